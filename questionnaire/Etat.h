@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace orvalis {
+
+// Sizes of the questionnaire tables: entries 1..20 for questions, 1..10 for
+// answers; entry 0 of either dimension is never used.
+inline constexpr int maxQuestions = 20;
+inline constexpr int maxReponses = 10;
+
+// Everything one sign-in knows, owned by the window for the whole run.
+//
+// A field never assigned since start-up is "empty": it reads as "" where text
+// is expected, 0 in arithmetic and midnight as a time of day. Default member
+// values give exactly that. Only `reussite` is printed before it is first
+// computed, and an empty value prints as nothing, so it alone keeps the
+// difference between empty and 0.
+struct Etat
+{
+    int16_t i = 0;             // loop counter of the answer listing and the track scan
+    int modif = 0;             // 1 while the teacher browses and edits
+    QString chemin;            // full path of the text last opened
+    QString cheminqcm;         // full path of its questionnaire
+    double nbquestions = 0;    // questions declared by the questionnaire
+    int numquestion = 0;       // next question to ask, from 1
+    int j = 0;                 // loop counter of the answer reading
+    std::array<QString, maxQuestions + 1> question{};
+    std::array<std::array<QString, maxReponses + 1>, maxQuestions + 1> reponse{};
+    std::array<double, maxQuestions + 1> nbreponses{};
+    std::array<double, maxQuestions + 1> bonne{};
+    QString saisie;            // last reply typed
+    QString invite;            // prompt of the reply dialog
+    QString suivi;             // track of verdict letters, oldest first
+    QString verdict;           // letter of the latest reply, not yet in `suivi`
+    QString lettre;            // letter of the track being examined
+    std::optional<double> reussite; // success rate last computed
+    QString nom;               // name typed at sign-in
+    QString fichier;           // file name last selected in the file list
+    QString texte;             // content of the text last opened or saved
+    int justes = 0;            // "V" letters in `suivi`
+    int heuredebut = 0;        // time of day the text was opened, in seconds
+    int heurefin = 0;          // time of day the last question was passed
+};
+
+} // namespace orvalis

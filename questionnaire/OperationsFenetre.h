@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Impression.h"
+
+#include <QDate>
+
+namespace orvalis {
+
+// The controls of the window that the program shows or hides.
+enum class Controle { Drive1, Text1, File1, Dir1, fin, Question, Picture1, Picture2 };
+
+// The menu items that can be enabled or disabled.
+enum class ElementMenu { open, edite, save, quit, impresultats, Aide, resolution, Manuel, vers };
+
+// A printed page: one print statement per line, laid out as on the screen.
+using Page = QList<Instruction>;
+
+// Everything the questionnaire logic does to the outside world goes through
+// here: the print surface, the controls, the dialogs, the beep, the clock and
+// the printer. The window implements it with Qt; tests script it.
+class OperationsFenetre
+{
+public:
+    virtual ~OperationsFenetre() = default;
+
+    // Print surface
+    virtual void effacer() = 0;
+    virtual void couleurFond(int index) = 0;
+    virtual void couleurTexte(int index) = 0;
+    virtual void police(const QString &face) = 0;
+    virtual void imprimer(const Instruction &instruction) = 0;
+
+    // Controls and menus. The text box holds lines separated by "\n".
+    virtual void montrer(Controle controle, bool visible) = 0;
+    virtual void legende(Controle bouton, const QString &texte) = 0;
+    virtual void afficherTexte(const QString &texte) = 0;
+    virtual QString texteAffiche() const = 0;
+    virtual void activerMenu(ElementMenu element, bool actif) = 0;
+    virtual void titre(const QString &texte) = 0;
+
+    // The drive, folder and file lists. Setting one raises the chain of
+    // changes (drive -> folder -> file list) only when it changes what the
+    // list shows. A folder that cannot be read leaves the lists as they were.
+    virtual QString dossierFichiers() const = 0;
+    virtual void placerDossierFichiers(const QString &dossier) = 0;
+    virtual void placerDossierDossiers(const QString &dossier) = 0;
+    virtual void placerLecteur(const QString &lecteur) = 0;
+
+    // Modal dialogs and sound. Prompts and messages separate lines with a lone CR.
+    // The input dialog returns "" when cancelled.
+    virtual QString demander(const QString &invite, const QString &titre, const QString &defaut) = 0;
+    virtual void message(const QString &texte, const QString &titre) = 0;
+    virtual bool confirmer(const QString &question, const QString &titre) = 0; // Oui / Non
+    virtual QString choisirFichierPdf(const QString &nomPropose) = 0;         // "" when cancelled
+    virtual void bip() = 0;
+
+    // Clock: the time of day in whole seconds since midnight, and the date.
+    virtual int heureDuJour() const = 0;
+    virtual QDate dateDuJour() const = 0;
+
+    // Printer: prints the page on the default printer and ends the document,
+    // or writes it as a PDF file. Returns false, with a French reason, when
+    // nothing could be printed or written.
+    virtual bool imprimerPage(const Page &page, QString &raison) = 0;
+    virtual bool enregistrerPdf(const Page &page, const QString &chemin, QString &raison) = 0;
+};
+
+} // namespace orvalis

@@ -1,0 +1,128 @@
+#include "FauxFenetre.h"
+
+#include <QMap>
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+
+namespace {
+Metrique metriqueFixe(const QString &)
+{
+    Metrique metrique;
+    metrique.largeur = [](const QString &texte) { return int(texte.size()) * 10; };
+    return metrique;
+}
+} // namespace
+
+FauxFenetre::FauxFenetre() : surface(metriqueFixe)
+{
+    for (Controle c : {Controle::Drive1, Controle::Text1, Controle::File1, Controle::Dir1,
+                       Controle::fin, Controle::Question})
+        visibles[c] = true;
+    visibles[Controle::Picture1] = false;
+    visibles[Controle::Picture2] = false;
+    legendes[Controle::fin] = u"Fin"_s;
+    legendes[Controle::Question] = u"Questions"_s;
+}
+
+QStringList FauxFenetre::lignes() const
+{
+    QMap<int, QMap<int, QString>> parLigne;
+    for (const Trace &trace : surface.traces())
+        parLigne[trace.y][trace.x] += trace.texte;
+    QStringList resultat;
+    for (const auto &ligne : parLigne) {
+        QString texte;
+        for (auto it = ligne.begin(); it != ligne.end(); ++it) {
+            const int colonne = it.key() / 10;
+            if (texte.size() < colonne)
+                texte += QString(colonne - texte.size(), u' ');
+            texte += it.value();
+        }
+        resultat << texte;
+    }
+    return resultat;
+}
+
+void FauxFenetre::effacer() { surface.effacer(); }
+void FauxFenetre::couleurFond(int index) { surface.couleurFond(index); }
+void FauxFenetre::couleurTexte(int index) { surface.couleurTexte(index); }
+void FauxFenetre::police(const QString &face) { surface.police(face); }
+void FauxFenetre::imprimer(const Instruction &instruction) { surface.imprimer(instruction); }
+void FauxFenetre::montrer(Controle controle, bool visible) { visibles[controle] = visible; }
+void FauxFenetre::legende(Controle bouton, const QString &texte) { legendes[bouton] = texte; }
+void FauxFenetre::afficherTexte(const QString &texte) { texteBoite = texte; }
+QString FauxFenetre::texteAffiche() const { return texteBoite; }
+void FauxFenetre::activerMenu(ElementMenu element, bool actif) { menus[element] = actif; }
+void FauxFenetre::titre(const QString &texte) { titreFenetre = texte; }
+QString FauxFenetre::dossierFichiers() const { return dossierDesFichiers; }
+
+void FauxFenetre::placerDossierFichiers(const QString &dossier)
+{
+    dossierDesFichiers = dossier;
+}
+
+void FauxFenetre::placerDossierDossiers(const QString &dossier)
+{
+    if (dossier == dossierDesDossiers)
+        return;
+    dossierDesDossiers = dossier;
+    if (!lecteur.isEmpty())
+        dossierCourant[lecteur] = dossier;
+    placerDossierFichiers(dossier); // Dir1_Change
+}
+
+void FauxFenetre::placerLecteur(const QString &nouveau)
+{
+    if (nouveau == lecteur)
+        return;
+    lecteur = nouveau;
+    placerDossierDossiers(dossierCourant.value(nouveau)); // Drive1_Change
+}
+
+QString FauxFenetre::demander(const QString &invite, const QString &titre, const QString &defaut)
+{
+    demandes.append({invite, titre, defaut, surface.traces()});
+    if (reponses.isEmpty())
+        qFatal("FauxFenetre: no reply scripted for the dialog \"%s\"", qPrintable(titre));
+    return reponses.takeFirst();
+}
+
+void FauxFenetre::message(const QString &texte, const QString &titre)
+{
+    messages.append({texte, titre, surface.traces()});
+}
+
+bool FauxFenetre::confirmer(const QString &question, const QString &)
+{
+    questionsPosees << question;
+    return confirmations.isEmpty() ? false : confirmations.takeFirst();
+}
+
+QString FauxFenetre::choisirFichierPdf(const QString &)
+{
+    return fichiersPdf.isEmpty() ? QString() : fichiersPdf.takeFirst();
+}
+
+void FauxFenetre::bip() { ++bips; }
+int FauxFenetre::heureDuJour() const { return heure; }
+QDate FauxFenetre::dateDuJour() const { return date; }
+
+bool FauxFenetre::imprimerPage(const Page &page, QString &raison)
+{
+    if (imprimanteEnPanne) {
+        raison = u"Aucune imprimante n'est installée."_s;
+        return false;
+    }
+    pagesImprimees.append(page);
+    return true;
+}
+
+bool FauxFenetre::enregistrerPdf(const Page &page, const QString &chemin, QString &)
+{
+    pdfsEnregistres.append({chemin, page});
+    return true;
+}
+
+} // namespace orvalis

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "OperationsFenetre.h"
+#include "Surface.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace orvalis {
+
+// A scripted window for tests: replies and answers are queued beforehand,
+// everything shown is recorded, the clock is set by the test. Nothing blocks.
+// The surface lays text out at 10 pixels a character and 17 a line, the
+// metrics of Times New Roman 12 bold at 96 dpi.
+class FauxFenetre : public OperationsFenetre
+{
+public:
+    FauxFenetre();
+
+    struct Demande
+    {
+        QString invite, titre, defaut;
+        QList<Trace> surface; // what the surface showed behind the dialog
+    };
+    struct Message
+    {
+        QString texte, titre;
+        QList<Trace> surface;
+    };
+
+    // Scripted replies
+    QStringList reponses;          // for demander(), oldest first
+    QList<bool> confirmations;     // for confirmer()
+    QStringList fichiersPdf;       // for choisirFichierPdf()
+    bool imprimanteEnPanne = false;
+    int heure = 0;
+    QDate date{2026, 12, 22};
+
+    // What was shown
+    Surface surface;
+    QHash<Controle, bool> visibles;
+    QHash<Controle, QString> legendes;
+    QHash<ElementMenu, bool> menus;
+    QString texteBoite;
+    QString titreFenetre;
+    QList<Demande> demandes;
+    QList<Message> messages;
+    QStringList questionsPosees;
+    int bips = 0;
+    QList<Page> pagesImprimees;
+    QList<QPair<QString, Page>> pdfsEnregistres;
+
+    // The lists, chained as in the window: each drive keeps its own folder.
+    QString dossierDesFichiers, dossierDesDossiers, lecteur;
+    QHash<QString, QString> dossierCourant; // drive -> folder
+
+    // Texts printed on the surface, one string per line, in order.
+    QStringList lignes() const;
+
+    void effacer() override;
+    void couleurFond(int index) override;
+    void couleurTexte(int index) override;
+    void police(const QString &face) override;
+    void imprimer(const Instruction &instruction) override;
+    void montrer(Controle controle, bool visible) override;
+    void legende(Controle bouton, const QString &texte) override;
+    void afficherTexte(const QString &texte) override;
+    QString texteAffiche() const override;
+    void activerMenu(ElementMenu element, bool actif) override;
+    void titre(const QString &texte) override;
+    QString dossierFichiers() const override;
+    void placerDossierFichiers(const QString &dossier) override;
+    void placerDossierDossiers(const QString &dossier) override;
+    void placerLecteur(const QString &lecteur) override;
+    QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
+    void message(const QString &texte, const QString &titre) override;
+    bool confirmer(const QString &question, const QString &titre) override;
+    QString choisirFichierPdf(const QString &nomPropose) override;
+    void bip() override;
+    int heureDuJour() const override;
+    QDate dateDuJour() const override;
+    bool imprimerPage(const Page &page, QString &raison) override;
+    bool enregistrerPdf(const Page &page, const QString &chemin, QString &raison) override;
+};
+
+} // namespace orvalis
