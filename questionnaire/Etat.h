@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Encodage.h"
+
 #include <QString>
 
 #include <array>
@@ -45,6 +47,10 @@ struct Etat
     int justes = 0;            // "V" letters in `suivi`
     int heuredebut = 0;        // time of day the text was opened, in seconds
     int heurefin = 0;          // time of day the last question was passed
+
+    // The program's own addition: how the file at `chemin` was encoded, so
+    // that saving writes it back the same way.
+    Encodage encodage = Encodage::Windows1252;
 };
 
 } // namespace orvalis

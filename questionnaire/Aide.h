@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Etat.h"
+#include "OperationsFenetre.h"
+#include "Reglages.h"
+
+namespace orvalis {
+
+void aide(OperationsFenetre &fenetre);
+void resolutionEcran(OperationsFenetre &fenetre);
+void aPropos(OperationsFenetre &fenetre);
+// Shows the user's manual in the text box; the text being read stays in `texte`.
+void manuel(OperationsFenetre &fenetre, const Reglages &reglages);
+
+} // namespace orvalis

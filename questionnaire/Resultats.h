@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Etat.h"
+#include "OperationsFenetre.h"
+
+namespace orvalis {
+
+// The one-page report of a finished questionnaire, dated `date` at `heure`.
+Page pageResultats(const Etat &etat, const QDate &date, int heure);
+
+// "Résultats": announces the printing on the surface and prints the report.
+void imprimerResultats(Etat &etat, OperationsFenetre &fenetre);
+
+} // namespace orvalis
