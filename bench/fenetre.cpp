@@ -1,0 +1,207 @@
+// The in-process measurements, driving the window's public classes as the
+// pupil does (Form1 with scripted dialogs, real widgets on the X display):
+//   lecteur   time per read of a 20-question, 10-answer questionnaire in memory
+//   texte     double-click on a 10 MB text until it is shown, and a bare
+//             QPlainTextEdit::setPlainText of the same decoded text
+//   question  click on "Question" until the reply dialog is painted
+// Usage: orvalis_bench_fenetre FOLDER REPETITIONS
+// Prints one line per measurement: its name and medians, or "n/a" and why.
+#include "DialoguesBanc.h"
+#include "Encodage.h"
+#include "FichierTexte.h"
+#include "Form1.h"
+#include "LecteurQuestionnaire.h"
+#include "ListeFichiers.h"
+#include "Mesures.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTest>
+#include <QTextDocument>
+
+#include <cstdio>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+namespace {
+
+constexpr qsizetype grandeTaille = 10 * 1024 * 1024;
+
+void afficher(const QString &ligne)
+{
+    std::printf("%s\n", qUtf8Printable(ligne));
+    std::fflush(stdout);
+}
+
+QString pourquoi(const DialoguesBanc &banc)
+{
+    return banc.messages.isEmpty() ? u"no message"_s : banc.messages.join(u" | "_s).simplified();
+}
+
+void mesurerLecteur(int repetitions)
+{
+    const QString texte = banc::questionnaire(20, 10);
+    const ResultatLecture essai = lireQuestionnaire(texte);
+    if (!essai.questions || essai.questions->size() != 20 || essai.questions->first().reponses.size() != 10) {
+        afficher(u"lecteur n/a the reader does not return 20 questions of 10 answers"_s);
+        return;
+    }
+    QList<double> microsecondes;
+    for (int r = 0; r < repetitions; ++r) {
+        constexpr int lectures = 2000;
+        qsizetype total = 0; // used, so that no read is optimised away
+        QElapsedTimer t;
+        t.start();
+        for (int n = 0; n < lectures; ++n)
+            total += lireQuestionnaire(texte).questions->size();
+        microsecondes << double(t.nsecsElapsed()) / 1e3 / lectures;
+        if (total != 20 * lectures)
+            std::abort();
+    }
+    afficher(u"lecteur %1"_s.arg(banc::mediane(microsecondes), 0, 'f', 3));
+}
+
+// A click then a double-click on the file's name, as a person does.
+bool doubleCliquer(ListeFichiers &liste, const QString &nom)
+{
+    const QList<QListWidgetItem *> trouves = liste.findItems(nom, Qt::MatchExactly);
+    if (trouves.isEmpty() || !liste.isVisible())
+        return false;
+    const QPoint point = liste.visualItemRect(trouves.first()).center();
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(liste.viewport(), Qt::LeftButton, {}, point);
+    return true;
+}
+
+// Until the text box holds `caracteres` characters and the screen is drawn.
+bool attendreTexte(const QPlainTextEdit &boite, qsizetype caracteres)
+{
+    QElapsedTimer t;
+    t.start();
+    while (boite.document()->characterCount() != caracteres + 1) {
+        if (t.elapsed() > 20000)
+            return false;
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void mesurerTexte(Form1 &fenetre, DialoguesBanc &banc, const QString &attendu, int repetitions)
+{
+    QList<double> programme, reference;
+    QPlainTextEdit nu; // the bare widget, as large as the program's box
+    nu.resize(fenetre.controles().Text1->size());
+    nu.show();
+    if (!QTest::qWaitForWindowExposed(&nu)) {
+        afficher(u"texte n/a the bare text box was not exposed"_s);
+        return;
+    }
+    for (int r = 0; r < repetitions; ++r) {
+        fenetre.open_Click(); // signs in again: the list comes back, the box is cleared
+        QCoreApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        if (!doubleCliquer(*fenetre.controles().File1, u"grand.txt"_s)
+            || !attendreTexte(*fenetre.controles().Text1, attendu.size())) {
+            afficher(u"texte n/a the text was not shown (%1)"_s.arg(pourquoi(banc)));
+            return;
+        }
+        programme << t.nsecsElapsed() / 1e9;
+
+        nu.setPlainText(QString());
+        QCoreApplication::processEvents();
+        t.start();
+        nu.setPlainText(attendu);
+        if (!attendreTexte(nu, attendu.size()))
+            std::abort();
+        reference << t.nsecsElapsed() / 1e9;
+    }
+    nu.setPlainText(QString());
+    nu.hide();
+    afficher(u"texte %1 %2"_s.arg(banc::mediane(programme), 0, 'f', 6).arg(banc::mediane(reference), 0, 'f', 6));
+}
+
+void mesurerQuestion(Form1 &fenetre, DialoguesBanc &banc, qsizetype caracteres, int repetitions)
+{
+    fenetre.open_Click();
+    QCoreApplication::processEvents();
+    QPushButton &question = *fenetre.controles().Question;
+    if (!doubleCliquer(*fenetre.controles().File1, u"court.txt"_s)
+        || !attendreTexte(*fenetre.controles().Text1, caracteres) || !question.isVisible()) {
+        afficher(u"question n/a no questionnaire to answer (%1)"_s.arg(pourquoi(banc)));
+        return;
+    }
+    QList<double> millisecondes;
+    for (int r = 0; r < repetitions; ++r) {
+        banc.dernierePeinture = -1;
+        banc.depart.start();
+        question.click();
+        if (banc.dernierePeinture < 0) {
+            afficher(u"question n/a no reply dialog was shown (%1)"_s.arg(pourquoi(banc)));
+            return;
+        }
+        millisecondes << banc.dernierePeinture / 1e6;
+        QCoreApplication::processEvents();
+        if (!question.isVisible()) {
+            afficher(u"question n/a the button went away after an answer out of range"_s);
+            return;
+        }
+    }
+    afficher(u"question %1"_s.arg(banc::mediane(millisecondes), 0, 'f', 3));
+}
+
+} // namespace
+} // namespace orvalis
+
+int main(int argc, char *argv[])
+{
+    using namespace orvalis;
+    QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        std::fprintf(stderr, "usage: orvalis_bench_fenetre FOLDER REPETITIONS\n");
+        return 2;
+    }
+    const int repetitions = std::max(1, arguments.at(2).toInt());
+    const Reglages reglages{u"Tuteur"_s, arguments.at(1) + u"/c"_s};
+
+    // The texts and their questionnaires, as a teacher would leave them.
+    const QString textes = reglages.dossierTextes();
+    QStringEncoder windows1252("windows-1252");
+    const QByteArray qcm = windows1252.encode(banc::questionnaire(20, 10));
+    const QByteArray grand = banc::proseFrancaise1252(grandeTaille);
+    const QByteArray court = banc::proseFrancaise1252(3000);
+    if (!banc::ecrire(textes + u"/grand.txt"_s, grand) || !banc::ecrire(textes + u"/court.txt"_s, court)
+        || !banc::ecrire(textes + u"/qcm/grand.qst"_s, qcm) || !banc::ecrire(textes + u"/qcm/court.qst"_s, qcm)) {
+        std::fprintf(stderr, "cannot write the texts under %s\n", qUtf8Printable(textes));
+        return 2;
+    }
+    // What the box must hold: the decoded text with "\n" line ends.
+    QStringDecoder depuis1252("windows-1252");
+    QString attendu = depuis1252.decode(grand);
+    attendu.replace(u"\r\n"_s, u"\n"_s);
+    QString attenduCourt = QStringDecoder("windows-1252").decode(court);
+    attenduCourt.replace(u"\r\n"_s, u"\n"_s);
+
+    mesurerLecteur(repetitions);
+
+    auto dialogues = std::make_unique<DialoguesBanc>();
+    DialoguesBanc &banc = *dialogues;
+    Form1 fenetre(reglages, std::move(dialogues));
+    banc.fenetre = &fenetre;
+    fenetre.Form_Load();
+    fenetre.montrerAuCentre();
+    if (!QTest::qWaitForWindowExposed(&fenetre)) {
+        std::fprintf(stderr, "the window was not exposed\n");
+        return 2;
+    }
+    mesurerTexte(fenetre, banc, attendu, repetitions);
+    mesurerQuestion(fenetre, banc, attenduCourt.size(), repetitions);
+    return 0;
+}

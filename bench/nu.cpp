@@ -1,0 +1,14 @@
+// The floor of start-up: a Qt 6 program that shows a QInputDialog and
+// nothing else, titled as the program's name dialog so that one watcher
+// times both the same way.
+#include <QApplication>
+#include <QInputDialog>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QInputDialog::getText(nullptr, u"Orvalis 3.0"_s, u"Tapez votre nom:"_s);
+    return 0;
+}
