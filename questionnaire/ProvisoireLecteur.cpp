@@ -1,13 +1,9 @@
 // Temporary empty bodies so that everything links while the real ones are written.
 #include "CheminQuestionnaire.h"
-#include "Encodage.h"
 #include "LecteurQuestionnaire.h"
 #include "ValeurReponse.h"
 
 namespace orvalis {
-TexteDecode decoderTexte(const QByteArray &) { return {}; }
-QString normaliserFinsDeLigne(const QString &texte) { return texte; }
-TexteEncode encoderTexte(const QString &, Encodage) { return {}; }
 QString ErreurLecture::description() const { return {}; }
 ResultatLecture lireQuestionnaire(QStringView) { return {}; }
 QString cheminQuestionnaire(const QString &, const QString &) { return {}; }
