@@ -5,20 +5,9 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace orvalis::banc {
-
-double mediane(QList<double> valeurs)
-{
-    if (valeurs.isEmpty())
-        return 0;
-    std::sort(valeurs.begin(), valeurs.end());
-    const qsizetype m = valeurs.size() / 2;
-    return valeurs.size() % 2 ? valeurs[m] : (valeurs[m - 1] + valeurs[m]) / 2;
-}
 
 QByteArray proseFrancaise1252(qsizetype octets)
 {

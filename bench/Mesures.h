@@ -6,9 +6,6 @@
 
 namespace orvalis::banc {
 
-// The middle value (the mean of the two middle ones for an even count).
-double mediane(QList<double> valeurs);
-
 // French prose in Windows-1252 with CR LF line ends, lines of about 70
 // characters in paragraphs, `octets` bytes long (to within a line).
 QByteArray proseFrancaise1252(qsizetype octets);

@@ -5,7 +5,8 @@
 //             QPlainTextEdit::setPlainText of the same decoded text
 //   question  click on "Question" until the reply dialog is painted
 // Usage: orvalis_bench_fenetre FOLDER REPETITIONS
-// Prints one line per measurement: its name and medians, or "n/a" and why.
+// Prints one line per measurement: its name and each repetition's value
+// (microseconds, seconds, seconds, milliseconds), or "n/a" and why.
 #include "DialoguesBanc.h"
 #include "Encodage.h"
 #include "FichierTexte.h"
@@ -38,6 +39,15 @@ void afficher(const QString &ligne)
     std::fflush(stdout);
 }
 
+// "name v1 v2 ...": the script takes the median and the spread.
+void afficherValeurs(const QString &nom, const QList<double> &valeurs)
+{
+    QString ligne = nom;
+    for (double v : valeurs)
+        ligne += u' ' + QString::number(v, 'g', 6);
+    afficher(ligne);
+}
+
 QString pourquoi(const DialoguesBanc &banc)
 {
     return banc.messages.isEmpty() ? u"no message"_s : banc.messages.join(u" | "_s).simplified();
@@ -63,7 +73,7 @@ void mesurerLecteur(int repetitions)
         if (total != 20 * lectures)
             std::abort();
     }
-    afficher(u"lecteur %1"_s.arg(banc::mediane(microsecondes), 0, 'f', 3));
+    afficherValeurs(u"lecteur"_s, microsecondes);
 }
 
 // A click then a double-click on the file's name, as a person does.
@@ -124,7 +134,8 @@ void mesurerTexte(Form1 &fenetre, DialoguesBanc &banc, const QString &attendu, i
     }
     nu.setPlainText(QString());
     nu.hide();
-    afficher(u"texte %1 %2"_s.arg(banc::mediane(programme), 0, 'f', 6).arg(banc::mediane(reference), 0, 'f', 6));
+    afficherValeurs(u"texte"_s, programme);
+    afficherValeurs(u"texte-nu"_s, reference);
 }
 
 void mesurerQuestion(Form1 &fenetre, DialoguesBanc &banc, qsizetype caracteres, int repetitions)
@@ -153,7 +164,7 @@ void mesurerQuestion(Form1 &fenetre, DialoguesBanc &banc, qsizetype caracteres, 
             return;
         }
     }
-    afficher(u"question %1"_s.arg(banc::mediane(millisecondes), 0, 'f', 3));
+    afficherValeurs(u"question"_s, millisecondes);
 }
 
 } // namespace

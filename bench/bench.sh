@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# The benchmark: what a pupil and a teacher wait for, each figure the median
+# of several runs against a reference measured in the same run.
+# Usage: bench.sh [--repetitions N] [--repos SECONDS] [--travail FOLDER]
+#                 [--programme ORVALIS --outils FOLDER_OF_BENCH_PROGRAMS]
+# Without --programme it builds everything in Release in build-bench/.
+# It runs on an X server of its own (Xvfb, no window manager), so that a
+# desktop's window manager does not change what is timed.
+set -euo pipefail
+
+ici=$(cd "$(dirname "$0")" && pwd)
+racine=$(dirname "$ici")
+repetitions=7
+repos=30
+travail=""
+programme=""
+outils=""
+while (($#)); do
+    case $1 in
+    --repetitions) repetitions=$2 ;;
+    --repos) repos=$2 ;;
+    --travail) travail=$2 ;;
+    --programme) programme=$2 ;;
+    --outils) outils=$2 ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+    shift 2
+done
+
+for outil in Xvfb xdotool; do
+    command -v $outil >/dev/null || { echo "SKIP: $outil is missing (scripts/installer-dependances.sh)"; exit 77; }
+done
+
+if [[ -z "$programme" ]]; then
+    construction="$racine/build-bench"
+    cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DORVALIS_BENCH=ON >/dev/null
+    cmake --build "$construction" -j"$(nproc)" >/dev/null
+    programme="$construction/app/orvalis"
+    outils="$construction/bench"
+fi
+travail=${travail:-$(mktemp -d /tmp/orvalis-bench.XXXXXX)}
+rm -rf "$travail"
+mkdir -p "$travail/config/orvalis" "$travail/data" "$travail/run"
+chmod 700 "$travail/run"
+printf '[General]\nteacherName=Tuteur\ndriveC=%s\n' "$travail/c" >"$travail/config/orvalis/orvalis.conf"
+export XDG_CONFIG_HOME="$travail/config" XDG_DATA_HOME="$travail/data" XDG_RUNTIME_DIR="$travail/run"
+unset QT_QPA_PLATFORM
+
+# Our own X server, on the first free display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/affichage" >"$travail/xvfb.log" 2>&1 &
+xvfb=$!
+orvalis=""
+finir() {
+    [[ -n "$orvalis" ]] && kill "$orvalis" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap finir EXIT
+for _ in $(seq 100); do [[ -s "$travail/affichage" ]] && break; sleep 0.05; done
+[[ -s "$travail/affichage" ]] || { echo "FAIL: Xvfb did not start: $(cat "$travail/xvfb.log")" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$travail/affichage")"
+
+echec=0
+mediane() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# Largest minus smallest, as a share of the median.
+ecart() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.0f %%", m ? 100 * (v[NR] - v[1]) / m : 0 }'; }
+
+# --- 4, 5, 6: in-process (this also writes the texts the other steps open) ---
+echo "in-process measurements..." >&2
+"$outils/orvalis_bench_fenetre" "$travail" "$repetitions" >"$travail/fenetre.txt" 2>"$travail/fenetre.log" || true
+valeurs() { awk -v n="$1" '$1 == n { $1 = ""; print }' "$travail/fenetre.txt"; }
+
+# --- 1, 2: start-up to the name dialog, and peak memory, watched from outside ---
+echo "start-up..." >&2
+demarrer() { "$outils/orvalis_bench_guetteur" 'Orvalis 3.0' "$1" 2>>"$travail/guetteur.log"; }
+demarrer "$outils/orvalis_bench_nu" >/dev/null || true # a first run fills the disk cache
+demarrer "$programme" >/dev/null || true
+nu_t="" nu_m="" prog_t="" prog_m=""
+for _ in $(seq "$repetitions"); do
+    # Turn about, so that a slow moment of the machine falls on both.
+    if r=$(demarrer "$outils/orvalis_bench_nu"); then nu_t+=" ${r% *}" nu_m+=" ${r#* }"; fi
+    if r=$(demarrer "$programme"); then prog_t+=" ${r% *}" prog_m+=" ${r#* }"; fi
+done
+
+# --- 3: idle cost, the real program driven as a pupil does ---
+echo "idle cost ($repetitions x $repos s)..." >&2
+# CPU time of every thread, in nanoseconds (finer than the ticks of /proc/PID/stat).
+cpu() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'; }
+horloge() { date +%s%N; }
+repos_v=""
+repos_erreur=""
+"$programme" >"$travail/orvalis.log" 2>&1 &
+orvalis=$!
+attendre() { timeout 15 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+if [[ -n "$(attendre '^Orvalis 3\.0$')" ]]; then
+    xdotool type --delay 20 "Julie"
+    xdotool key Return
+    fenetre=$(attendre '^Orvalis: ')
+fi
+if [[ -n "${fenetre:-}" ]]; then
+    eval "$(xdotool getwindowgeometry --shell "$fenetre" | sed 's/^/f/')"
+    barre=$((fHEIGHT - 559)) # the menu bar above the 794 x 559 client area
+    xdotool mousemove --sync $((fX + 40)) $((fY + barre + 56)) click --repeat 2 --delay 80 1
+    for _ in $(seq 100); do
+        xdotool getwindowname "$fenetre" | grep -q '^Orvalis: court\.txt' && break
+        sleep 0.05
+    done
+    if xdotool getwindowname "$fenetre" | grep -q '^Orvalis: court\.txt'; then
+        xdotool mousemove 0 0
+        sleep 1
+        for _ in $(seq "$repetitions"); do
+            c0=$(cpu "$orvalis") t0=$(horloge)
+            sleep "$repos"
+            c1=$(cpu "$orvalis") t1=$(horloge)
+            repos_v+=" $(awk -v c=$((c1 - c0)) -v t=$((t1 - t0)) 'BEGIN { printf "%.4f", 100 * c / t }')"
+        done
+    else
+        repos_erreur="the text did not open (title: $(xdotool getwindowname "$fenetre"))"
+    fi
+else
+    repos_erreur="the program's window did not show"
+fi
+kill "$orvalis" 2>/dev/null || true
+orvalis=""
+
+# --- the table ---
+ligne() { printf '| %-38s | %12s | %12s | %8s | %9s | %-7s | %7s |\n' "$@"; }
+verdict() { # VALUE OPERATOR LIMIT
+    awk -v v="$1" -v l="$3" -v o="$2" 'BEGIN { ok = (o == "<=") ? v <= l : v < l; print ok ? "OK" : "NOT MET" }'
+}
+rapportee() { # NAME PROGRAM_VALUES REFERENCE_VALUES UNIT SCALE TARGET
+    local nom=$1 p=$2 r=$3 unite=$4 echelle=$5 cible=$6
+    if [[ -z "${p// /}" || -z "${r// /}" ]]; then
+        ligne "$nom" n/a n/a n/a "<= $cible x" FAILED -
+        echec=1
+        return
+    fi
+    local mp mr q
+    mp=$(mediane <<<"$p") mr=$(mediane <<<"$r")
+    q=$(awk -v a="$mp" -v b="$mr" 'BEGIN { printf "%.2f", a / b }')
+    ligne "$nom" "$(awk -v a="$mp" -v e="$echelle" 'BEGIN { printf "%.1f", a * e }') $unite" \
+        "$(awk -v a="$mr" -v e="$echelle" 'BEGIN { printf "%.1f", a * e }') $unite" "$q x" "<= $cible x" \
+        "$(verdict "$q" "<=" "$cible")" "$(ecart <<<"$p")"
+}
+absolue() { # NAME VALUES UNIT DECIMALS OPERATOR TARGET
+    local nom=$1 v=$2 unite=$3 decimales=$4 op=$5 cible=$6
+    if [[ -z "${v// /}" || "$v" == *n/a* ]]; then
+        ligne "$nom" n/a - - "$op $cible $unite" FAILED -
+        echec=1
+        return
+    fi
+    local m
+    m=$(mediane <<<"$v")
+    ligne "$nom" "$(printf "%.${decimales}f" "$m") $unite" - - "$op $cible $unite" "$(verdict "$m" "$op" "$cible")" \
+        "$(ecart <<<"$v")"
+}
+
+echo
+echo "Orvalis benchmark, $(date +%F), $(nproc) cores, $repetitions repetitions, idle windows of $repos s"
+echo
+ligne "Figure" "Orvalis" "Reference" "Ratio" "Target" "Result" "Spread"
+ligne "--------------------------------------" "------------" "------------" "--------" "---------" "-------" "-------"
+rapportee "1. Start-up to the name dialog" "$prog_t" "$nu_t" ms 1000 1.10
+rapportee "2. Peak memory at the name dialog" "$prog_m" "$nu_m" MiB 0.0009765625 1.20
+absolue "3. Idle CPU, text open, clock on" "$repos_v" % 3 "<=" 0.1
+rapportee "4. 10 MB text, double-click to shown" "$(valeurs texte)" "$(valeurs texte-nu)" ms 1000 1.20
+absolue "5. Questionnaire read (20 x 10)" "$(valeurs lecteur)" us 1 "<" 50
+absolue "6. Question click to reply dialog" "$(valeurs question)" ms 1 "<" 30
+echo
+echo "Reference: 1 and 2 a bare Qt 6 program showing a QInputDialog, built alongside;"
+echo "4 a bare QPlainTextEdit::setPlainText of the same decoded text, in the same process."
+echo "Spread: largest minus smallest run of the program, as a share of its median."
+grep -h 'n/a' "$travail/fenetre.txt" >&2 || true
+[[ -z "$repos_erreur" ]] || echo "idle: $repos_erreur" >&2
+[[ -s "$travail/guetteur.log" ]] && { echo "watcher:" >&2; sort -u "$travail/guetteur.log" >&2; }
+echo "(work folder: $travail)" >&2
+exit $echec
