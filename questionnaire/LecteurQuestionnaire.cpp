@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -72,6 +73,14 @@ std::optional<double> valeurChamp(QStringView champ)
         champ = sansBlancs(champ.sliced(1, champ.size() - 2));
     if (!estNombreDecimal(champ))
         return std::nullopt;
+    // Counts and answer numbers are nearly always a few plain digits: their
+    // value is exact without the general conversion.
+    if (champ.size() <= 9 && std::all_of(champ.begin(), champ.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        int entier = 0;
+        for (QChar c : champ)
+            entier = entier * 10 + (c.unicode() - u'0');
+        return double(entier);
+    }
     // Too small a number reads as 0, too large as infinite, which no
     // questionnaire can mean.
     const double valeur = QLocale::c().toDouble(champ);
@@ -156,9 +165,10 @@ public:
 
     std::optional<QList<QuestionLue>> lireTout()
     {
-        const auto nombre = lireCompte(u"un nombre de questions"_s, maxQuestions,
-                                       u"un nombre de questions entier de 0 à %1"_s.arg(maxQuestions));
+        const auto nombre = lireCompte([] { return u"un nombre de questions"_s; }, maxQuestions,
+                                       [] { return u"un nombre de questions entier de 0 à %1"_s.arg(maxQuestions); });
         QList<QuestionLue> questions;
+        questions.reserve(nombre.value_or(0));
         for (int k = 1; nombre && k <= *nombre; ++k)
             questions.append(lireQuestion(k));
         if (m_erreur)
@@ -172,45 +182,53 @@ private:
     QuestionLue lireQuestion(int k)
     {
         QuestionLue question;
-        question.texte = lireLigne(u"le texte de la question %1"_s.arg(k)).value_or(QString());
-        const auto reponses = lireCompte(u"un nombre de réponses"_s, maxReponses,
-                                         u"un nombre de réponses entier de 0 à %1"_s.arg(maxReponses));
-        for (int a = 1; reponses && a <= *reponses; ++a)
-            question.reponses.append(lireLigne(u"la réponse %1 de la question %2"_s.arg(a).arg(k)).value_or(QString()));
-        question.bonne = lireNombre(u"le numéro de la bonne réponse"_s).value_or(0);
+        question.texte = lireLigne([k] { return u"le texte de la question %1"_s.arg(k); }).value_or(QString());
+        const auto reponses = lireCompte([] { return u"un nombre de réponses"_s; }, maxReponses,
+                                         [] { return u"un nombre de réponses entier de 0 à %1"_s.arg(maxReponses); });
+        question.reponses.reserve(reponses.value_or(0));
+        for (int a = 1; reponses && a <= *reponses; ++a) {
+            question.reponses.append(
+                lireLigne([a, k] { return u"la réponse %1 de la question %2"_s.arg(a).arg(k); }).value_or(QString()));
+        }
+        question.bonne = lireNombre([] { return u"le numéro de la bonne réponse"_s; }).value_or(0);
         return question;
     }
 
-    std::optional<QString> lireLigne(const QString &attendu)
+    // What was expected is only worded when the read fails: wording it for
+    // every line took most of the time of a read.
+    template<typename Attendu>
+    std::optional<QString> lireLigne(Attendu attendu)
     {
         if (m_erreur)
             return std::nullopt;
         if (m_curseur.aLaFin())
-            return echec(m_curseur, attendu);
+            return echec(m_curseur, attendu());
         return m_curseur.ligneEntiere().toString();
     }
 
-    std::optional<double> lireNombre(const QString &attendu)
+    template<typename Attendu>
+    std::optional<double> lireNombre(Attendu attendu)
     {
         if (m_erreur)
             return std::nullopt;
         const Curseur avant = m_curseur;
         if (m_curseur.aLaFin())
-            return echec(m_curseur, attendu);
+            return echec(m_curseur, attendu());
         const auto valeur = valeurChamp(m_curseur.champNumerique());
         if (!valeur)
-            return echec(avant, attendu);
+            return echec(avant, attendu());
         return valeur;
     }
 
-    std::optional<int> lireCompte(const QString &attendu, int maximum, const QString &horsLimites)
+    template<typename Attendu, typename HorsLimites>
+    std::optional<int> lireCompte(Attendu attendu, int maximum, HorsLimites horsLimites)
     {
         const Curseur avant = m_curseur;
         const auto valeur = lireNombre(attendu);
         if (!valeur)
             return std::nullopt;
         if (*valeur < 0 || *valeur > maximum || *valeur != std::floor(*valeur))
-            return echec(avant, horsLimites);
+            return echec(avant, horsLimites());
         return static_cast<int>(*valeur);
     }
 
