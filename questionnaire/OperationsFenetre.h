@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Impression.h"
+#include "Palette.h"
 
 #include <QDate>
 

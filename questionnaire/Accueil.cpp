@@ -1,0 +1,69 @@
+#include "Accueil.h"
+
+#include "Auteur.h"
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+
+QString banniere()
+{
+    const QStringList lignes = {
+        u"Orvalis 3.0   (32 bits et noms longs)"_s,
+        u"         "_s + dateVersion,
+        QString(),
+        u"      "_s + auteurNom,
+        u"      "_s + auteurEcole,
+        QString(),
+        auteurSite,
+        auteurCourriel,
+        QString(), QString(), QString(), QString(), QString(),
+    };
+    return lignes.join(u'\r') + u"\rTapez votre nom:"_s;
+}
+
+void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
+{
+    fenetre.afficherTexte(u"Entrez votre nom."_s);
+    fenetre.montrer(Controle::Picture1, false);
+    fenetre.montrer(Controle::Picture2, false);
+    fenetre.effacer();
+    fenetre.montrer(Controle::File1, false);
+    fenetre.montrer(Controle::fin, false);
+    fenetre.montrer(Controle::Question, false);
+    fenetre.legende(Controle::Question, u"Questions"_s);
+    fenetre.montrer(Controle::Drive1, false);
+    fenetre.montrer(Controle::Dir1, false);
+
+    // There is no way past the name dialog without a name: Cancel gives "".
+    do {
+        etat.nom = fenetre.demander(banniere(), u"Orvalis 3.0"_s, QString());
+    } while (etat.nom.isEmpty());
+
+    const bool tuteur = etat.nom == reglages.teacherName;
+    fenetre.activerMenu(ElementMenu::save, tuteur);
+    fenetre.activerMenu(ElementMenu::edite, tuteur);
+    if (tuteur) {
+        fenetre.montrer(Controle::File1, true);
+        fenetre.message(u"Bonjour Tuteur ! Vous avez accès au fonctions d'édition et de sauvegarde."_s,
+                        u"Orvalis: édition"_s);
+    }
+
+    fenetre.afficherTexte(u"<------------- Double cliquer sur un fichier texte."_s);
+    fenetre.placerDossierFichiers(reglages.dossierTextes());
+    fenetre.placerDossierDossiers(reglages.dossierTextes());
+    fenetre.placerLecteur(u"c:"_s);
+
+    etat.numquestion = 1;
+    etat.suivi.clear();
+    etat.verdict.clear();
+    etat.justes = 0;
+    etat.lettre.clear();
+    etat.saisie.clear();
+    fenetre.activerMenu(ElementMenu::impresultats, false);
+    etat.modif = 0;
+    fenetre.montrer(Controle::File1, true);
+    fenetre.couleurFond(couleur::bleuClair);
+}
+
+} // namespace orvalis

@@ -1,0 +1,35 @@
+#include "FinQuestionnaire.h"
+
+#include "Regle.h"
+#include "Suivi.h"
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+
+void finClick(Etat &etat, OperationsFenetre &fenetre)
+{
+    fenetre.afficherTexte(etat.texte);
+    finQuestionnaire(etat, fenetre);
+}
+
+void finQuestionnaire(Etat &etat, OperationsFenetre &fenetre)
+{
+    fenetre.effacer();
+    etat.suivi += etat.verdict;
+    fenetre.couleurTexte(couleur::cyanClair);
+    fenetre.couleurFond(couleur::bleu);
+    afficheSuivi(etat, fenetre);
+    fenetre.imprimer({});
+    fenetre.couleurTexte(couleur::rougeClair);
+    fenetre.imprimer({Element(u"    Résultats de: "_s)});
+    fenetre.couleurTexte(couleur::vertClair);
+    fenetre.imprimer({Element(u"             "_s, Separateur::PointVirgule), Element(etat.nom)});
+    fenetre.couleurTexte(couleur::blanc);
+    fenetre.imprimer({Element(regle(67))});
+    fenetre.montrer(Controle::fin, false);
+    fenetre.message(u"Travail terminé."_s, u"Fin de questionnaire"_s);
+    fenetre.activerMenu(ElementMenu::impresultats, true);
+}
+
+} // namespace orvalis

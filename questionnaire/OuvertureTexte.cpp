@@ -1,0 +1,56 @@
+#include "OuvertureTexte.h"
+
+#include "ChargementQuestionnaire.h"
+#include "CheminQuestionnaire.h"
+#include "FichierTexte.h"
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+
+void choisirFichier(Etat &etat, OperationsFenetre &fenetre, const QString &nom)
+{
+    etat.fichier = nom;
+    fenetre.titre(etat.fichier);
+}
+
+void ouvrirTexte(Etat &etat, OperationsFenetre &fenetre)
+{
+    fenetre.montrer(Controle::File1, false);
+    fenetre.effacer();
+    fenetre.afficherTexte(QString());
+    etat.heuredebut = fenetre.heureDuJour();
+
+    const QString dossier = fenetre.dossierFichiers();
+    etat.chemin = dossier.endsWith(u'/') ? dossier + etat.fichier : dossier + u'/' + etat.fichier;
+    if (etat.modif == 1) {
+        fenetre.imprimer({Element(u"Ouverture de "_s, Separateur::PointVirgule), Element(etat.chemin)});
+        fenetre.montrer(Controle::File1, true);
+    } else {
+        fenetre.imprimer({});
+        fenetre.imprimer({Element(u" Lire le texte"_s)});
+        fenetre.imprimer({Element(u"puis répondre aux questions."_s)});
+    }
+
+    QString raison;
+    const std::optional<FichierLu> lu = lireFichierTexte(etat.chemin, raison);
+    if (!lu) {
+        fenetre.message(u"Le texte « %1 » ne peut pas être ouvert (%2)."_s.arg(etat.chemin, raison), QString());
+        if (etat.modif != 1)
+            fenetre.montrer(Controle::File1, true); // let the pupil choose another text
+        return;
+    }
+    etat.texte = lu->texte;
+    etat.encodage = lu->encodage;
+    fenetre.afficherTexte(etat.texte);
+
+    etat.cheminqcm = cheminQuestionnaire(dossier, etat.fichier);
+    if (etat.modif == 1)
+        return;
+    if (!lireQuestionnaire(etat, fenetre))
+        return; // the text stays on screen to be read, without questions
+    fenetre.montrer(Controle::Question, true);
+    etat.numquestion = 1;
+}
+
+} // namespace orvalis
