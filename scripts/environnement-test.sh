@@ -42,7 +42,10 @@ fi
 
 if serveur_pret; then
     # The pdftocairo renderer gives PDFs whose text pdftotext can read back.
-    if ! lpstat -v PDF >/dev/null 2>&1; then
+    # The package may have made the queue already, with another renderer.
+    if lpstat -v PDF >/dev/null 2>&1; then
+        lpadmin -p PDF -o pdftops-renderer-default=pdftocairo 2>/dev/null || true
+    else
         lpadmin -p PDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
             -o pdftops-renderer-default=pdftocairo -E 2>/dev/null
     fi
