@@ -26,10 +26,10 @@ FauxFenetre::FauxFenetre() : surface(metriqueFixe)
     legendes[Controle::Question] = u"Questions"_s;
 }
 
-QStringList FauxFenetre::lignes() const
+QStringList FauxFenetre::lignes(const QList<Trace> &traces)
 {
     QMap<int, QMap<int, QString>> parLigne;
-    for (const Trace &trace : surface.traces())
+    for (const Trace &trace : traces)
         parLigne[trace.y][trace.x] += trace.texte;
     QStringList resultat;
     for (const auto &ligne : parLigne) {
@@ -68,8 +68,6 @@ void FauxFenetre::placerDossierDossiers(const QString &dossier)
     if (dossier == dossierDesDossiers)
         return;
     dossierDesDossiers = dossier;
-    if (!lecteur.isEmpty())
-        dossierCourant[lecteur] = dossier;
     placerDossierFichiers(dossier); // Dir1_Change
 }
 

@@ -54,8 +54,10 @@ public:
     QString dossierDesFichiers, dossierDesDossiers, lecteur;
     QHash<QString, QString> dossierCourant; // drive -> folder
 
-    // Texts printed on the surface, one string per line, in order.
-    QStringList lignes() const;
+    // Texts printed on the surface, one string per line from the top, blank
+    // lines left out; pieces are placed at their column (10 pixels each).
+    QStringList lignes() const { return lignes(surface.traces()); }
+    static QStringList lignes(const QList<Trace> &traces);
 
     void effacer() override;
     void couleurFond(int index) override;

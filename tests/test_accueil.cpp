@@ -1,0 +1,179 @@
+#include "Accueil.h"
+#include "FauxFenetre.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace orvalis;
+
+namespace {
+const Reglages reglages{u"Tuteur"_s, u"/ecole/c"_s};
+const QString dossierTextes = u"/ecole/c/velmo.zk/orvalis/textes"_s;
+} // namespace
+
+class TestAccueil : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nomDemandeJusquaEtreDonne();
+    void banniere();
+    void droits_data();
+    void droits();
+    void ecranApresAccueil();
+    void remiseAZeroPartielle();
+    void listesSurLeDossierDesTextes();
+    void departDUnAutreLecteur();
+};
+
+void TestAccueil::nomDemandeJusquaEtreDonne()
+{
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.reponses = {QString(), QString(), u" "_s}; // Cancel, OK on an empty field, one blank
+    accueil(etat, fenetre, reglages);
+    QCOMPARE(etat.nom, u" "_s);
+    QCOMPARE(fenetre.demandes.size(), 3);
+    for (const FauxFenetre::Demande &demande : fenetre.demandes) {
+        QCOMPARE(demande.invite, orvalis::banniere());
+        QCOMPARE(demande.titre, u"Orvalis 3.0"_s);
+        QCOMPARE(demande.defaut, QString());
+    }
+}
+
+void TestAccueil::banniere()
+{
+    const QStringList lignes = orvalis::banniere().split(u'\r');
+    QCOMPARE(lignes.size(), 14);
+    QCOMPARE(lignes[0], u"Orvalis 3.0   (32 bits et noms longs)"_s);
+    QCOMPARE(lignes[1], u"         Février 1999"_s);
+    QCOMPARE(lignes[2], QString());
+    QVERIFY(lignes[3].startsWith(u"  "_s) && lignes[3].trimmed().size() > 3);
+    QVERIFY(lignes[4].startsWith(u"  "_s) && lignes[4].trimmed().size() > 3);
+    QCOMPARE(lignes[5], QString());
+    QCOMPARE(lignes.mid(8, 5), QStringList(5, QString()));
+    QCOMPARE(lignes[13], u"Tapez votre nom:"_s); // no CR after it
+    QVERIFY(!orvalis::banniere().contains(u'\n'));
+}
+
+void TestAccueil::droits_data()
+{
+    QTest::addColumn<QString>("teacherName");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("tuteur");
+    QTest::addRow("teacher") << u"Tuteur"_s << u"Tuteur"_s << true;
+    QTest::addRow("other case") << u"Tuteur"_s << u"tuteur"_s << false;
+    QTest::addRow("trailing blank") << u"Tuteur"_s << u"Tuteur "_s << false;
+    QTest::addRow("pupil") << u"Tuteur"_s << u"Julie"_s << false;
+    QTest::addRow("teacher name from the settings") << u"Mme Rivière"_s << u"Mme Rivière"_s << true;
+    QTest::addRow("default name is not special") << u"Mme Rivière"_s << u"Tuteur"_s << false;
+}
+
+void TestAccueil::droits()
+{
+    QFETCH(QString, teacherName);
+    QFETCH(QString, nom);
+    QFETCH(bool, tuteur);
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.reponses << nom;
+    accueil(etat, fenetre, Reglages{teacherName, u"/ecole/c"_s});
+    QCOMPARE(fenetre.menus.value(ElementMenu::save), tuteur);
+    QCOMPARE(fenetre.menus.value(ElementMenu::edite), tuteur);
+    if (tuteur) {
+        QCOMPARE(fenetre.messages.size(), 1);
+        QCOMPARE(fenetre.messages.first().texte,
+                 u"Bonjour Tuteur ! Vous avez accès au fonctions d'édition et de sauvegarde."_s);
+        QCOMPARE(fenetre.messages.first().titre, u"Orvalis: édition"_s);
+    } else {
+        QVERIFY(fenetre.messages.isEmpty());
+    }
+}
+
+void TestAccueil::ecranApresAccueil()
+{
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.imprimer({Element(u"une question"_s)});
+    fenetre.legende(Controle::Question, u"Question  4"_s);
+    fenetre.montrer(Controle::Picture1, true);
+    fenetre.couleurFond(couleur::noir);
+    fenetre.reponses << u"Julie"_s;
+    accueil(etat, fenetre, reglages);
+
+    QCOMPARE(fenetre.texteBoite, u"<------------- Double cliquer sur un fichier texte."_s);
+    QVERIFY(fenetre.surface.traces().isEmpty());
+    QCOMPARE(fenetre.surface.fond(), couleur::bleuClair);
+    QCOMPARE(fenetre.legendes[Controle::Question], u"Questions"_s);
+    const QHash<Controle, bool> attendu = {
+        {Controle::File1, true},     {Controle::Text1, true},     {Controle::Drive1, false},
+        {Controle::Dir1, false},     {Controle::fin, false},      {Controle::Question, false},
+        {Controle::Picture1, false}, {Controle::Picture2, false},
+    };
+    QCOMPARE(fenetre.visibles, attendu);
+    QCOMPARE(fenetre.menus.value(ElementMenu::impresultats, true), false);
+}
+
+void TestAccueil::remiseAZeroPartielle()
+{
+    Etat etat;
+    etat.numquestion = 3;
+    etat.suivi = u"VF?"_s;
+    etat.verdict = u"V"_s;
+    etat.justes = 1;
+    etat.lettre = u"?"_s;
+    etat.saisie = u"2"_s;
+    etat.modif = 1;
+    etat.reussite = 50;
+    etat.fichier = u"loup.txt"_s;
+    etat.heuredebut = 1234;
+    etat.nbquestions = 2;
+    etat.question[1] = u"Où vit le loup ?"_s;
+    FauxFenetre fenetre;
+    fenetre.reponses << u"Paul"_s;
+    accueil(etat, fenetre, reglages);
+
+    QCOMPARE(etat.numquestion, 1);
+    QCOMPARE(etat.suivi, QString());
+    QCOMPARE(etat.verdict, QString());
+    QCOMPARE(etat.justes, 0);
+    QCOMPARE(etat.lettre, QString());
+    QCOMPARE(etat.saisie, QString());
+    QCOMPARE(etat.modif, 0);
+    QCOMPARE(etat.nom, u"Paul"_s);
+    // The rest stays as the last work left it.
+    QCOMPARE(etat.reussite, std::optional<double>(50));
+    QCOMPARE(etat.fichier, u"loup.txt"_s);
+    QCOMPARE(etat.heuredebut, 1234);
+    QCOMPARE(etat.nbquestions, 2.0);
+    QCOMPARE(etat.question[1], u"Où vit le loup ?"_s);
+}
+
+void TestAccueil::listesSurLeDossierDesTextes()
+{
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.lecteur = u"c:"_s; // started from drive c:
+    fenetre.reponses << u"Julie"_s;
+    accueil(etat, fenetre, reglages);
+    QCOMPARE(fenetre.dossierDesFichiers, dossierTextes);
+    QCOMPARE(fenetre.dossierDesDossiers, dossierTextes);
+    QCOMPARE(fenetre.lecteur, u"c:"_s);
+}
+
+void TestAccueil::departDUnAutreLecteur()
+{
+    // Set last, the drive moves both lists to drive c:'s own current folder.
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.lecteur = u"/media/cle"_s;
+    fenetre.dossierCourant[u"c:"_s] = u"/ecole/c"_s;
+    fenetre.reponses << u"Julie"_s;
+    accueil(etat, fenetre, reglages);
+    QCOMPARE(fenetre.lecteur, u"c:"_s);
+    QCOMPARE(fenetre.dossierDesDossiers, u"/ecole/c"_s);
+    QCOMPARE(fenetre.dossierDesFichiers, u"/ecole/c"_s);
+}
+
+QTEST_GUILESS_MAIN(TestAccueil)
+#include "test_accueil.moc"

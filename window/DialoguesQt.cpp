@@ -1,0 +1,54 @@
+#include "DialoguesQt.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+
+QString lignesAffichees(const QString &texte)
+{
+    QString lignes = texte;
+    lignes.replace(u"\r\n"_s, u"\n"_s);
+    lignes.replace(u'\r', u'\n');
+    return lignes;
+}
+
+DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre) {}
+
+QWidget *DialoguesQt::parent() const
+{
+    // A hidden parent would place the dialog at its own unshown corner.
+    return m_fenetre && m_fenetre->isVisible() ? m_fenetre.data() : nullptr;
+}
+
+QString DialoguesQt::demander(const QString &invite, const QString &titre, const QString &defaut)
+{
+    bool ok = false;
+    const QString texte = QInputDialog::getText(parent(), titre, lignesAffichees(invite),
+                                                QLineEdit::Normal, defaut, &ok);
+    return ok ? texte : QString();
+}
+
+void DialoguesQt::message(const QString &texte, const QString &titre)
+{
+    QMessageBox boite(QMessageBox::NoIcon, titre, lignesAffichees(texte), QMessageBox::Ok, parent());
+    boite.exec();
+}
+
+bool DialoguesQt::confirmer(const QString &question, const QString &titre)
+{
+    return QMessageBox::question(parent(), titre, lignesAffichees(question),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+QString DialoguesQt::choisirFichierPdf(const QString &nomPropose)
+{
+    return QFileDialog::getSaveFileName(parent(), u"Enregistrer les résultats en PDF"_s, nomPropose,
+                                        u"Documents PDF (*.pdf)"_s);
+}
+
+} // namespace orvalis

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Dialogues.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace orvalis {
+
+// The real dialogs: modal, over the window once it is shown, on their own
+// before (the name dialog at start-up comes before the window).
+class DialoguesQt : public Dialogues
+{
+public:
+    explicit DialoguesQt(QWidget *fenetre);
+
+    QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
+    void message(const QString &texte, const QString &titre) override;
+    bool confirmer(const QString &question, const QString &titre) override;
+    QString choisirFichierPdf(const QString &nomPropose) override;
+
+private:
+    QWidget *parent() const;
+
+    QPointer<QWidget> m_fenetre;
+};
+
+} // namespace orvalis

@@ -1,0 +1,295 @@
+#include "Form1.h"
+
+#include "Accueil.h"
+#include "Aide.h"
+#include "DialoguesQt.h"
+#include "Edition.h"
+#include "EtapeQuestion.h"
+#include "FinQuestionnaire.h"
+#include "Images.h"
+#include "ListeDossiers.h"
+#include "ListeFichiers.h"
+#include "ListeLecteurs.h"
+#include "OperationsQt.h"
+#include "OuvertureTexte.h"
+#include "Resultats.h"
+#include "SurfaceImpression.h"
+#include "TitreHorloge.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+
+namespace {
+
+// Client area: 11916 x 8388 twips.
+constexpr QSize tailleClient(pixels(11916), pixels(8388));
+
+QFont policeListes()
+{
+    QFont f(u"MS Sans Serif"_s);
+    f.setPointSizeF(7.8);
+    return f;
+}
+
+QFont policeComic()
+{
+    return QFont(u"Comic Sans MS"_s, 12);
+}
+
+template<typename W>
+W *placer(W *widget, const QString &nom, const QRect &geometrie)
+{
+    widget->setObjectName(nom);
+    widget->setGeometry(geometrie);
+    return widget;
+}
+
+} // namespace
+
+Form1::Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues, QWidget *parent)
+    : QMainWindow(parent),
+      m_reglages(reglages),
+      m_dialogues(dialogues ? std::move(dialogues) : std::make_unique<DialoguesQt>(this))
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Orvalis 3.0"_s);
+    setWindowIcon(Images::icone());
+    creerControles();
+    creerMenus();
+    enchainer();
+    m_operations = std::make_unique<OperationsQt>(*this, *m_dialogues);
+
+    // Fixed single border: the window keeps the size of its client area and menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_controles.Timer1->start();
+}
+
+Form1::~Form1() = default;
+
+void Form1::creerControles()
+{
+    auto *surface = new SurfaceImpression(this);
+    surface->setObjectName(u"surface"_s);
+    surface->setFixedSize(tailleClient);
+    surface->setFont(SurfaceImpression::fonte(timesNewRoman));
+    setCentralWidget(surface);
+    m_controles.surface = surface;
+
+    auto *drive1 = placer(new ListeLecteurs(m_reglages.driveC, surface), u"Drive1"_s,
+                          rectangleTwips(0, 6120, 2410, 280));
+    drive1->setFont(policeListes());
+
+    auto *text1 = placer(new QPlainTextEdit(surface), u"Text1"_s, rectangleTwips(4680, 720, 7215, 7450));
+    text1->setFont(policeComic());
+    QPalette couleurs = text1->palette();
+    couleurs.setColor(QPalette::Base, Qt::black);
+    couleurs.setColor(QPalette::Text, Qt::white);
+    text1->setPalette(couleurs);
+    text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A box with only a vertical bar wraps long lines at its width.
+    text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text1->setTabChangesFocus(true);
+
+    auto *file1 = placer(new ListeFichiers(surface), u"File1"_s, rectangleTwips(0, 720, 4695, 5060));
+    file1->setFont(policeListes());
+
+    auto *dir1 = placer(new ListeDossiers([drive1](const QString &d) { return drive1->lecteurDe(d); }, surface),
+                        u"Dir1"_s, rectangleTwips(2520, 6120, 2052, 2115));
+    dir1->setFont(policeListes());
+
+    auto *fin = placer(new QPushButton(u"Fin"_s, surface), u"fin"_s, rectangleTwips(720, 4440, 2652, 492));
+    fin->setFont(policeComic());
+    auto *question = placer(new QPushButton(u"Questions"_s, surface), u"Question"_s,
+                            rectangleTwips(840, 4440, 2412, 492));
+    question->setFont(policeComic());
+
+    // Each picture box is sized to its picture and its sunken border.
+    auto image = [surface](const QString &nom, const QPixmap &dessin) {
+        auto *boite = new QLabel(surface);
+        boite->setObjectName(nom);
+        boite->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        boite->setLineWidth(2);
+        boite->setPixmap(dessin);
+        boite->setFocusPolicy(Qt::TabFocus);
+        const int bord = boite->frameWidth();
+        boite->setGeometry(pixels(1920), pixels(3600), dessin.width() + 2 * bord, dessin.height() + 2 * bord);
+        boite->hide();
+        return boite;
+    };
+    auto *picture1 = image(u"Picture1"_s, Images::content());
+    auto *picture2 = image(u"Picture2"_s, Images::mecontent());
+
+    auto *timer1 = new QTimer(this);
+    timer1->setObjectName(u"Timer1"_s);
+    timer1->setInterval(100);
+
+    m_controles = {surface, drive1, text1, file1, dir1, fin, question, picture1, picture2, timer1};
+
+    const QList<QWidget *> ordre = {drive1, text1, file1, dir1, fin, question, picture1, picture2};
+    for (int n = 1; n < ordre.size(); ++n)
+        setTabOrder(ordre.at(n - 1), ordre.at(n));
+}
+
+void Form1::creerMenus()
+{
+    auto element = [this](QMenu *menu, const QString &nom, const QString &legende, void (Form1::*gestion)()) {
+        QAction *action = menu->addAction(legende);
+        action->setObjectName(nom);
+        connect(action, &QAction::triggered, this, gestion);
+        return action;
+    };
+
+    QMenu *file = menuBar()->addMenu(u"&Fichier"_s);
+    file->setObjectName(u"file"_s);
+    m_menus.open = element(file, u"open"_s, u"&Ouvrir"_s, &Form1::open_Click);
+    m_menus.open->setShortcut(Qt::Key_F1);
+    m_menus.edite = element(file, u"edite"_s, u"&Parcourir, éditer"_s, &Form1::edite_Click);
+    m_menus.save = element(file, u"save"_s, u"&Sauver"_s, &Form1::save_Click);
+    m_menus.quit = element(file, u"quit"_s, u"&Quitter"_s, &Form1::quit_Click);
+    m_menus.quit->setShortcut(Qt::Key_F12);
+
+    QMenu *imprimer = menuBar()->addMenu(u"&Imprimer"_s);
+    imprimer->setObjectName(u"imprimer"_s);
+    m_menus.imprésultats = element(imprimer, u"imprésultats"_s, u"Résultats"_s, &Form1::imprésultats_Click);
+
+    QMenu *help = menuBar()->addMenu(u"?"_s);
+    help->setObjectName(u"help"_s);
+    m_menus.Aide = element(help, u"Aide"_s, u"&Aide"_s, &Form1::Aide_Click);
+    m_menus.resolution = element(help, u"resolution"_s, u"&Résolution d'écran"_s, &Form1::resolution_Click);
+    m_menus.Manuel = element(help, u"Manuel"_s, u"&Manuel"_s, &Form1::Manuel_Click);
+    m_menus.vers = element(help, u"vers"_s, u"A &propos de..."_s, &Form1::vers_Click);
+}
+
+void Form1::enchainer()
+{
+    const Controles &c = m_controles;
+    connect(c.Drive1, &ListeLecteurs::changement, this, &Form1::Drive1_Change);
+    connect(c.Dir1, &ListeDossiers::changement, this, &Form1::Dir1_Change);
+    connect(c.Drive1, &ListeLecteurs::refus, this, &Form1::refusListe);
+    connect(c.Dir1, &ListeDossiers::refus, this, &Form1::refusListe);
+    connect(c.File1, &QListWidget::itemClicked, this, &Form1::File1_Click);
+    connect(c.File1, &QListWidget::itemDoubleClicked, this, &Form1::File1_DblClick);
+    connect(c.Question, &QPushButton::clicked, this, &Form1::Question_Click);
+    connect(c.fin, &QPushButton::clicked, this, &Form1::fin_Click);
+    connect(c.Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+}
+
+OperationsFenetre &Form1::operations()
+{
+    return *m_operations;
+}
+
+QWidget *Form1::controle(Controle controle) const
+{
+    const Controles &c = m_controles;
+    switch (controle) {
+    case Controle::Drive1: return c.Drive1;
+    case Controle::Text1: return c.Text1;
+    case Controle::File1: return c.File1;
+    case Controle::Dir1: return c.Dir1;
+    case Controle::fin: return c.fin;
+    case Controle::Question: return c.Question;
+    case Controle::Picture1: return c.Picture1;
+    case Controle::Picture2: return c.Picture2;
+    }
+    Q_UNREACHABLE();
+}
+
+QAction *Form1::menu(ElementMenu element) const
+{
+    const Menus &m = m_menus;
+    switch (element) {
+    case ElementMenu::open: return m.open;
+    case ElementMenu::edite: return m.edite;
+    case ElementMenu::save: return m.save;
+    case ElementMenu::quit: return m.quit;
+    case ElementMenu::impresultats: return m.imprésultats;
+    case ElementMenu::Aide: return m.Aide;
+    case ElementMenu::resolution: return m.resolution;
+    case ElementMenu::Manuel: return m.Manuel;
+    case ElementMenu::vers: return m.vers;
+    }
+    Q_UNREACHABLE();
+}
+
+void Form1::montrerAuCentre()
+{
+    const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    adjustSize();
+    if (ecran)
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), ecran->availableGeometry()));
+    show();
+}
+
+void Form1::refusListe(const QString &message)
+{
+    m_operations->message(message, QString());
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // The close button ends the program at once, as "&Quitter" does.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void Form1::Form_Load() { accueil(m_etat, *m_operations, m_reglages); }
+void Form1::open_Click() { accueil(m_etat, *m_operations, m_reglages); }
+void Form1::edite_Click() { editer(m_etat, *m_operations); }
+void Form1::save_Click() { sauver(m_etat, *m_operations, m_reglages); }
+void Form1::quit_Click() { close(); }
+void Form1::imprésultats_Click() { imprimerResultats(m_etat, *m_operations); }
+void Form1::Aide_Click() { aide(*m_operations); }
+void Form1::resolution_Click() { resolutionEcran(*m_operations); }
+void Form1::Manuel_Click() { manuel(*m_operations, m_reglages); }
+void Form1::vers_Click() { aPropos(*m_operations); }
+
+void Form1::File1_Click()
+{
+    choisirFichier(m_etat, *m_operations, m_controles.File1->nomChoisi());
+}
+
+void Form1::File1_DblClick()
+{
+    choisirFichier(m_etat, *m_operations, m_controles.File1->nomChoisi());
+    ouvrirTexte(m_etat, *m_operations);
+}
+
+void Form1::Drive1_Change()
+{
+    m_controles.Dir1->placerDossier(m_controles.Drive1->courant().courant);
+}
+
+void Form1::Dir1_Change()
+{
+    const QString dossier = m_controles.Dir1->dossier();
+    m_controles.Drive1->noterDossier(dossier);
+    m_controles.File1->placerDossier(dossier);
+}
+
+void Form1::Question_Click() { etapeQuestion(m_etat, *m_operations); }
+void Form1::fin_Click() { finClick(m_etat, *m_operations); }
+
+void Form1::Timer1_Timer()
+{
+    const QString titre = titreHorloge(m_etat, m_operations->heureDuJour());
+    if (titre != windowTitle())
+        setWindowTitle(titre);
+}
+
+} // namespace orvalis

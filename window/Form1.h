@@ -1,0 +1,106 @@
+#pragma once
+
+#include "Dialogues.h"
+#include "Etat.h"
+#include "OperationsFenetre.h"
+#include "Reglages.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace orvalis {
+
+class ListeDossiers;
+class ListeFichiers;
+class ListeLecteurs;
+class OperationsQt;
+class SurfaceImpression;
+
+// The program's only window: it owns the state of the work, the settings and
+// every control, and hands each event to the procedure that does the work.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The controls, named as the program names them.
+    struct Controles
+    {
+        SurfaceImpression *surface = nullptr; // the client area, under every control
+        ListeLecteurs *Drive1 = nullptr;
+        QPlainTextEdit *Text1 = nullptr;
+        ListeFichiers *File1 = nullptr;
+        ListeDossiers *Dir1 = nullptr;
+        QPushButton *fin = nullptr;
+        QPushButton *Question = nullptr;
+        QLabel *Picture1 = nullptr;
+        QLabel *Picture2 = nullptr;
+        QTimer *Timer1 = nullptr;
+    };
+    struct Menus
+    {
+        QAction *open = nullptr, *edite = nullptr, *save = nullptr, *quit = nullptr;
+        QAction *imprésultats = nullptr;
+        QAction *Aide = nullptr, *resolution = nullptr, *Manuel = nullptr, *vers = nullptr;
+    };
+
+    // Without dialogs of its own the window uses Qt's.
+    explicit Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues = {},
+                   QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Event handlers, named after the control and the event.
+    void Form_Load();
+    void open_Click();
+    void edite_Click();
+    void save_Click();
+    void quit_Click();
+    void imprésultats_Click();
+    void Aide_Click();
+    void resolution_Click();
+    void Manuel_Click();
+    void vers_Click();
+    void File1_Click();
+    void File1_DblClick();
+    void Drive1_Change();
+    void Dir1_Change();
+    void Question_Click();
+    void fin_Click();
+    void Timer1_Timer();
+
+    // Shows the window centred on its screen.
+    void montrerAuCentre();
+
+    Etat &etat() { return m_etat; }
+    const Reglages &reglages() const { return m_reglages; }
+    OperationsFenetre &operations();
+    const Controles &controles() const { return m_controles; }
+    const Menus &menus() const { return m_menus; }
+    QWidget *controle(Controle controle) const;
+    QAction *menu(ElementMenu element) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void creerControles();
+    void creerMenus();
+    void enchainer();
+    void refusListe(const QString &message);
+
+    Etat m_etat;
+    Reglages m_reglages;
+    std::unique_ptr<Dialogues> m_dialogues;
+    Controles m_controles;
+    Menus m_menus;
+    std::unique_ptr<OperationsQt> m_operations;
+};
+
+} // namespace orvalis

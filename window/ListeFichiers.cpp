@@ -1,0 +1,34 @@
+#include "ListeFichiers.h"
+
+#include "Lecteur.h"
+#include "ListeDossiers.h"
+
+#include <QDir>
+
+namespace orvalis {
+
+ListeFichiers::ListeFichiers(QWidget *parent) : QListWidget(parent) {}
+
+void ListeFichiers::placerDossier(const QString &dossier)
+{
+    const QString chemin = cheminPropre(dossier);
+    // The same folder again is listed afresh: files may have come or gone.
+    if (!dossierLisible(chemin))
+        return;
+    m_dossier = chemin;
+    relire();
+}
+
+void ListeFichiers::relire()
+{
+    clear();
+    addItems(QDir(m_dossier).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+QString ListeFichiers::nomChoisi() const
+{
+    const QListWidgetItem *item = currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+} // namespace orvalis

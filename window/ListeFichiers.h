@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace orvalis {
+
+// File1: every file of one folder (no name pattern, no folders), sorted.
+// A folder that cannot be read leaves the list as it was: the folder list,
+// set with it, says why.
+class ListeFichiers : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ListeFichiers(QWidget *parent = nullptr);
+
+    QString dossier() const { return m_dossier; }
+    void placerDossier(const QString &dossier);
+    // The name selected, or "" when none is.
+    QString nomChoisi() const;
+    // Lists the folder again, as it is now on disk.
+    void relire();
+
+private:
+    QString m_dossier;
+};
+
+} // namespace orvalis

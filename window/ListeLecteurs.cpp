@@ -1,0 +1,104 @@
+#include "ListeLecteurs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+
+ListeLecteurs::ListeLecteurs(const QString &driveC, QWidget *parent) : QComboBox(parent)
+{
+    const QString racineC = cheminPropre(driveC);
+    m_lecteurs.append({u"c:"_s, racineC, racineC});
+    QStringList racines;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && !racines.contains(volume.rootPath()))
+            racines << volume.rootPath();
+    }
+    std::sort(racines.begin(), racines.end());
+    for (const QString &racine : std::as_const(racines))
+        m_lecteurs.append({racine, racine, racine});
+
+    const QSignalBlocker silence(this);
+    for (const Lecteur &l : std::as_const(m_lecteurs))
+        addItem(l.nom);
+    setCurrentIndex(0);
+    connect(this, &QComboBox::activated, this, &ListeLecteurs::choisir);
+}
+
+QString ListeLecteurs::lecteur() const
+{
+    return courant().nom;
+}
+
+const Lecteur &ListeLecteurs::courant() const
+{
+    return m_lecteurs.at(m_affiche);
+}
+
+void ListeLecteurs::placerLecteur(const QString &nom)
+{
+    for (int i = 0; i < m_lecteurs.size(); ++i) {
+        if (m_lecteurs.at(i).nom.compare(nom, Qt::CaseInsensitive) == 0) {
+            choisir(i);
+            return;
+        }
+    }
+    emit refus(u"Le lecteur %1 n'est pas prêt."_s.arg(nom));
+}
+
+bool ListeLecteurs::pret(const Lecteur &lecteur) const
+{
+    const QFileInfo dossier(lecteur.courant);
+    return dossier.isDir() && dossier.isReadable() && dossier.isExecutable();
+}
+
+void ListeLecteurs::choisir(int index)
+{
+    if (index == m_affiche) {
+        setCurrentIndex(index); // the user reselected the drive shown
+        return;
+    }
+    const Lecteur &voulu = m_lecteurs.at(index);
+    if (!pret(voulu)) {
+        setCurrentIndex(m_affiche);
+        emit refus(u"Le lecteur %1 n'est pas prêt."_s.arg(voulu.nom));
+        return;
+    }
+    m_affiche = index;
+    setCurrentIndex(index);
+    emit changement();
+}
+
+const Lecteur &ListeLecteurs::lecteurDe(const QString &dossier) const
+{
+    const QString chemin = cheminPropre(dossier);
+    if (courant().contient(chemin))
+        return courant();
+    const Lecteur *meilleur = &m_lecteurs.first();
+    int longueur = -1;
+    for (const Lecteur &l : m_lecteurs) {
+        if (l.contient(chemin) && l.racine.size() > longueur) {
+            meilleur = &l;
+            longueur = int(l.racine.size());
+        }
+    }
+    return *meilleur;
+}
+
+void ListeLecteurs::noterDossier(const QString &dossier)
+{
+    const QString chemin = cheminPropre(dossier);
+    const Lecteur &proprietaire = lecteurDe(chemin);
+    for (Lecteur &l : m_lecteurs) {
+        if (&l == &proprietaire)
+            l.courant = chemin;
+    }
+}
+
+} // namespace orvalis

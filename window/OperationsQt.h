@@ -1,0 +1,49 @@
+#pragma once
+
+#include "OperationsFenetre.h"
+
+namespace orvalis {
+
+class Dialogues;
+class Form1;
+
+// The window operations of the questionnaire logic, done on Form1's widgets.
+class OperationsQt : public OperationsFenetre
+{
+public:
+    OperationsQt(Form1 &fenetre, Dialogues &dialogues);
+
+    void effacer() override;
+    void couleurFond(int index) override;
+    void couleurTexte(int index) override;
+    void police(const QString &face) override;
+    void imprimer(const Instruction &instruction) override;
+    void montrer(Controle controle, bool visible) override;
+    void legende(Controle bouton, const QString &texte) override;
+    void afficherTexte(const QString &texte) override;
+    QString texteAffiche() const override;
+    void activerMenu(ElementMenu element, bool actif) override;
+    void titre(const QString &texte) override;
+    QString dossierFichiers() const override;
+    void placerDossierFichiers(const QString &dossier) override;
+    void placerDossierDossiers(const QString &dossier) override;
+    void placerLecteur(const QString &lecteur) override;
+    QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
+    void message(const QString &texte, const QString &titre) override;
+    bool confirmer(const QString &question, const QString &titre) override;
+    QString choisirFichierPdf(const QString &nomPropose) override;
+    void bip() override;
+    int heureDuJour() const override;
+    QDate dateDuJour() const override;
+    bool imprimerPage(const Page &page, QString &raison) override;
+    bool enregistrerPdf(const Page &page, const QString &chemin, QString &raison) override;
+
+private:
+    Form1 &m_fenetre;
+    Dialogues &m_dialogues;
+};
+
+// The title of a box that has none of its own: the application's.
+QString titreOuApplication(const QString &titre);
+
+} // namespace orvalis

@@ -1,0 +1,78 @@
+#include "SurfaceImpression.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace orvalis {
+
+QFont SurfaceImpression::fonte(const QString &face)
+{
+    return QFont(face, 12, QFont::Bold);
+}
+
+Metrique SurfaceImpression::metrique(const QString &face)
+{
+    const QFontMetrics mesures(fonte(face));
+    Metrique m;
+    m.largeurMoyenne = mesures.averageCharWidth();
+    m.hauteurLigne = mesures.height();
+    m.largeur = [mesures](const QString &texte) { return mesures.horizontalAdvance(texte); };
+    return m;
+}
+
+SurfaceImpression::SurfaceImpression(QWidget *parent)
+    : QWidget(parent), m_surface(&SurfaceImpression::metrique)
+{
+    // Everything is painted here, the background included.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceImpression::effacer()
+{
+    m_surface.effacer();
+    update();
+}
+
+void SurfaceImpression::couleurFond(int index)
+{
+    m_surface.couleurFond(index);
+    update();
+}
+
+void SurfaceImpression::couleurTexte(int index)
+{
+    m_surface.couleurTexte(index);
+}
+
+void SurfaceImpression::police(const QString &face)
+{
+    m_surface.police(face);
+}
+
+void SurfaceImpression::imprimer(const Instruction &instruction)
+{
+    m_surface.imprimer(instruction);
+    update();
+}
+
+void SurfaceImpression::paintEvent(QPaintEvent *event)
+{
+    QPainter peintre(this);
+    peintre.fillRect(event->rect(), QColor::fromRgb(rgbDe(m_surface.fond())));
+    QString faceCourante;
+    int ascendante = 0;
+    for (const Trace &trace : m_surface.traces()) {
+        if (trace.police != faceCourante || faceCourante.isEmpty()) {
+            faceCourante = trace.police;
+            const QFont f = fonte(faceCourante);
+            peintre.setFont(f);
+            ascendante = QFontMetrics(f).ascent();
+        }
+        peintre.setPen(QColor::fromRgb(rgbDe(trace.couleur)));
+        // Traces give the top-left corner; Qt draws from the baseline.
+        peintre.drawText(trace.x, trace.y + ascendante, trace.texte);
+    }
+}
+
+} // namespace orvalis
