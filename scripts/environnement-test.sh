@@ -47,7 +47,8 @@ if serveur_pret; then
         lpadmin -p PDF -o pdftops-renderer-default=pdftocairo 2>/dev/null || true
     else
         lpadmin -p PDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
-            -o pdftops-renderer-default=pdftocairo -E 2>/dev/null
+            -o pdftops-renderer-default=pdftocairo -E 2>/dev/null ||
+            echo "La file d'impression PDF n'a pas pu être créée (droits d'administration ?)." >&2
     fi
     # The system default; when that is not allowed, the default for these tests only.
     lpadmin -d PDF 2>/dev/null || export PRINTER=PDF
