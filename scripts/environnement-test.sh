@@ -15,8 +15,8 @@ pid_cupsd=""
 pid_xvfb=""
 
 arreter() {
-    [[ -n "$pid_xvfb" ]] && kill "$pid_xvfb" 2>/dev/null && wait "$pid_xvfb" 2>/dev/null
-    [[ -n "$pid_cupsd" ]] && kill "$pid_cupsd" 2>/dev/null && wait "$pid_cupsd" 2>/dev/null
+    if [[ -n "$pid_xvfb" ]]; then kill "$pid_xvfb" 2>/dev/null; wait "$pid_xvfb" 2>/dev/null || true; fi
+    if [[ -n "$pid_cupsd" ]]; then kill "$pid_cupsd" 2>/dev/null; wait "$pid_cupsd" 2>/dev/null || true; fi
     rm -rf "$travail"
     return 0
 }
@@ -61,24 +61,39 @@ sortie=${sortie//'${HOME}'/$HOME}
 sortie=${sortie//'${USER}'/$(id -un)}
 export ORVALIS_PDF_DIR="$sortie"
 
-# --- Display --------------------------------------------------------------
+# --- Display ---------------------------------------------------------------
+# :99 or the next free one. Lock files do not tell everything (another /tmp,
+# another run starting at the same time): a server that dies at once means
+# the display was taken, so try the next.
+affichage=""
 if command -v Xvfb >/dev/null; then
     n=99
-    while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$travail/xvfb.log" 2>&1 &
-    pid_xvfb=$!
-    for _ in $(seq 100); do
-        [[ -e /tmp/.X11-unix/X$n ]] && break
-        kill -0 "$pid_xvfb" 2>/dev/null || break
-        sleep 0.05
+    for _ in $(seq 20); do
+        while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
+        # With -displayfd the server writes its number once it takes connections.
+        : >"$travail/affichage"
+        Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/affichage" >"$travail/xvfb.log" 2>&1 &
+        pid_xvfb=$!
+        for _ in $(seq 100); do
+            [[ -s "$travail/affichage" ]] && break
+            kill -0 "$pid_xvfb" 2>/dev/null || break
+            sleep 0.05
+        done
+        if [[ -s "$travail/affichage" ]] && kill -0 "$pid_xvfb" 2>/dev/null; then
+            affichage=":$n"
+            break
+        fi
+        kill "$pid_xvfb" 2>/dev/null || true
+        wait "$pid_xvfb" 2>/dev/null || true
+        pid_xvfb=""
+        n=$((n + 1))
     done
-    if [[ -e /tmp/.X11-unix/X$n ]]; then
-        export DISPLAY=":$n"
-    else
+    if [[ -z "$affichage" ]]; then
         echo "Xvfb n'a pas démarré :" >&2
         cat "$travail/xvfb.log" >&2
         exit 1
     fi
+    export DISPLAY="$affichage"
 fi
 
 mkdir -m 0700 "$travail/runtime"
