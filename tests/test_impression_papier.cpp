@@ -108,8 +108,16 @@ static QStringList pdfsDans(const QString &dossier)
     return QDir(dossier).entryList({u"*.pdf"_s}, QDir::Files);
 }
 
+static bool finitParEof(const QString &chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly) || !fichier.seek(qMax<qint64>(0, fichier.size() - 32)))
+        return false;
+    return fichier.readAll().contains("%%EOF");
+}
+
 // The print queue writes the file in several steps: wait until a new one is
-// there, not empty, and no longer growing.
+// there, not empty, no longer growing and ended.
 static QString attendreNouveauPdf(const QString &dossier, const QStringList &avant)
 {
     QDeadlineTimer delai(60000);
@@ -124,7 +132,7 @@ static QString attendreNouveauPdf(const QString &dossier, const QStringList &ava
         if (trouve.isEmpty())
             continue;
         const qint64 maintenant = QFileInfo(trouve).size();
-        if (maintenant > 0 && maintenant == taille)
+        if (maintenant > 0 && maintenant == taille && finitParEof(trouve))
             return trouve;
         taille = maintenant;
     }
