@@ -235,6 +235,9 @@ void Form1::montrerAuCentre()
     if (ecran)
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), ecran->availableGeometry()));
     show();
+    // After the name dialog the keyboard belongs here, F1 and F12 at once.
+    raise();
+    activateWindow();
 }
 
 void Form1::refusListe(const QString &message)
