@@ -1,0 +1,302 @@
+#include "Aide.h"
+#include "Edition.h"
+#include "FauxFenetre.h"
+#include "OuvertureTexte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace orvalis;
+
+class TestEdition : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void modeEdition();
+    void sauverDansSonCodage_data();
+    void sauverDansSonCodage();
+    void chaqueCycleAjouteUneFinDeLigne();
+    void sauverLeDernierFichierOuvert();
+    void caractereImpossibleAEnregistrer();
+    void fichierEnLectureSeule();
+    void dossierDisparu();
+    void sauverSansFichierOuvert();
+    void eleveRefuse();
+    void questionnaireVerifieApresSauvegarde_data();
+    void questionnaireVerifieApresSauvegarde();
+    void boitesDAide_data();
+    void boitesDAide();
+    void manuel();
+    void manuelIntrouvable();
+
+private:
+    QString ecrire(const QString &nom, const QByteArray &contenu);
+    QByteArray lire(const QString &nom) const;
+    void ouvrirEnEdition(const QString &nom);
+
+    std::unique_ptr<QTemporaryDir> m_dossier;
+    Reglages m_reglages;
+    Etat m_etat;
+    std::unique_ptr<FauxFenetre> m_fenetre;
+};
+
+void TestEdition::init()
+{
+    m_dossier = std::make_unique<QTemporaryDir>();
+    m_reglages = Reglages{u"Tuteur"_s, m_dossier->path()};
+    m_etat = Etat();
+    m_etat.nom = u"Tuteur"_s;
+    m_fenetre = std::make_unique<FauxFenetre>();
+    m_fenetre->dossierDesFichiers = m_dossier->path();
+}
+
+QString TestEdition::ecrire(const QString &nom, const QByteArray &contenu)
+{
+    const QString chemin = m_dossier->filePath(nom);
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(chemin));
+    fichier.write(contenu);
+    return chemin;
+}
+
+QByteArray TestEdition::lire(const QString &nom) const
+{
+    QFile fichier(m_dossier->filePath(nom));
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
+}
+
+void TestEdition::ouvrirEnEdition(const QString &nom)
+{
+    editer(m_etat, *m_fenetre);
+    choisirFichier(m_etat, *m_fenetre, nom);
+    ouvrirTexte(m_etat, *m_fenetre);
+}
+
+void TestEdition::modeEdition()
+{
+    m_fenetre->imprimer({Element(u"question"_s)});
+    editer(m_etat, *m_fenetre);
+    QCOMPARE(m_etat.modif, 1);
+    QVERIFY(m_fenetre->surface.traces().isEmpty());
+    QVERIFY(!m_fenetre->visibles[Controle::Question]);
+    QVERIFY(m_fenetre->visibles[Controle::File1]);
+    QVERIFY(m_fenetre->visibles[Controle::Dir1]);
+    QVERIFY(m_fenetre->visibles[Controle::Drive1]);
+}
+
+void TestEdition::sauverDansSonCodage_data()
+{
+    QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<QString>("ajout");
+    QTest::addColumn<QByteArray>("apres");
+
+    QTest::addRow("Windows-1252")
+        << QByteArray("Le h\xE9risson dort.\r\n") << u"Il rêve d'œufs à 2 €."_s
+        << QByteArray("Le h\xE9risson dort.\r\nIl r\xEAve d'\x9C" "ufs \xE0 2 \x80.\r\n");
+    QTest::addRow("UTF-8 written with CR LF")
+        << QByteArray("Le h\xC3\xA9risson dort.\n") << u"Il rêve."_s
+        << QByteArray("Le h\xC3\xA9risson dort.\r\nIl r\xC3\xAAve.\r\n");
+    QTest::addRow("UTF-8 keeps its byte order mark")
+        << QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\r\n") << u"hiver"_s
+        << QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\r\nhiver\r\n");
+    QTest::addRow("bytes undefined in Windows-1252 come back unchanged")
+        << QByteArray("a\x81z\x8D\r\n") << QString() << QByteArray("a\x81z\x8D\r\n\r\n");
+}
+
+void TestEdition::sauverDansSonCodage()
+{
+    QFETCH(QByteArray, avant);
+    QFETCH(QString, ajout);
+    QFETCH(QByteArray, apres);
+
+    const QString chemin = ecrire(u"herisson.txt"_s, avant);
+    QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    const QFileDevice::Permissions permissions = QFile::permissions(chemin);
+    ouvrirEnEdition(u"herisson.txt"_s);
+    m_fenetre->texteBoite += ajout; // the text box already ends with its line end
+    sauver(m_etat, *m_fenetre, m_reglages);
+
+    QVERIFY2(m_fenetre->messages.isEmpty(), qPrintable(m_fenetre->messages.value(0).texte));
+    QCOMPARE(lire(u"herisson.txt"_s), apres);
+    QCOMPARE(m_etat.texte, m_fenetre->texteBoite);
+    QCOMPARE(QFile::permissions(chemin), permissions);
+    QCOMPARE(m_fenetre->lignes(), QStringList{u"Sauvergarde de "_s + chemin});
+    QCOMPARE(m_fenetre->titreFenetre, chemin);
+    QVERIFY(m_fenetre->visibles[Controle::File1]);
+}
+
+void TestEdition::chaqueCycleAjouteUneFinDeLigne()
+{
+    ecrire(u"loup.txt"_s, "Le loup.\r\n");
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        ouvrirEnEdition(u"loup.txt"_s);
+        sauver(m_etat, *m_fenetre, m_reglages);
+    }
+    QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup.\r\n\r\n\r\n"));
+}
+
+void TestEdition::sauverLeDernierFichierOuvert()
+{
+    ecrire(u"loup.txt"_s, "Le loup.\r\n");
+    ecrire(u"autre/loup.txt"_s, "Un autre loup.\r\n");
+    ouvrirEnEdition(u"loup.txt"_s);
+    m_fenetre->placerDossierDossiers(m_dossier->filePath(u"autre"_s));
+    m_fenetre->texteBoite = u"Le grand loup."_s;
+    sauver(m_etat, *m_fenetre, m_reglages);
+    QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le grand loup.\r\n"));
+    QCOMPARE(lire(u"autre/loup.txt"_s), QByteArray("Un autre loup.\r\n"));
+}
+
+void TestEdition::caractereImpossibleAEnregistrer()
+{
+    ecrire(u"loup.txt"_s, "Le loup.\r\n");
+    ouvrirEnEdition(u"loup.txt"_s);
+    m_fenetre->texteBoite = u"Le loup.\nIl chante \U0001F43A.\n"_s;
+    sauver(m_etat, *m_fenetre, m_reglages);
+
+    QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup.\r\n"));
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    const QString message = m_fenetre->messages.first().texte;
+    QVERIFY2(message.contains(u"\U0001F43A"_s) && message.contains(u"ligne 2"_s), qPrintable(message));
+    QCOMPARE(m_fenetre->texteBoite, u"Le loup.\nIl chante \U0001F43A.\n"_s);
+    QCOMPARE(m_etat.texte, u"Le loup.\n"_s);
+}
+
+void TestEdition::fichierEnLectureSeule()
+{
+    const QString chemin = ecrire(u"loup.txt"_s, "Le loup.\r\n");
+    ouvrirEnEdition(u"loup.txt"_s);
+    QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    m_fenetre->texteBoite = u"Le grand loup."_s;
+    sauver(m_etat, *m_fenetre, m_reglages);
+
+    QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup.\r\n"));
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    QVERIFY(m_fenetre->messages.first().texte.contains(chemin));
+    QVERIFY(m_fenetre->messages.first().texte.contains(u"lecture seule"_s));
+    QCOMPARE(m_fenetre->texteBoite, u"Le grand loup."_s);
+}
+
+void TestEdition::dossierDisparu()
+{
+    const QString chemin = ecrire(u"sous/loup.txt"_s, "Le loup.\r\n");
+    m_fenetre->dossierDesFichiers = m_dossier->filePath(u"sous"_s);
+    ouvrirEnEdition(u"loup.txt"_s);
+    QVERIFY(QDir(m_dossier->filePath(u"sous"_s)).removeRecursively());
+    sauver(m_etat, *m_fenetre, m_reglages);
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    QVERIFY(m_fenetre->messages.first().texte.contains(chemin));
+    QVERIFY(m_fenetre->messages.first().texte.contains(u"dossier"_s));
+    QVERIFY(!QFile::exists(chemin));
+}
+
+void TestEdition::sauverSansFichierOuvert()
+{
+    editer(m_etat, *m_fenetre);
+    m_fenetre->texteBoite = u"Un texte tapé sans fichier."_s;
+    sauver(m_etat, *m_fenetre, m_reglages);
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    QVERIFY(m_fenetre->messages.first().texte.startsWith(u"Aucun fichier n'a été ouvert"_s));
+    QCOMPARE(QDir(m_dossier->path()).entryList(QDir::Files), QStringList());
+}
+
+void TestEdition::eleveRefuse()
+{
+    ecrire(u"loup.txt"_s, "Le loup.\r\n");
+    ouvrirEnEdition(u"loup.txt"_s);
+    m_etat.nom = u"Julie"_s;
+    m_fenetre->texteBoite = u"Effacé !"_s;
+    sauver(m_etat, *m_fenetre, m_reglages);
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    QCOMPARE(m_fenetre->messages.first().texte, u"Sauver est une procédure interdite aux élèves. Demande le Tuteur"_s);
+    QCOMPARE(m_fenetre->messages.first().titre, QString()); // the application's own title
+    QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup.\r\n"));
+    QVERIFY(m_fenetre->surface.traces().isEmpty());
+}
+
+void TestEdition::questionnaireVerifieApresSauvegarde_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("ligne");
+    QTest::addRow("well formed") << u"1\nOù ?\n2\nIci\nLà\n2"_s << QString();
+    QTest::addRow("answer count missing") << u"1\nOù ?\nIci\nLà\n2"_s << u"ligne 3"_s;
+}
+
+void TestEdition::questionnaireVerifieApresSauvegarde()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, ligne);
+    ecrire(u"qcm/loup.qst"_s, "0\r\n");
+    m_fenetre->dossierDesFichiers = m_dossier->filePath(u"qcm"_s);
+    ouvrirEnEdition(u"loup.qst"_s);
+    m_fenetre->texteBoite = texte;
+    sauver(m_etat, *m_fenetre, m_reglages);
+
+    QString attendu = texte + u'\n';
+    attendu.replace(u"\n"_s, u"\r\n"_s);
+    QCOMPARE(lire(u"qcm/loup.qst"_s), QByteArray(QStringEncoder("windows-1252")(attendu))); // saved all the same
+    if (ligne.isEmpty()) {
+        QVERIFY(m_fenetre->messages.isEmpty());
+    } else {
+        QCOMPARE(m_fenetre->messages.size(), 1);
+        QVERIFY(m_fenetre->messages.first().texte.contains(ligne));
+        QVERIFY(m_fenetre->messages.first().texte.contains(u"enregistré"_s));
+    }
+}
+
+void TestEdition::boitesDAide_data()
+{
+    QTest::addColumn<int>("boite");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("titre");
+    QTest::addRow("Aide") << 0 << u"Ce programme affiche un texte à lire, suivi de questions."_s
+                          << u"Orvalis: instructions"_s;
+    QTest::addRow("Résolution d'écran")
+        << 1 << u"Programme optimisé pour une résolution de 800x600 avec une taille de police normale."_s
+        << u"Orvalis: Résolution d'écran."_s;
+    QTest::addRow("A propos") << 2 << u"Orvalis     Vers 3.0     Hélène Marchal     Février 1999"_s
+                              << u"Orvalis 3.0: à propos de..."_s;
+}
+
+void TestEdition::boitesDAide()
+{
+    QFETCH(int, boite);
+    QFETCH(QString, texte);
+    QFETCH(QString, titre);
+    const std::array<void (*)(OperationsFenetre &), 3> boites = {aide, resolutionEcran, aPropos};
+    boites[boite](*m_fenetre);
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    QCOMPARE(m_fenetre->messages.first().texte, texte);
+    QCOMPARE(m_fenetre->messages.first().titre, titre);
+}
+
+void TestEdition::manuel()
+{
+    ecrire(u"velmo.zk/orvalis/manuel.txt"_s, "Manuel d'Orvalis\r\n\r\nChoisir un texte.\r\n");
+    m_etat.texte = u"Le loup."_s;
+    m_fenetre->imprimer({Element(u"question"_s)});
+    orvalis::manuel(*m_fenetre, m_reglages);
+    QCOMPARE(m_fenetre->lignes(), QStringList{u"Manuel de l'utilisateur:"_s});
+    QCOMPARE(m_fenetre->texteBoite, u"Manuel d'Orvalis\n\nChoisir un texte.\n"_s);
+    QCOMPARE(m_etat.texte, u"Le loup."_s);
+}
+
+void TestEdition::manuelIntrouvable()
+{
+    m_fenetre->texteBoite = u"Le loup."_s;
+    orvalis::manuel(*m_fenetre, m_reglages);
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    QVERIFY(m_fenetre->messages.first().texte.contains(m_reglages.fichierManuel()));
+    QCOMPARE(m_fenetre->texteBoite, u"Le loup."_s);
+}
+
+QTEST_GUILESS_MAIN(TestEdition)
+#include "test_edition.moc"
