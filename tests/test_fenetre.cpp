@@ -105,6 +105,7 @@ private slots:
     void listesApresAccueil();
     void departDUnAutreLecteur();
     void listesChoisiesParLUtilisateur();
+    void memeDossierSansChangement();
     void dossierIllisible();
     void lecteurPasPret();
     void clicEtDoubleClicDansFile1();
@@ -589,7 +590,10 @@ void TestFenetre::departDUnAutreLecteur()
     const Form1::Controles &c = form.controles();
     QVERIFY(c.Drive1->count() > 1);
     const QString autre = c.Drive1->itemText(1);
+    QCOMPARE(c.Drive1->itemText(0), u"c:"_s);
     QCOMPARE(autre, u"/"_s);
+    for (int i = 1; i < c.Drive1->count(); ++i)
+        QVERIFY2(c.Drive1->itemText(i).startsWith(u'/'), "mounted volumes by their root path");
     form.operations().placerLecteur(autre);
     QCOMPARE(c.Dir1->dossier(), autre);
     QCOMPARE(c.File1->dossier(), autre);
@@ -632,6 +636,23 @@ void TestFenetre::listesChoisiesParLUtilisateur()
     QCOMPARE(c.Dir1->dossier(), m_reglages.dossierQuestionnaires());
     QCOMPARE(c.File1->dossier(), m_reglages.dossierQuestionnaires());
     QVERIFY(m_dialogues->messages.size() == 1); // the teacher's greeting only
+}
+
+void TestFenetre::memeDossierSansChangement()
+{
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    const QString nouveau = m_reglages.dossierTextes() + u"/nouveau.txt"_s;
+    ecrire(nouveau, "N\r\n");
+    // Neither list changes, so the file list is not set again and does not see the new file.
+    form.operations().placerDossierDossiers(m_reglages.dossierTextes());
+    form.operations().placerLecteur(u"C:"_s);
+    const int avant = form.controles().File1->count();
+    form.operations().placerDossierFichiers(m_reglages.dossierTextes());
+    const int apres = form.controles().File1->count();
+    QFile::remove(nouveau);
+    QCOMPARE(avant, 3);
+    QCOMPARE(apres, 4);
 }
 
 void TestFenetre::dossierIllisible()
