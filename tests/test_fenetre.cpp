@@ -108,6 +108,7 @@ private slots:
     void memeDossierSansChangement();
     void dossierIllisible();
     void lecteurPasPret();
+    void dossierCourantDisparu();
     void clicEtDoubleClicDansFile1();
 
 private:
@@ -683,6 +684,21 @@ void TestFenetre::lecteurPasPret()
     QCOMPARE(m_dialogues->messages.first().texte, u"Le lecteur c: n'est pas prêt."_s);
     QCOMPARE(c.Drive1->currentText(), u"/"_s);
     QCOMPARE(c.Dir1->dossier(), u"/"_s);
+}
+
+void TestFenetre::dossierCourantDisparu()
+{
+    Form1 &form = nouvelle();
+    const QString passager = m_c.path() + u"/passager"_s;
+    QVERIFY(QDir().mkpath(passager));
+    OperationsFenetre &ops = form.operations();
+    ops.placerDossierDossiers(passager);
+    ops.placerLecteur(u"/"_s);
+    QDir(passager).removeRecursively();
+    ops.placerLecteur(u"c:"_s);
+    QVERIFY(m_dialogues->messages.isEmpty());
+    QCOMPARE(form.controles().Drive1->currentText(), u"c:"_s);
+    QCOMPARE(form.controles().Dir1->dossier(), m_reglages.driveC);
 }
 
 void TestFenetre::clicEtDoubleClicDansFile1()
