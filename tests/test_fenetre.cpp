@@ -110,6 +110,8 @@ private slots:
     void lecteurPasPret();
     void dossierCourantDisparu();
     void clicEtDoubleClicDansFile1();
+    void verdictEnImage_data();
+    void verdictEnImage();
 
 private:
     Form1 &nouvelle(const Reglages &reglages);
@@ -132,7 +134,9 @@ void TestFenetre::initTestCase()
     ecrire(m_reglages.dossierTextes() + u"/Beta.txt"_s, "B\r\n");
     ecrire(m_reglages.dossierTextes() + u"/Zo\u00e9.txt"_s, "Z\r\n");
     ecrire(m_reglages.dossierTextes() + u"/alpha.txt"_s, "Il \xe9tait une fois.\r\n");
-    ecrire(m_reglages.dossierQuestionnaires() + u"/alpha.qst"_s, "1\r\n");
+    ecrire(m_reglages.dossierQuestionnaires() + u"/alpha.qst"_s,
+           "2\r\nQui parle ?\r\n2\r\nLe chat\r\nLe chien\r\n1\r\n"
+           "O\xf9 ?\r\n2\r\nIci\r\nL\xe0\r\n2\r\n");
 }
 
 void TestFenetre::init()
@@ -722,6 +726,39 @@ void TestFenetre::clicEtDoubleClicDansFile1()
     QCOMPARE(form.etat().chemin, m_reglages.dossierTextes() + u"/alpha.txt"_s);
     QVERIFY(file1->isVisible()); // edit mode keeps the list
     QCOMPARE(form.controles().surface->etat().traces().first().texte, u"Ouverture de "_s);
+}
+
+void TestFenetre::verdictEnImage_data()
+{
+    QTest::addColumn<QString>("reponse");
+    QTest::addColumn<uint>("visage");
+    QTest::addRow("right: the smiling face") << u"1"_s << 0xFFFF00u;
+    QTest::addRow("wrong: the frowning face") << u"2"_s << 0xFF0000u;
+}
+
+void TestFenetre::verdictEnImage()
+{
+    QFETCH(QString, reponse);
+    QFETCH(uint, visage);
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Form1::Controles &c = form.controles();
+    const QPoint alpha = c.File1->visualItemRect(c.File1->item(0)).center();
+    QTest::mouseClick(c.File1->viewport(), Qt::LeftButton, {}, alpha);
+    QTest::mouseDClick(c.File1->viewport(), Qt::LeftButton, {}, alpha);
+    QVERIFY(c.File1->isHidden());
+    QVERIFY(c.Question->isVisible());
+
+    m_dialogues->reponses << reponse;
+    QTest::mouseClick(c.Question, Qt::LeftButton);
+    const QImage image = c.surface->grab().toImage();
+    const QRect tuile = c.Picture1->geometry();
+    QVERIFY(compter(image, tuile, visage) > 100);
+    QCOMPARE(c.Text1->toPlainText(), u"Il était une fois.\n"_s);
+    QCOMPARE(c.Question->text(), u"Question  2"_s);
+    QVERIFY(c.Question->isVisible());
 }
 
 QTEST_MAIN(TestFenetre)

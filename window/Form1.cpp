@@ -236,7 +236,6 @@ void Form1::montrerAuCentre()
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), ecran->availableGeometry()));
     show();
     // After the name dialog the keyboard belongs here, F1 and F12 at once.
-    raise();
     activateWindow();
 }
 
