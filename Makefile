@@ -1,8 +1,32 @@
+# Orvalis: `make run` starts the program, `make test` runs every test.
+# Both first install the missing Debian packages and build in build/.
+
+BUILD_DIR  ?= build
+BUILD_TYPE ?= RelWithDebInfo
+JOBS       ?= $(shell nproc)
+
+.PHONY: run test build dependances clean bench
+
+run: build
+	$(BUILD_DIR)/app/orvalis
+
+test: build
+	scripts/environnement-test.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+build: dependances
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+dependances:
+	scripts/installer-dependances.sh
+
+clean:
+	rm -rf $(BUILD_DIR)
+
 # The benchmark: builds in Release in build-bench/ and prints its table (README.md).
 # `make bench REPETITIONS=1 REPOS=2` for a quick look.
 REPETITIONS ?= 7
 REPOS ?= 30
 
-.PHONY: bench
-bench:
+bench: dependances
 	bash bench/bench.sh --repetitions $(REPETITIONS) --repos $(REPOS)

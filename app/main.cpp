@@ -1,3 +1,4 @@
+#include "Exemples.h"
 #include "Form1.h"
 #include "Polices.h"
 #include "Reglages.h"
@@ -21,9 +22,12 @@ int main(int argc, char *argv[])
     orvalis::substituerPolices();
     const orvalis::Reglages reglages = orvalis::Reglages::lire(orvalis::Reglages::fichierParDefaut());
 
-    // TODO: orvalis::creerDossierTextes(reglages); once window/Exemples.h lands.
+    // A new user sees example texts at once; an existing folder is left alone.
+    const QString probleme = orvalis::creerDossierTextes(reglages);
 
     orvalis::Form1 form1(reglages);
+    if (!probleme.isEmpty())
+        form1.operations().message(probleme, QString());
     form1.Form_Load(); // the name dialog comes before the window
     form1.montrerAuCentre();
     return application.exec();

@@ -32,9 +32,29 @@ echec() {
 capture() { /usr/bin/import -window root "$travail/captures/$1.png" 2>/dev/null || true; }
 attendre_fenetre() { # REGEX -> window id
     local id
-    id=$(timeout 15 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    id=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
     [[ -n "$id" ]] || echec "no window titled like '$1'"
     echo "$id"
+}
+attendre_disparition() { # REGEX
+    for _ in $(seq 150); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    echec "the window '$1' is still open"
+}
+# A key for the main window, sent again if it did not arrive (a busy machine
+# may still be handing the keyboard back after a dialog); prints the window
+# it was meant to open.
+touche_puis_fenetre() { # KEY REGEX
+    local id
+    for _ in 1 2 3; do
+        xdotool windowfocus "$fenetre" 2>/dev/null || true
+        xdotool key "$1"
+        id=$(timeout 5 xdotool search --sync --onlyvisible --name "$2" 2>/dev/null | head -n 1) || true
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+    done
+    echec "$1 opened no window titled like '$2'"
 }
 attendre_titre() { # ID REGEX
     for _ in $(seq 100); do
@@ -47,12 +67,16 @@ attendre_titre() { # ID REGEX
 # 800x600 design (the client area starts below the menu bar).
 cliquer() { # X Y [REPEAT]
     local x=$((fx + $1)) y=$((fy + barre + $2))
-    xdotool mousemove --sync "$x" "$y" click --repeat "${3:-1}" --delay 80 1
+    # No --sync: it would wait forever when the pointer is already there.
+    xdotool mousemove "$x" "$y" sleep 0.1 click --repeat "${3:-1}" --delay 80 1
 }
+numero=0
 repondre() { # ANSWER
     local id
     id=$(attendre_fenetre '^Question n°')
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    numero=$((numero + 1))
+    capture "04-question-$numero"
+    xdotool windowfocus "$id" 2>/dev/null || true
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$1"
     xdotool key Return
@@ -66,6 +90,7 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 etape "sign in as a pupil"
 dialogue=$(attendre_fenetre '^Orvalis 3\.0$')
 capture 01-nom
+xdotool windowfocus "$dialogue" 2>/dev/null || true
 xdotool type --delay 20 "Julie"
 xdotool key Return
 
@@ -88,23 +113,24 @@ for reponse in 2 3 9 2; do
     cliquer 136 312 # "Questions", then "Question  n" at the same place
     repondre "$reponse"
 done
-capture 04-derniere-reponse
+capture 04-question-fin
 
 etape "Fin"
 cliquer 136 312
 boite=$(attendre_fenetre '^Fin de questionnaire$')
 capture 05-fin
-xdotool windowfocus --sync "$boite" 2>/dev/null || true
+xdotool windowfocus "$boite" 2>/dev/null || true
 xdotool key Return
-sleep 0.3
+attendre_disparition '^Fin de questionnaire$'
 
-if [[ -n "${ORVALIS_PDF_DIR:-}" ]] && lpstat -d 2>/dev/null | grep -q 'PDF'; then
+# Under the test environment the PDF printer is there and the page must come out.
+if [[ -n "${ORVALIS_PDF_DIR:-}" ]]; then
     etape "print the results"
     mkdir -p "$ORVALIS_PDF_DIR"
     avant=$(ls "$ORVALIS_PDF_DIR" 2>/dev/null | wc -l)
-    xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+    xdotool windowfocus "$fenetre" 2>/dev/null || true
     xdotool key alt+i
-    sleep 0.3
+    sleep 0.5
     xdotool key Return
     page=""
     for _ in $(seq 200); do
@@ -126,26 +152,25 @@ if [[ -n "${ORVALIS_PDF_DIR:-}" ]] && lpstat -d 2>/dev/null | grep -q 'PDF'; the
         grep -Eq "$ligne" "$travail/page.txt" || echec "the page lacks '$ligne': $(cat "$travail/page.txt")"
     done
 else
-    echo "(no PDF printer: printing not tried)"
+    echo "(no test print server: printing not tried)"
 fi
 
 etape "sign in as the teacher"
-xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
-xdotool key F1
-attendre_fenetre '^Orvalis 3\.0$' >/dev/null
+nom=$(touche_puis_fenetre F1 '^Orvalis 3\.0$')
+xdotool windowfocus "$nom" 2>/dev/null || true
 xdotool type --delay 20 "Tuteur"
 xdotool key Return
 bonjour=$(attendre_fenetre '^Orvalis: édition$')
-xdotool windowfocus --sync "$bonjour" 2>/dev/null || true
+xdotool windowfocus "$bonjour" 2>/dev/null || true
 xdotool key Return
-sleep 0.3
+attendre_disparition '^Orvalis: édition$'
 
 etape "browse, open the text in edit mode, type, save"
-xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+xdotool windowfocus "$fenetre" 2>/dev/null || true
 xdotool key alt+f
-sleep 0.2
+sleep 0.5
 xdotool key p
-sleep 0.3
+sleep 0.5
 capture 07-edition
 cliquer 40 56 2
 attendre_titre "$fenetre" '^Orvalis: pont\.txt '
@@ -153,16 +178,16 @@ cliquer 550 300 # into the text box
 xdotool key ctrl+End
 xdotool type --delay 20 "Le héron s'envole."
 xdotool key alt+f
-sleep 0.2
-xdotool key s
 sleep 0.5
+xdotool key s
+sleep 1
 capture 08-sauvegarde
 attendu=$(mktemp)
 { cat "$ici/textes/pont.txt"; printf 'Le h\xe9ron s'"'"'envole.\r\n'; } >"$attendu"
 cmp "$attendu" "$textes/pont.txt" || echec "the saved file differs: $(od -c "$textes/pont.txt" | tail -n 5)"
 
 etape "F12 ends the program"
-xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+xdotool windowfocus "$fenetre" 2>/dev/null || true
 xdotool key F12
 for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 ! kill -0 $pid 2>/dev/null || echec "the program is still running after F12"
