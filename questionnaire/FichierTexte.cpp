@@ -60,8 +60,9 @@ bool ecrireFichierTexte(const QString &chemin, const QString &texte, Encodage en
         raison = u"son dossier n'existe plus"_s;
         return false;
     }
-    // A replacing write would get past a read-only file: respect it.
-    if (info.exists() && !info.isWritable()) {
+    // A replacing write would get past a read-only file: respect it, even for
+    // an administrator whom the system would let write.
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))) {
         raison = u"le fichier est en lecture seule"_s;
         return false;
     }

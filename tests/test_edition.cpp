@@ -25,6 +25,7 @@ private slots:
     void sauverLeDernierFichierOuvert();
     void caractereImpossibleAEnregistrer();
     void fichierEnLectureSeule();
+    void dossierDisparu();
     void sauverSansFichierOuvert();
     void eleveRefuse();
     void questionnaireVerifieApresSauvegarde_data();
@@ -118,6 +119,7 @@ void TestEdition::sauverDansSonCodage()
 
     const QString chemin = ecrire(u"herisson.txt"_s, avant);
     QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    const QFileDevice::Permissions permissions = QFile::permissions(chemin);
     ouvrirEnEdition(u"herisson.txt"_s);
     m_fenetre->texteBoite += ajout; // the text box already ends with its line end
     sauver(m_etat, *m_fenetre, m_reglages);
@@ -125,9 +127,7 @@ void TestEdition::sauverDansSonCodage()
     QVERIFY2(m_fenetre->messages.isEmpty(), qPrintable(m_fenetre->messages.value(0).texte));
     QCOMPARE(lire(u"herisson.txt"_s), apres);
     QCOMPARE(m_etat.texte, m_fenetre->texteBoite);
-    QCOMPARE(QFile::permissions(chemin) & 0x0FFF,
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
-                 | QFileDevice::ReadGroup);
+    QCOMPARE(QFile::permissions(chemin), permissions);
     QCOMPARE(m_fenetre->lignes(), QStringList{u"Sauvergarde de "_s + chemin});
     QCOMPARE(m_fenetre->titreFenetre, chemin);
     QVERIFY(m_fenetre->visibles[Controle::File1]);
@@ -175,8 +175,6 @@ void TestEdition::fichierEnLectureSeule()
     const QString chemin = ecrire(u"loup.txt"_s, "Le loup.\r\n");
     ouvrirEnEdition(u"loup.txt"_s);
     QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadUser);
-    if (QFileInfo(chemin).isWritable())
-        QSKIP("running as a user who may write anywhere");
     m_fenetre->texteBoite = u"Le grand loup."_s;
     sauver(m_etat, *m_fenetre, m_reglages);
 
@@ -185,6 +183,19 @@ void TestEdition::fichierEnLectureSeule()
     QVERIFY(m_fenetre->messages.first().texte.contains(chemin));
     QVERIFY(m_fenetre->messages.first().texte.contains(u"lecture seule"_s));
     QCOMPARE(m_fenetre->texteBoite, u"Le grand loup."_s);
+}
+
+void TestEdition::dossierDisparu()
+{
+    const QString chemin = ecrire(u"sous/loup.txt"_s, "Le loup.\r\n");
+    m_fenetre->dossierDesFichiers = m_dossier->filePath(u"sous"_s);
+    ouvrirEnEdition(u"loup.txt"_s);
+    QVERIFY(QDir(m_dossier->filePath(u"sous"_s)).removeRecursively());
+    sauver(m_etat, *m_fenetre, m_reglages);
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    QVERIFY(m_fenetre->messages.first().texte.contains(chemin));
+    QVERIFY(m_fenetre->messages.first().texte.contains(u"dossier"_s));
+    QVERIFY(!QFile::exists(chemin));
 }
 
 void TestEdition::sauverSansFichierOuvert()

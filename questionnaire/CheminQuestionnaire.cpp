@@ -1,0 +1,56 @@
+#include "CheminQuestionnaire.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+
+namespace {
+
+// The text without its last `nombre` characters, a surrogate pair counting as one.
+QString sansDerniersCaracteres(const QString &texte, int nombre)
+{
+    qsizetype fin = texte.size();
+    for (int n = 0; n < nombre && fin > 0; ++n) {
+        --fin;
+        if (fin > 0 && texte[fin].isLowSurrogate() && texte[fin - 1].isHighSurrogate())
+            --fin;
+    }
+    return texte.first(fin);
+}
+
+} // namespace
+
+QString cheminQuestionnaire(const QString &dossier, const QString &fichier)
+{
+    // The rule takes a name with a dot and a three-letter extension for granted,
+    // and drops four characters whatever they are.
+    const QString sousDossier = dossier.endsWith(u'/') ? u"qcm/"_s : u"/qcm/"_s;
+    return sansDerniersCaracteres(dossier + sousDossier + fichier, 4) + u".qst"_s;
+}
+
+QString retrouverSansCasse(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    if (info.exists())
+        return chemin;
+    const QString nom = info.fileName();
+    const QDir dossier = info.dir();
+    if (nom.isEmpty() || !dossier.exists())
+        return chemin;
+    // Two candidates differing only in case: the first in code order, the
+    // same on every run and in every locale.
+    QString trouve;
+    const QStringList candidats = dossier.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QString &candidat : candidats) {
+        if (candidat.compare(nom, Qt::CaseInsensitive) == 0 && (trouve.isEmpty() || candidat < trouve))
+            trouve = candidat;
+    }
+    if (!trouve.isEmpty())
+        return chemin.first(chemin.size() - nom.size()) + trouve;
+    return chemin;
+}
+
+} // namespace orvalis

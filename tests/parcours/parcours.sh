@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The whole road of a pupil and of the teacher, in the real program on a real
+# X display, driven only with the keyboard and the mouse as a person would.
+# Usage: parcours.sh PROGRAM WORK_FOLDER
+# Needs DISPLAY (an Xvfb server), xdotool, ImageMagick's import, and for the
+# printed page a default PDF printer writing into ORVALIS_PDF_DIR.
+set -euo pipefail
+
+programme=$1
+travail=$2
+ici=$(cd "$(dirname "$0")" && pwd)
+
+[[ -n "${DISPLAY:-}" ]] || { echo "SKIP: no X display (run under scripts/environnement-test.sh)"; exit 77; }
+command -v xdotool >/dev/null || { echo "SKIP: xdotool is missing"; exit 77; }
+
+rm -rf "$travail"
+mkdir -p "$travail/config/orvalis" "$travail/data" "$travail/captures"
+c="$travail/c"
+textes="$c/velmo.zk/orvalis/textes"
+mkdir -p "$textes"
+cp -r "$ici/textes/." "$textes/"
+printf '[General]\nteacherName=Tuteur\ndriveC=%s\n' "$c" >"$travail/config/orvalis/orvalis.conf"
+export XDG_CONFIG_HOME="$travail/config" XDG_DATA_HOME="$travail/data"
+unset QT_QPA_PLATFORM
+
+etape() { echo "--- $*"; }
+echec() {
+    echo "FAIL: $*" >&2
+    capture echec
+    exit 1
+}
+capture() { /usr/bin/import -window root "$travail/captures/$1.png" 2>/dev/null || true; }
+attendre_fenetre() { # REGEX -> window id
+    local id
+    id=$(timeout 15 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [[ -n "$id" ]] || echec "no window titled like '$1'"
+    echo "$id"
+}
+attendre_titre() { # ID REGEX
+    for _ in $(seq 100); do
+        xdotool getwindowname "$1" 2>/dev/null | grep -Eq "$2" && return 0
+        sleep 0.05
+    done
+    echec "title '$(xdotool getwindowname "$1")' does not match '$2'"
+}
+# Clicks at a point of the window's client area, given in pixels of the
+# 800x600 design (the client area starts below the menu bar).
+cliquer() { # X Y [REPEAT]
+    local x=$((fx + $1)) y=$((fy + barre + $2))
+    xdotool mousemove --sync "$x" "$y" click --repeat "${3:-1}" --delay 80 1
+}
+repondre() { # ANSWER
+    local id
+    id=$(attendre_fenetre '^Question n°')
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    sleep 0.3
+}
+
+"$programme" >"$travail/orvalis.log" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+etape "sign in as a pupil"
+dialogue=$(attendre_fenetre '^Orvalis 3\.0$')
+capture 01-nom
+xdotool type --delay 20 "Julie"
+xdotool key Return
+
+etape "the window and its list of texts"
+fenetre=$(attendre_fenetre '^Orvalis: ')
+eval "$(xdotool getwindowgeometry --shell "$fenetre" | sed 's/^/f/')"
+fx=$fX fy=$fY
+barre=$((fHEIGHT - 559)) # the menu bar above the 794 x 559 client area
+((barre >= 0 && barre < 60)) || echec "unexpected window height $fHEIGHT"
+attendre_titre "$fenetre" '^Orvalis:        [0-9]{2}:[0-9]{2} s          Utilisateur: Julie$'
+capture 02-liste
+
+etape "double-click the text"
+cliquer 40 56 2 # first name of the file list
+attendre_titre "$fenetre" '^Orvalis: pont\.txt       00:0[0-9] s          Utilisateur: Julie$'
+capture 03-texte
+
+etape "answer: right, wrong, out of range then right"
+for reponse in 2 3 9 2; do
+    cliquer 136 312 # "Questions", then "Question  n" at the same place
+    repondre "$reponse"
+done
+capture 04-derniere-reponse
+
+etape "Fin"
+cliquer 136 312
+boite=$(attendre_fenetre '^Fin de questionnaire$')
+capture 05-fin
+xdotool windowfocus --sync "$boite" 2>/dev/null || true
+xdotool key Return
+sleep 0.3
+
+if [[ -n "${ORVALIS_PDF_DIR:-}" ]] && lpstat -d 2>/dev/null | grep -q 'PDF'; then
+    etape "print the results"
+    mkdir -p "$ORVALIS_PDF_DIR"
+    avant=$(ls "$ORVALIS_PDF_DIR" 2>/dev/null | wc -l)
+    xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+    xdotool key alt+i
+    sleep 0.3
+    xdotool key Return
+    page=""
+    for _ in $(seq 200); do
+        page=$(ls -t "$ORVALIS_PDF_DIR"/*.pdf 2>/dev/null | head -n 1 || true)
+        if [[ -n "$page" && $(ls "$ORVALIS_PDF_DIR" | wc -l) -gt $avant ]]; then
+            taille=$(stat -c %s "$page")
+            sleep 0.3
+            ((taille > 0)) && [[ $(stat -c %s "$page") == "$taille" ]] && break
+        fi
+        page=""
+        sleep 0.1
+    done
+    [[ -n "$page" ]] || echec "no page came out of the PDF printer"
+    pdftotext -layout "$page" "$travail/page.txt"
+    capture 06-impression
+    for ligne in 'Orvalis:' 'Texte: pont.txt' '3 +questions' 'Résultats de:' 'Julie' \
+        'Temps de travail: 00:[0-9]{2} s' 'Réponses justes: 2 sur 3' 'Erreurs: 1' 'Divers: 1' \
+        'Réussite: 66 %' 'V=juste +F=faux +\?=autre' 'VF\?V'; do
+        grep -Eq "$ligne" "$travail/page.txt" || echec "the page lacks '$ligne': $(cat "$travail/page.txt")"
+    done
+else
+    echo "(no PDF printer: printing not tried)"
+fi
+
+etape "sign in as the teacher"
+xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+xdotool key F1
+attendre_fenetre '^Orvalis 3\.0$' >/dev/null
+xdotool type --delay 20 "Tuteur"
+xdotool key Return
+bonjour=$(attendre_fenetre '^Orvalis: édition$')
+xdotool windowfocus --sync "$bonjour" 2>/dev/null || true
+xdotool key Return
+sleep 0.3
+
+etape "browse, open the text in edit mode, type, save"
+xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+xdotool key alt+f
+sleep 0.2
+xdotool key p
+sleep 0.3
+capture 07-edition
+cliquer 40 56 2
+attendre_titre "$fenetre" '^Orvalis: pont\.txt '
+cliquer 550 300 # into the text box
+xdotool key ctrl+End
+xdotool type --delay 20 "Le héron s'envole."
+xdotool key alt+f
+sleep 0.2
+xdotool key s
+sleep 0.5
+capture 08-sauvegarde
+attendu=$(mktemp)
+{ cat "$ici/textes/pont.txt"; printf 'Le h\xe9ron s'"'"'envole.\r\n'; } >"$attendu"
+cmp "$attendu" "$textes/pont.txt" || echec "the saved file differs: $(od -c "$textes/pont.txt" | tail -n 5)"
+
+etape "F12 ends the program"
+xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+xdotool key F12
+for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+! kill -0 $pid 2>/dev/null || echec "the program is still running after F12"
+trap - EXIT
+echo "OK: the pupil's and the teacher's roads; screenshots in $travail/captures"
