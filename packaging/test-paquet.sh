@@ -13,7 +13,7 @@
 # otherwise), so every run starts clean and only the first one is slow. The
 # packages apt downloads are kept beside it too.
 #
-# Uses the X display in DISPLAY, or starts its own Xvfb when there is none.
+# Starts its own Xvfb (or uses DISPLAY when there is no Xvfb).
 # ORVALIS_MIROIR_DEBIAN chooses the Debian mirror.
 set -euo pipefail
 
@@ -163,20 +163,27 @@ if [[ -d $sources/exemples ]]; then
 fi
 
 # --- Starting it from its desktop entry, as a pupil, in English ------------------
-if [[ -z ${DISPLAY:-} ]]; then
-    command -v Xvfb >/dev/null || echec "pas de DISPLAY et pas de Xvfb (paquet xvfb)."
-    for ((n = 90; n < 200; n++)); do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || break
-    done
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$cache/xvfb.log" 2>&1 &
+# A display of its own, so that no other test's window takes the keyboard
+# while this one types; Xvfb picks a free number itself. Without Xvfb, the
+# display in DISPLAY is used.
+if command -v Xvfb >/dev/null; then
+    rm -f "$cache/xvfb.numero"
+    Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$cache/xvfb.log" 2>&1 8>"$cache/xvfb.numero" &
     xvfb=$!
-    export DISPLAY=:$n
+    numero=
     for ((i = 0; i < 100; i++)); do
-        [[ -S /tmp/.X11-unix/X$n ]] && break
+        numero=$(head -1 "$cache/xvfb.numero" 2>/dev/null || true)
+        [[ -n $numero ]] && break
         sleep 0.1
     done
-    [[ -S /tmp/.X11-unix/X$n ]] || echec "Xvfb ne démarre pas."
+    [[ -n $numero ]] || { cat "$cache/xvfb.log"; echec "Xvfb ne démarre pas."; }
+    export DISPLAY=:$numero
+    unset XAUTHORITY
     etape "Xvfb démarré sur $DISPLAY"
+elif [[ -n ${DISPLAY:-} ]]; then
+    etape "Pas de Xvfb: affichage $DISPLAY"
+else
+    echec "ni Xvfb (paquet xvfb) ni DISPLAY."
 fi
 monter --bind /tmp/.X11-unix "$racine/tmp/.X11-unix"
 
