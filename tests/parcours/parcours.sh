@@ -47,12 +47,13 @@ attendre_titre() { # ID REGEX
 # 800x600 design (the client area starts below the menu bar).
 cliquer() { # X Y [REPEAT]
     local x=$((fx + $1)) y=$((fy + barre + $2))
-    xdotool mousemove --sync "$x" "$y" click --repeat "${3:-1}" --delay 80 1
+    # No --sync: it would wait forever when the pointer is already there.
+    xdotool mousemove "$x" "$y" sleep 0.1 click --repeat "${3:-1}" --delay 80 1
 }
 repondre() { # ANSWER
     local id
     id=$(attendre_fenetre '^Question n°')
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool windowfocus "$id" 2>/dev/null || true
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$1"
     xdotool key Return
@@ -94,15 +95,16 @@ etape "Fin"
 cliquer 136 312
 boite=$(attendre_fenetre '^Fin de questionnaire$')
 capture 05-fin
-xdotool windowfocus --sync "$boite" 2>/dev/null || true
+xdotool windowfocus "$boite" 2>/dev/null || true
 xdotool key Return
 sleep 0.3
 
-if [[ -n "${ORVALIS_PDF_DIR:-}" ]] && lpstat -d 2>/dev/null | grep -q 'PDF'; then
+# Under the test environment the PDF printer is there and the page must come out.
+if [[ -n "${ORVALIS_PDF_DIR:-}" ]]; then
     etape "print the results"
     mkdir -p "$ORVALIS_PDF_DIR"
     avant=$(ls "$ORVALIS_PDF_DIR" 2>/dev/null | wc -l)
-    xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+    xdotool windowfocus "$fenetre" 2>/dev/null || true
     xdotool key alt+i
     sleep 0.3
     xdotool key Return
@@ -126,22 +128,22 @@ if [[ -n "${ORVALIS_PDF_DIR:-}" ]] && lpstat -d 2>/dev/null | grep -q 'PDF'; the
         grep -Eq "$ligne" "$travail/page.txt" || echec "the page lacks '$ligne': $(cat "$travail/page.txt")"
     done
 else
-    echo "(no PDF printer: printing not tried)"
+    echo "(no test print server: printing not tried)"
 fi
 
 etape "sign in as the teacher"
-xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+xdotool windowfocus "$fenetre" 2>/dev/null || true
 xdotool key F1
 attendre_fenetre '^Orvalis 3\.0$' >/dev/null
 xdotool type --delay 20 "Tuteur"
 xdotool key Return
 bonjour=$(attendre_fenetre '^Orvalis: édition$')
-xdotool windowfocus --sync "$bonjour" 2>/dev/null || true
+xdotool windowfocus "$bonjour" 2>/dev/null || true
 xdotool key Return
 sleep 0.3
 
 etape "browse, open the text in edit mode, type, save"
-xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+xdotool windowfocus "$fenetre" 2>/dev/null || true
 xdotool key alt+f
 sleep 0.2
 xdotool key p
@@ -162,7 +164,7 @@ attendu=$(mktemp)
 cmp "$attendu" "$textes/pont.txt" || echec "the saved file differs: $(od -c "$textes/pont.txt" | tail -n 5)"
 
 etape "F12 ends the program"
-xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+xdotool windowfocus "$fenetre" 2>/dev/null || true
 xdotool key F12
 for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 ! kill -0 $pid 2>/dev/null || echec "the program is still running after F12"

@@ -1,0 +1,24 @@
+# Orvalis: `make run` starts the program, `make test` runs every test.
+# Both first install the missing Debian packages and build in build/.
+
+BUILD_DIR  ?= build
+BUILD_TYPE ?= RelWithDebInfo
+JOBS       ?= $(shell nproc)
+
+.PHONY: run test build dependances clean
+
+run: build
+	$(BUILD_DIR)/app/orvalis
+
+test: build
+	scripts/environnement-test.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+build: dependances
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+dependances:
+	scripts/installer-dependances.sh
+
+clean:
+	rm -rf $(BUILD_DIR)

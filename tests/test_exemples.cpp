@@ -1,0 +1,232 @@
+#include "Exemples.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace orvalis;
+
+// The example files installed at first start, and the files themselves.
+class TestExemples : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void premierDemarrage_data();
+    void premierDemarrage();
+    void dossierExistantIntact();
+    void manuelExistantGarde();
+    void driveCInutilisable_data();
+    void driveCInutilisable();
+    void fichiersEnWindows1252_data();
+    void fichiersEnWindows1252();
+    void questionnaireBienForme_data();
+    void questionnaireBienForme();
+
+private:
+    static QString source(const QString &chemin);
+    static QByteArray lire(const QString &chemin);
+    static Reglages reglagesDans(const QString &dossier);
+};
+
+QString TestExemples::source(const QString &chemin)
+{
+    return qEnvironmentVariable("ORVALIS_SOURCES") + u"/exemples/"_s + chemin;
+}
+
+QByteArray TestExemples::lire(const QString &chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+Reglages TestExemples::reglagesDans(const QString &dossier)
+{
+    return {u"Tuteur"_s, dossier + u"/c"_s};
+}
+
+// Each bundled file, where it comes from and where first start puts it.
+static void lignesFichiers(bool avecManuel)
+{
+    QTest::addColumn<QString>("origine");
+    QTest::addColumn<QString>("destination"); // under driveC
+    for (const char *nom : {"loup", "phare", "herisson"}) {
+        const QString n = QString::fromLatin1(nom);
+        QTest::addRow("%s.txt", nom) << u"textes/%1.txt"_s.arg(n) << u"velmo.zk/orvalis/textes/%1.txt"_s.arg(n);
+        QTest::addRow("%s.qst", nom) << u"textes/qcm/%1.qst"_s.arg(n)
+                                     << u"velmo.zk/orvalis/textes/qcm/%1.qst"_s.arg(n);
+    }
+    if (avecManuel)
+        QTest::addRow("manuel") << u"manuel.txt"_s << u"velmo.zk/orvalis/manuel.txt"_s;
+}
+
+void TestExemples::premierDemarrage_data()
+{
+    lignesFichiers(true);
+}
+
+void TestExemples::premierDemarrage()
+{
+    QFETCH(QString, origine);
+    QFETCH(QString, destination);
+    QTemporaryDir temp;
+    const Reglages reglages = reglagesDans(temp.path());
+
+    QCOMPARE(creerDossierTextes(reglages), QString());
+
+    const QString copie = reglages.driveC + u'/' + destination;
+    const QByteArray attendu = lire(source(origine));
+    QVERIFY2(!attendu.isEmpty(), qPrintable(source(origine)));
+    QCOMPARE(lire(copie), attendu);
+    QVERIFY(QFileInfo(copie).isWritable());
+    QVERIFY(QFile::permissions(copie) & QFileDevice::WriteOwner);
+}
+
+void TestExemples::dossierExistantIntact()
+{
+    QTemporaryDir temp;
+    const Reglages reglages = reglagesDans(temp.path());
+    QVERIFY(QDir().mkpath(reglages.dossierTextes()));
+    QFile mien(reglages.dossierTextes() + u"/mien.txt"_s);
+    QVERIFY(mien.open(QIODevice::WriteOnly));
+    mien.write("Mon texte\r\n");
+    mien.close();
+
+    QCOMPARE(creerDossierTextes(reglages), QString());
+
+    QCOMPARE(QDir(reglages.dossierTextes()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{u"mien.txt"_s});
+    QCOMPARE(lire(mien.fileName()), QByteArray("Mon texte\r\n"));
+    // The manual is still added when it is missing.
+    QCOMPARE(lire(reglages.fichierManuel()), lire(source(u"manuel.txt"_s)));
+}
+
+void TestExemples::manuelExistantGarde()
+{
+    QTemporaryDir temp;
+    const Reglages reglages = reglagesDans(temp.path());
+    QVERIFY(QDir().mkpath(reglages.dossierQuestionnaires()));
+    QFile manuel(reglages.fichierManuel());
+    QVERIFY(manuel.open(QIODevice::WriteOnly));
+    manuel.write("Notre manuel\r\n");
+    manuel.close();
+
+    QCOMPARE(creerDossierTextes(reglages), QString());
+    QCOMPARE(lire(reglages.fichierManuel()), QByteArray("Notre manuel\r\n"));
+}
+
+enum class Obstacle { Fichier, DossierProtege, SystemeDeFichiersVirtuel };
+Q_DECLARE_METATYPE(Obstacle)
+
+void TestExemples::driveCInutilisable_data()
+{
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addRow("driveC under a plain file") << Obstacle::Fichier;
+    QTest::addRow("driveC in a read-only folder") << Obstacle::DossierProtege;
+    QTest::addRow("driveC in /proc") << Obstacle::SystemeDeFichiersVirtuel; // refused even to root
+}
+
+// The program goes on with a message that names the folder and the reason.
+void TestExemples::driveCInutilisable()
+{
+    QFETCH(Obstacle, obstacle);
+    QTemporaryDir temp;
+    QString parent = temp.filePath(u"obstacle"_s);
+    switch (obstacle) {
+    case Obstacle::Fichier: {
+        QFile fichier(parent);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        break;
+    }
+    case Obstacle::DossierProtege:
+        QVERIFY(QDir().mkdir(parent));
+        QVERIFY(QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (QFileInfo(parent).isWritable())
+            QSKIP("This user may write in a read-only folder (root); the /proc row stands in.");
+        break;
+    case Obstacle::SystemeDeFichiersVirtuel:
+        parent = u"/proc"_s;
+        break;
+    }
+    const Reglages reglages{u"Tuteur"_s, parent + u"/orvalis/c"_s};
+
+    const QString message = creerDossierTextes(reglages);
+
+    if (obstacle == Obstacle::DossierProtege)
+        QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY2(message.contains(u"n'a pas pu être créé : "_s), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(reglages.dossierTextes()) + u" »"_s), qPrintable(message));
+    if (obstacle != Obstacle::SystemeDeFichiersVirtuel)
+        QVERIFY2(message.contains(QDir::toNativeSeparators(parent)), qPrintable(message));
+    QVERIFY(!QFileInfo::exists(reglages.fichierManuel()));
+}
+
+void TestExemples::fichiersEnWindows1252_data()
+{
+    lignesFichiers(true);
+}
+
+// Accents are single Windows-1252 bytes, never UTF-8, and every line ends in CR LF.
+void TestExemples::fichiersEnWindows1252()
+{
+    QFETCH(QString, origine);
+    const QByteArray octets = lire(source(origine));
+    QVERIFY(!octets.isEmpty());
+    QVERIFY(octets.endsWith("\r\n"));
+    QCOMPARE(octets.count('\n'), octets.count("\r\n"));
+    QCOMPARE(octets.count('\r'), octets.count("\r\n"));
+
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString commeUtf8 = utf8.decode(octets); // decoding happens on conversion
+    Q_UNUSED(commeUtf8);
+    QVERIFY2(utf8.hasError(), "the file is UTF-8, not Windows-1252");
+    QStringDecoder windows1252("windows-1252");
+    const QString texte = windows1252.decode(octets);
+    QVERIFY(!windows1252.hasError());
+    QVERIFY(texte.contains(u'é'));
+    QVERIFY(!texte.contains(u"Ã"_s)); // UTF-8 read as Windows-1252
+}
+
+void TestExemples::questionnaireBienForme_data()
+{
+    QTest::addColumn<QString>("nom");
+    for (const char *nom : {"loup", "phare", "herisson"})
+        QTest::addRow("%s", nom) << QString::fromLatin1(nom);
+}
+
+// Each questionnaire goes with its text and holds 5 to 8 questions of 3 or 4
+// answers, its right answers among them and nothing after its last record.
+void TestExemples::questionnaireBienForme()
+{
+    QFETCH(QString, nom);
+    QVERIFY(!lire(source(u"textes/%1.txt"_s.arg(nom))).isEmpty());
+    QStringDecoder windows1252("windows-1252");
+    QStringList lignes = QString(windows1252.decode(lire(source(u"textes/qcm/%1.qst"_s.arg(nom)))))
+                             .split(u"\r\n"_s);
+    QCOMPARE(lignes.takeLast(), QString()); // after the last line end
+    qsizetype i = 0;
+    auto suivante = [&] { return i < lignes.size() ? lignes.at(i++) : QString(); };
+    auto nombre = [&](int min, int max) {
+        bool ok = false;
+        const int n = suivante().toInt(&ok);
+        return ok && n >= min && n <= max ? n : -1;
+    };
+
+    const int questions = nombre(5, 8);
+    QVERIFY2(questions > 0, "5 to 8 questions on line 1");
+    for (int q = 1; q <= questions; ++q) {
+        QVERIFY2(!suivante().trimmed().isEmpty(), qPrintable(u"question %1 has no text"_s.arg(q)));
+        const int reponses = nombre(3, 4);
+        QVERIFY2(reponses > 0, qPrintable(u"question %1: 3 or 4 answers"_s.arg(q)));
+        for (int r = 1; r <= reponses; ++r)
+            QVERIFY2(!suivante().trimmed().isEmpty(), qPrintable(u"question %1: empty answer"_s.arg(q)));
+        QVERIFY2(nombre(1, reponses) > 0, qPrintable(u"question %1: right answer out of range"_s.arg(q)));
+    }
+    QCOMPARE(i, lignes.size());
+}
+
+QTEST_GUILESS_MAIN(TestExemples)
+#include "test_exemples.moc"

@@ -1,0 +1,108 @@
+#include "Exemples.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+// The resources live in a static library: without this call the linker may
+// leave out their registration. Q_INIT_RESOURCE cannot be used in a namespace.
+static void chargerRessourcesExemples()
+{
+    Q_INIT_RESOURCE(exemples);
+}
+
+namespace orvalis {
+
+namespace {
+
+// Why a folder cannot be made: look at the nearest part of the path that exists.
+QString raisonDossier(const QString &dossier)
+{
+    QFileInfo info(dossier);
+    while (!info.exists() && !info.isRoot() && info.absoluteFilePath() != info.absolutePath())
+        info.setFile(info.absolutePath());
+    if (!info.exists())
+        return u"le chemin n'existe pas"_s;
+    if (!info.isDir())
+        return u"« %1 » n'est pas un dossier"_s.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    if (!info.isWritable())
+        return u"le dossier « %1 » est protégé en écriture"_s.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    return u"le système a refusé sa création"_s;
+}
+
+QString creerDossier(const QString &dossier)
+{
+    if (QDir().mkpath(dossier))
+        return {};
+    return u"Le dossier « %1 » n'a pas pu être créé : %2."_s.arg(QDir::toNativeSeparators(dossier),
+                                                                   raisonDossier(dossier));
+}
+
+// Byte for byte. The copy is a new ordinary file, so it is writable even
+// though the resources it comes from are read-only.
+QString copierFichier(const QString &source, const QString &cible)
+{
+    QFile entree(source);
+    if (!entree.open(QIODevice::ReadOnly))
+        return u"Le fichier d'exemple « %1 » est illisible."_s.arg(source);
+    const QByteArray octets = entree.readAll();
+    QFile sortie(cible);
+    if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) || sortie.write(octets) != octets.size()
+        || !sortie.flush()) {
+        const QString raison = QFileInfo(QFileInfo(cible).absolutePath()).isWritable()
+            ? sortie.errorString()
+            : u"le dossier est protégé en écriture"_s;
+        return u"Le fichier « %1 » n'a pas pu être écrit : %2."_s.arg(QDir::toNativeSeparators(cible), raison);
+    }
+    sortie.setPermissions(sortie.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return {};
+}
+
+QString copierDossier(const QString &source, const QString &cible)
+{
+    const QDir dossier(source);
+    for (const QString &nom : dossier.entryList(QDir::Files, QDir::Name))
+        if (QString erreur = copierFichier(dossier.filePath(nom), cible + u'/' + nom); !erreur.isEmpty())
+            return erreur;
+    return {};
+}
+
+} // namespace
+
+QString dossierExemplesIntegres()
+{
+    return u":/exemples"_s;
+}
+
+QString creerDossierTextes(const Reglages &reglages)
+{
+    chargerRessourcesExemples();
+    return creerDossierTextes(reglages, dossierExemplesIntegres());
+}
+
+QString creerDossierTextes(const Reglages &reglages, const QString &source)
+{
+    QString erreur;
+    if (!QFileInfo::exists(reglages.dossierTextes())) {
+        erreur = creerDossier(reglages.dossierTextes());
+        if (erreur.isEmpty())
+            erreur = creerDossier(reglages.dossierQuestionnaires());
+        if (erreur.isEmpty())
+            erreur = copierDossier(source + u"/textes"_s, reglages.dossierTextes());
+        if (erreur.isEmpty())
+            erreur = copierDossier(source + u"/textes/qcm"_s, reglages.dossierQuestionnaires());
+        if (!erreur.isEmpty())
+            return erreur;
+    }
+    const QString manuel = reglages.fichierManuel();
+    if (!QFileInfo::exists(manuel)) {
+        erreur = creerDossier(QFileInfo(manuel).absolutePath());
+        if (erreur.isEmpty())
+            erreur = copierFichier(source + u"/manuel.txt"_s, manuel);
+    }
+    return erreur;
+}
+
+} // namespace orvalis
