@@ -1,9 +1,12 @@
+#include "Exemples.h"
 #include "Form1.h"
 #include "Polices.h"
 #include "Reglages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -21,7 +24,13 @@ int main(int argc, char *argv[])
     orvalis::substituerPolices();
     const orvalis::Reglages reglages = orvalis::Reglages::lire(orvalis::Reglages::fichierParDefaut());
 
-    // TODO: orvalis::creerDossierTextes(reglages); once window/Exemples.h lands.
+    // First start: the examples installed with the program (share/orvalis/exemples
+    // beside its bin folder), or else those compiled into it.
+    const QString installes = QApplication::applicationDirPath() + u"/../share/orvalis/exemples"_s;
+    const QString erreur = QDir(installes).exists() ? orvalis::creerDossierTextes(reglages, QDir::cleanPath(installes))
+                                                    : orvalis::creerDossierTextes(reglages);
+    if (!erreur.isEmpty())
+        QMessageBox::warning(nullptr, u"Orvalis: exemples"_s, erreur);
 
     orvalis::Form1 form1(reglages);
     form1.Form_Load(); // the name dialog comes before the window
