@@ -263,6 +263,16 @@ if [[ -z $trouve ]]; then
 fi
 etape "Titre: « $(xdotool getwindowname "$trouve") »: Alt+A a annulé, les boutons sont en français"
 
+# The first start gave the pupil the installed examples.
+textes_eleve=$racine$maison/.local/share/orvalis/c/velmo.zk/orvalis
+if [[ -d $racine/usr/share/orvalis/exemples ]]; then
+    (cd "$racine/usr/share/orvalis/exemples" && find . -type f) | while read -r f; do
+        cmp -s "$racine/usr/share/orvalis/exemples/$f" "$textes_eleve/$f" \
+            || echec "premier démarrage: ${f#./} n'a pas été copié dans le dossier de l'élève."
+    done
+    etape "Premier démarrage: les exemples installés sont dans le dossier de l'élève"
+fi
+
 kill "$programme"
 wait "$programme" 2>/dev/null || true
 programme=
