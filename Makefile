@@ -22,3 +22,8 @@ dependances:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The Debian package: build/orvalis_3.0_amd64.deb
+.PHONY: deb
+deb: build
+	cmake --build $(BUILD_DIR) --target deb
