@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -24,15 +23,17 @@ int main(int argc, char *argv[])
     orvalis::substituerPolices();
     const orvalis::Reglages reglages = orvalis::Reglages::lire(orvalis::Reglages::fichierParDefaut());
 
-    // First start: the examples installed with the program (share/orvalis/exemples
-    // beside its bin folder), or else those compiled into it.
+    // A new user sees example texts at once; an existing folder is left alone.
+    // They come from the examples installed with the program (share/orvalis/exemples
+    // beside its bin folder), or else from those compiled into it.
     const QString installes = QApplication::applicationDirPath() + u"/../share/orvalis/exemples"_s;
-    const QString erreur = QDir(installes).exists() ? orvalis::creerDossierTextes(reglages, QDir::cleanPath(installes))
-                                                    : orvalis::creerDossierTextes(reglages);
-    if (!erreur.isEmpty())
-        QMessageBox::warning(nullptr, u"Orvalis: exemples"_s, erreur);
+    const QString probleme = QDir(installes).exists()
+        ? orvalis::creerDossierTextes(reglages, QDir::cleanPath(installes))
+        : orvalis::creerDossierTextes(reglages);
 
     orvalis::Form1 form1(reglages);
+    if (!probleme.isEmpty())
+        form1.operations().message(probleme, QString());
     form1.Form_Load(); // the name dialog comes before the window
     form1.montrerAuCentre();
     return application.exec();

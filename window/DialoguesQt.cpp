@@ -24,11 +24,20 @@ QWidget *DialoguesQt::parent() const
     return m_fenetre && m_fenetre->isVisible() ? m_fenetre.data() : nullptr;
 }
 
+void DialoguesQt::rendreLeClavier() const
+{
+    // Without a window manager nobody gives the keyboard back once a dialog
+    // closes; F1 and F12 must keep working.
+    if (QWidget *fenetre = parent())
+        fenetre->activateWindow();
+}
+
 QString DialoguesQt::demander(const QString &invite, const QString &titre, const QString &defaut)
 {
     bool ok = false;
     const QString texte = QInputDialog::getText(parent(), titre, lignesAffichees(invite),
                                                 QLineEdit::Normal, defaut, &ok);
+    rendreLeClavier();
     return ok ? texte : QString();
 }
 
@@ -36,19 +45,24 @@ void DialoguesQt::message(const QString &texte, const QString &titre)
 {
     QMessageBox boite(QMessageBox::NoIcon, titre, lignesAffichees(texte), QMessageBox::Ok, parent());
     boite.exec();
+    rendreLeClavier();
 }
 
 bool DialoguesQt::confirmer(const QString &question, const QString &titre)
 {
-    return QMessageBox::question(parent(), titre, lignesAffichees(question),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+    const bool oui = QMessageBox::question(parent(), titre, lignesAffichees(question),
+                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
         == QMessageBox::Yes;
+    rendreLeClavier();
+    return oui;
 }
 
 QString DialoguesQt::choisirFichierPdf(const QString &nomPropose)
 {
-    return QFileDialog::getSaveFileName(parent(), u"Enregistrer les résultats en PDF"_s, nomPropose,
-                                        u"Documents PDF (*.pdf)"_s);
+    const QString nom = QFileDialog::getSaveFileName(parent(), u"Enregistrer les résultats en PDF"_s,
+                                                     nomPropose, u"Documents PDF (*.pdf)"_s);
+    rendreLeClavier();
+    return nom;
 }
 
 } // namespace orvalis

@@ -21,6 +21,7 @@ public:
 
 private:
     QWidget *parent() const;
+    void rendreLeClavier() const;
 
     QPointer<QWidget> m_fenetre;
 };

@@ -41,12 +41,13 @@ QFont policeListes()
 {
     QFont f(u"MS Sans Serif"_s);
     f.setPointSizeF(7.8);
+    f.setBold(false); // said outright, or the window's bold would be inherited
     return f;
 }
 
 QFont policeComic()
 {
-    return QFont(u"Comic Sans MS"_s, 12);
+    return QFont(u"Comic Sans MS"_s, 12, QFont::Normal);
 }
 
 template<typename W>
@@ -234,6 +235,8 @@ void Form1::montrerAuCentre()
     if (ecran)
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), ecran->availableGeometry()));
     show();
+    // After the name dialog the keyboard belongs here, F1 and F12 at once.
+    activateWindow();
 }
 
 void Form1::refusListe(const QString &message)

@@ -16,6 +16,9 @@ struct Lecteur
     bool contient(const QString &dossier) const;
 };
 
+// Whether a folder can be listed.
+bool dossierLisible(const QString &dossier);
+
 // A folder path without "." or ".." and without a trailing "/".
 QString cheminPropre(const QString &dossier);
 

@@ -2,18 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QStyle>
 
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
-
-bool dossierLisible(const QString &dossier)
-{
-    const QFileInfo info(dossier);
-    return info.isDir() && info.isReadable() && info.isExecutable();
-}
 
 ListeDossiers::ListeDossiers(LecteurDe lecteurDe, QWidget *parent)
     : QListWidget(parent), m_lecteurDe(std::move(lecteurDe))

@@ -37,7 +37,4 @@ private:
     QString m_dossier;
 };
 
-// Whether a folder can be listed.
-bool dossierLisible(const QString &dossier);
-
 } // namespace orvalis

@@ -1,7 +1,6 @@
 #include "ListeFichiers.h"
 
 #include "Lecteur.h"
-#include "ListeDossiers.h"
 
 #include <QDir>
 

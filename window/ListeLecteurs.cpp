@@ -1,7 +1,5 @@
 #include "ListeLecteurs.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 
@@ -54,8 +52,7 @@ void ListeLecteurs::placerLecteur(const QString &nom)
 
 bool ListeLecteurs::pret(const Lecteur &lecteur) const
 {
-    const QFileInfo dossier(lecteur.courant);
-    return dossier.isDir() && dossier.isReadable() && dossier.isExecutable();
+    return dossierLisible(lecteur.courant);
 }
 
 void ListeLecteurs::choisir(int index)
@@ -64,7 +61,10 @@ void ListeLecteurs::choisir(int index)
         setCurrentIndex(index); // the user reselected the drive shown
         return;
     }
-    const Lecteur &voulu = m_lecteurs.at(index);
+    Lecteur &voulu = m_lecteurs[index];
+    // A current folder removed since leaves the drive at its top.
+    if (!pret(voulu) && dossierLisible(voulu.racine))
+        voulu.courant = voulu.racine;
     if (!pret(voulu)) {
         setCurrentIndex(m_affiche);
         emit refus(u"Le lecteur %1 n'est pas prêt."_s.arg(voulu.nom));

@@ -50,9 +50,12 @@ cliquer() { # X Y [REPEAT]
     # No --sync: it would wait forever when the pointer is already there.
     xdotool mousemove "$x" "$y" sleep 0.1 click --repeat "${3:-1}" --delay 80 1
 }
+numero=0
 repondre() { # ANSWER
     local id
     id=$(attendre_fenetre '^Question n°')
+    numero=$((numero + 1))
+    capture "04-question-$numero"
     xdotool windowfocus "$id" 2>/dev/null || true
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$1"
@@ -89,7 +92,7 @@ for reponse in 2 3 9 2; do
     cliquer 136 312 # "Questions", then "Question  n" at the same place
     repondre "$reponse"
 done
-capture 04-derniere-reponse
+capture 04-question-fin
 
 etape "Fin"
 cliquer 136 312

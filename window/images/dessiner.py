@@ -92,25 +92,25 @@ def icone():
                 img[y][x] = 'b'
     # The question mark, yellow with a dark edge, to the right of the page.
     point_interro = [
-        ".yyyyy.",
-        "yyyyyyy",
-        "yy...yy",
-        "....yyy",
-        "...yyy.",
-        "..yyy..",
-        "..yy...",
-        "..yy...",
-        ".......",
-        "..yy...",
-        "..yy...",
+        "..yyyyy..",
+        ".yyyyyyy.",
+        "yyy...yyy",
+        "yyy...yyy",
+        ".....yyy.",
+        "....yyy..",
+        "...yyy...",
+        "...yyy...",
+        ".........",
+        "...yyy...",
+        "...yyy...",
     ]
-    ox, oy = 21, 9
+    ox, oy = 20, 6
     for j, ligne in enumerate(point_interro):
         for i, c in enumerate(ligne):
-            if c == 'y':
-                for dx, dy in ((1, 1),):
-                    if img[oy + 2 * j + dy][ox + i + dx] == 'B':
-                        img[oy + 2 * j + dy][ox + i + dx] = 'o'
+            if c == 'y':  # a dark yellow shadow down and to the right
+                for dy in (1, 2):
+                    if img[oy + 2 * j + dy][ox + i + 1] == 'B':
+                        img[oy + 2 * j + dy][ox + i + 1] = 'o'
     for j, ligne in enumerate(point_interro):
         for i, c in enumerate(ligne):
             if c == 'y':

@@ -1,0 +1,32 @@
+#include "DialoguesScriptes.h"
+
+#include <QtGlobal>
+
+namespace orvalis {
+
+QString DialoguesScriptes::demander(const QString &invite, const QString &titre, const QString &defaut)
+{
+    demandes.append({invite, titre, defaut, fenetreVisible()});
+    // A dialog that no reply answers would be asked again for ever.
+    if (reponses.isEmpty())
+        qFatal("DialoguesScriptes: no reply scripted for the dialog \"%s\"", qPrintable(titre));
+    return reponses.takeFirst();
+}
+
+void DialoguesScriptes::message(const QString &texte, const QString &titre)
+{
+    messages.append({texte, titre, {}, fenetreVisible()});
+}
+
+bool DialoguesScriptes::confirmer(const QString &question, const QString &titre)
+{
+    questions.append({question, titre, {}, fenetreVisible()});
+    return confirmations.isEmpty() ? false : confirmations.takeFirst();
+}
+
+QString DialoguesScriptes::choisirFichierPdf(const QString &)
+{
+    return fichiersPdf.isEmpty() ? QString() : fichiersPdf.takeFirst();
+}
+
+} // namespace orvalis

@@ -1,0 +1,765 @@
+#include "DialoguesScriptes.h"
+#include "Form1.h"
+#include "ListeDossiers.h"
+#include "ListeFichiers.h"
+#include "ListeLecteurs.h"
+#include "Polices.h"
+#include "SurfaceImpression.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace orvalis;
+
+namespace {
+
+int compter(const QImage &image, const QRect &zone, uint32_t rgb)
+{
+    int n = 0;
+    const QRect dedans = zone & image.rect();
+    for (int y = dedans.top(); y <= dedans.bottom(); ++y)
+        for (int x = dedans.left(); x <= dedans.right(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == rgb;
+    return n;
+}
+
+// The smallest rectangle holding every pixel of the colour.
+QRect etendue(const QImage &image, uint32_t rgb)
+{
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == rgb)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+QStringList textes(const QListWidget *liste)
+{
+    QStringList t;
+    for (int i = 0; i < liste->count(); ++i)
+        t << liste->item(i)->text().trimmed();
+    return t;
+}
+
+void ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+} // namespace
+
+// Form1 on the offscreen platform, with a drive c: of its own in a
+// temporary folder and dialogs that answer from a script.
+class TestFenetre : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void geometrie_data();
+    void geometrie();
+    void zoneClienteFixe();
+    void ordreTabulation();
+    void visibleApresAccueil_data();
+    void visibleApresAccueil();
+    void menus_data();
+    void menus();
+    void droits_data();
+    void droits();
+    void nomDemandeAvantLaFenetre();
+    void f1DemandeLeNomSurLaFenetre();
+    void quitterFermeLaFenetre();
+    void titreHorloge();
+    void images_data();
+    void images();
+    void icone();
+
+    void surfaceTexteEnCouleur_data();
+    void surfaceTexteEnCouleur();
+    void surfaceFondEffaceTout();
+    void surfaceCoupeAuxBords();
+    void surfaceSousLesControles();
+    void surfacePersistante();
+
+    void text1Couleurs();
+    void text1GardeLesEspacesInsecables();
+    void titreDesBoites_data();
+    void titreDesBoites();
+    void lignesDesBoites();
+
+    void listesApresAccueil();
+    void departDUnAutreLecteur();
+    void listesChoisiesParLUtilisateur();
+    void memeDossierSansChangement();
+    void dossierIllisible();
+    void lecteurPasPret();
+    void dossierCourantDisparu();
+    void clicEtDoubleClicDansFile1();
+    void verdictEnImage_data();
+    void verdictEnImage();
+
+private:
+    Form1 &nouvelle(const Reglages &reglages);
+    Form1 &nouvelle() { return nouvelle(m_reglages); }
+    void signer(const QString &nom);
+
+    QTemporaryDir m_c;
+    Reglages m_reglages;
+    std::unique_ptr<Form1> m_form;
+    DialoguesScriptes *m_dialogues = nullptr;
+};
+
+void TestFenetre::initTestCase()
+{
+    substituerPolices();
+    QVERIFY(m_c.isValid());
+    m_reglages = {u"Tuteur"_s, m_c.path()};
+    QVERIFY(QDir().mkpath(m_reglages.dossierQuestionnaires()));
+    ecrire(m_c.path() + u"/lisezmoi.txt"_s, "Lecteur c:\r\n");
+    ecrire(m_reglages.dossierTextes() + u"/Beta.txt"_s, "B\r\n");
+    ecrire(m_reglages.dossierTextes() + u"/Zo\u00e9.txt"_s, "Z\r\n");
+    ecrire(m_reglages.dossierTextes() + u"/alpha.txt"_s, "Il \xe9tait une fois.\r\n");
+    ecrire(m_reglages.dossierQuestionnaires() + u"/alpha.qst"_s,
+           "2\r\nQui parle ?\r\n2\r\nLe chat\r\nLe chien\r\n1\r\n"
+           "O\xf9 ?\r\n2\r\nIci\r\nL\xe0\r\n2\r\n");
+}
+
+void TestFenetre::init()
+{
+    m_form.reset();
+    m_dialogues = nullptr;
+}
+
+void TestFenetre::cleanup()
+{
+    m_form.reset();
+}
+
+Form1 &TestFenetre::nouvelle(const Reglages &reglages)
+{
+    auto dialogues = std::make_unique<DialoguesScriptes>();
+    m_dialogues = dialogues.get();
+    m_form = std::make_unique<Form1>(reglages, std::move(dialogues));
+    Form1 *form = m_form.get();
+    m_dialogues->fenetreVisible = [form] { return form->isVisible(); };
+    return *m_form;
+}
+
+void TestFenetre::signer(const QString &nom)
+{
+    m_dialogues->reponses << nom;
+    m_form->Form_Load();
+}
+
+void TestFenetre::geometrie_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<qreal>("taille");
+    QTest::addColumn<bool>("gras");
+
+    const QString sans = u"MS Sans Serif"_s, comic = u"Comic Sans MS"_s;
+    QTest::addRow("Drive1 at 0,6120 twips") << u"Drive1"_s << QRect(0, 408, 161, 19) << sans << 7.8 << false;
+    QTest::addRow("Text1 at 4680,720 twips") << u"Text1"_s << QRect(312, 48, 481, 497) << comic << 12.0 << false;
+    QTest::addRow("File1 at 0,720 twips") << u"File1"_s << QRect(0, 48, 313, 337) << sans << 7.8 << false;
+    QTest::addRow("Dir1 at 2520,6120 twips") << u"Dir1"_s << QRect(168, 408, 137, 141) << sans << 7.8 << false;
+    QTest::addRow("fin at 720,4440 twips") << u"fin"_s << QRect(48, 296, 177, 33) << comic << 12.0 << false;
+    QTest::addRow("Question at 840,4440 twips") << u"Question"_s << QRect(56, 296, 161, 33) << comic << 12.0 << false;
+    QTest::addRow("Picture1 sized to picture and border") << u"Picture1"_s << QRect(128, 240, 28, 26) << QString() << 0.0 << false;
+    QTest::addRow("Picture2 sized to picture and border") << u"Picture2"_s << QRect(128, 240, 28, 26) << QString() << 0.0 << false;
+    QTest::addRow("the print surface is the client area") << u"surface"_s << QRect(0, 0, 794, 559)
+                                                          << u"Times New Roman"_s << 12.0 << true;
+}
+
+void TestFenetre::geometrie()
+{
+    QFETCH(QString, nom);
+    QFETCH(QRect, place);
+    QFETCH(QString, famille);
+    QFETCH(qreal, taille);
+    QFETCH(bool, gras);
+
+    Form1 &form = nouvelle();
+    auto *controle = form.findChild<QWidget *>(nom);
+    QVERIFY(controle);
+    if (nom == u"surface"_s)
+        QCOMPARE(controle->size(), place.size());
+    else
+        QCOMPARE(controle->geometry(), place);
+    if (!famille.isEmpty()) {
+        QCOMPARE(controle->font().family(), famille);
+        QCOMPARE(controle->font().pointSizeF(), taille);
+        QCOMPARE(controle->font().bold(), gras);
+    }
+}
+
+void TestFenetre::zoneClienteFixe()
+{
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    QCOMPARE(form.windowTitle(), u"Orvalis 3.0"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.centralWidget(), form.controles().surface);
+    QCOMPARE(form.centralWidget()->size(), QSize(794, 559));
+    QCOMPARE(form.centralWidget()->y(), form.menuBar()->height());
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(form.size(), QSize(794, 559 + form.menuBar()->height()));
+    const QRect ecran = form.screen()->availableGeometry();
+    QVERIFY2(qAbs(form.frameGeometry().center().x() - ecran.center().x()) <= 2, "centred across");
+    QVERIFY2(qAbs(form.frameGeometry().center().y() - ecran.center().y()) <= 2, "centred down");
+}
+
+void TestFenetre::ordreTabulation()
+{
+    Form1 &form = nouvelle();
+    const QStringList attendu = {u"Drive1"_s, u"Text1"_s, u"File1"_s, u"Dir1"_s,
+                                 u"fin"_s, u"Question"_s, u"Picture1"_s, u"Picture2"_s};
+    QStringList vu;
+    QWidget *w = form.controles().Drive1;
+    do {
+        if (attendu.contains(w->objectName()) && !vu.contains(w->objectName()))
+            vu << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != form.controles().Drive1);
+    QCOMPARE(vu, attendu);
+}
+
+void TestFenetre::visibleApresAccueil_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addRow("pupil") << u"Julie"_s;
+    QTest::addRow("teacher") << u"Tuteur"_s;
+}
+
+void TestFenetre::visibleApresAccueil()
+{
+    QFETCH(QString, nom);
+    Form1 &form = nouvelle();
+    signer(nom);
+    QStringList montres;
+    for (const char *controle : {"Drive1", "Text1", "File1", "Dir1", "fin", "Question", "Picture1", "Picture2"}) {
+        if (!form.findChild<QWidget *>(QString::fromLatin1(controle))->isHidden())
+            montres << QString::fromLatin1(controle);
+    }
+    QCOMPARE(montres, (QStringList{u"Text1"_s, u"File1"_s}));
+    QCOMPARE(form.controles().Text1->toPlainText(), u"<------------- Double cliquer sur un fichier texte."_s);
+    QCOMPARE(form.controles().Question->text(), u"Questions"_s);
+    QCOMPARE(form.controles().fin->text(), u"Fin"_s);
+}
+
+void TestFenetre::menus_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("legende");
+    QTest::addColumn<QKeySequence>("raccourci");
+
+    QTest::addRow("open, F1") << u"open"_s << u"&Fichier"_s << u"&Ouvrir"_s << QKeySequence(Qt::Key_F1);
+    QTest::addRow("edite") << u"edite"_s << u"&Fichier"_s << u"&Parcourir, éditer"_s << QKeySequence();
+    QTest::addRow("save") << u"save"_s << u"&Fichier"_s << u"&Sauver"_s << QKeySequence();
+    QTest::addRow("quit, F12") << u"quit"_s << u"&Fichier"_s << u"&Quitter"_s << QKeySequence(Qt::Key_F12);
+    QTest::addRow("results") << u"imprésultats"_s << u"&Imprimer"_s << u"Résultats"_s << QKeySequence();
+    QTest::addRow("Aide") << u"Aide"_s << u"?"_s << u"&Aide"_s << QKeySequence();
+    QTest::addRow("resolution") << u"resolution"_s << u"?"_s << u"&Résolution d'écran"_s << QKeySequence();
+    QTest::addRow("Manuel") << u"Manuel"_s << u"?"_s << u"&Manuel"_s << QKeySequence();
+    QTest::addRow("vers") << u"vers"_s << u"?"_s << u"A &propos de..."_s << QKeySequence();
+}
+
+void TestFenetre::menus()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, menu);
+    QFETCH(QString, legende);
+    QFETCH(QKeySequence, raccourci);
+
+    Form1 &form = nouvelle();
+    QAction *action = form.findChild<QAction *>(nom);
+    QVERIFY(action);
+    QCOMPARE(action->text(), legende);
+    QCOMPARE(action->shortcut(), raccourci);
+    QStringList titres;
+    QString contenant;
+    for (QAction *haut : form.menuBar()->actions()) {
+        titres << haut->text();
+        if (haut->menu()->actions().contains(action))
+            contenant = haut->text();
+    }
+    QCOMPARE(titres, (QStringList{u"&Fichier"_s, u"&Imprimer"_s, u"?"_s}));
+    QCOMPARE(contenant, menu);
+}
+
+void TestFenetre::droits_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("tuteur");
+    QTest::addRow("the teacher name") << u"Tuteur"_s << true;
+    QTest::addRow("lower case") << u"tuteur"_s << false;
+    QTest::addRow("a trailing blank") << u"Tuteur "_s << false;
+    QTest::addRow("a pupil") << u"Julie"_s << false;
+}
+
+void TestFenetre::droits()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, tuteur);
+    Form1 &form = nouvelle();
+    signer(nom);
+    const Form1::Menus &m = form.menus();
+    QCOMPARE(m.edite->isEnabled(), tuteur);
+    QCOMPARE(m.save->isEnabled(), tuteur);
+    QVERIFY(!m.imprésultats->isEnabled());
+    for (QAction *toujours : {m.open, m.quit, m.Aide, m.resolution, m.Manuel, m.vers})
+        QVERIFY2(toujours->isEnabled(), qPrintable(toujours->objectName()));
+    QCOMPARE(m_dialogues->messages.size(), tuteur ? 1 : 0);
+    if (tuteur)
+        QCOMPARE(m_dialogues->messages.first().titre, u"Orvalis: édition"_s);
+}
+
+void TestFenetre::nomDemandeAvantLaFenetre()
+{
+    Form1 &form = nouvelle();
+    m_dialogues->reponses = {QString(), QString(), u" "_s};
+    form.Form_Load();
+    form.montrerAuCentre();
+    QCOMPARE(m_dialogues->demandes.size(), 3);
+    for (const DialoguesScriptes::Appel &demande : std::as_const(m_dialogues->demandes)) {
+        QCOMPARE(demande.titre, u"Orvalis 3.0"_s);
+        QVERIFY(demande.texte.endsWith(u"\rTapez votre nom:"_s));
+        QVERIFY2(!demande.fenetreVisible, "the name dialog comes before the window");
+    }
+    QCOMPARE(form.etat().nom, u" "_s);
+    QVERIFY(form.isVisible());
+}
+
+void TestFenetre::f1DemandeLeNomSurLaFenetre()
+{
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    form.montrerAuCentre();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    m_dialogues->reponses << u"Paul"_s;
+    QTest::keyClick(&form, Qt::Key_F1);
+    QCOMPARE(m_dialogues->demandes.size(), 2);
+    QVERIFY2(m_dialogues->demandes.last().fenetreVisible, "from F1 the dialog is over the window");
+    QCOMPARE(form.etat().nom, u"Paul"_s);
+}
+
+void TestFenetre::quitterFermeLaFenetre()
+{
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F12);
+    QVERIFY(!form.isVisible());
+    QVERIFY(m_dialogues->questions.isEmpty());
+    QVERIFY(m_dialogues->messages.isEmpty());
+}
+
+void TestFenetre::titreHorloge()
+{
+    Form1 &form = nouvelle();
+    QCOMPARE(form.controles().Timer1->interval(), 100);
+    QVERIFY(form.controles().Timer1->isActive());
+    signer(u"Julie"_s);
+    form.Timer1_Timer();
+    QVERIFY2(form.windowTitle().startsWith(u"Orvalis:        "_s), qPrintable(form.windowTitle()));
+    QVERIFY(form.windowTitle().endsWith(u" s          Utilisateur: Julie"_s));
+    // The timer itself rewrites a title set by someone else.
+    form.setWindowTitle(u"alpha.txt"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(form.windowTitle().endsWith(u"Utilisateur: Julie"_s), 1000);
+}
+
+void TestFenetre::images_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<uint>("visage");
+    QTest::addRow("Picture1, a yellow face") << u"Picture1"_s << 0xFFFF00u;
+    QTest::addRow("Picture2, a red face") << u"Picture2"_s << 0xFF0000u;
+}
+
+void TestFenetre::images()
+{
+    QFETCH(QString, nom);
+    QFETCH(uint, visage);
+    Form1 &form = nouvelle();
+    auto *boite = form.findChild<QLabel *>(nom);
+    QVERIFY(boite);
+    const QImage image = boite->pixmap().toImage();
+    QCOMPARE(image.size(), QSize(24, 22));
+    QVERIFY(compter(image, image.rect(), visage) > 100);
+    QCOMPARE(image.pixel(3, 19) & 0xFFFFFF, 0xC0C0C0u); // the grey tile
+    QCOMPARE(image.pixel(0, 5) & 0xFFFFFF, 0xFFFFFFu);  // raised: light at the left
+    QCOMPARE(image.pixel(23, 5) & 0xFFFFFF, 0x000000u); // and dark at the right
+    // The face sits in the middle of the tile.
+    QVERIFY(etendue(image, visage).contains(QPoint(12, 11)));
+    // Shown in its box, inside the sunken border.
+    boite->show();
+    const QImage vue = boite->grab().toImage();
+    QVERIFY(compter(vue, vue.rect(), visage) > 100);
+}
+
+void TestFenetre::icone()
+{
+    Form1 &form = nouvelle();
+    const QImage image = form.windowIcon().pixmap(32, 32).toImage();
+    QCOMPARE(image.size(), QSize(32, 32));
+    QCOMPARE(image.pixel(0, 0) & 0xFFFFFF, 0x0000FFu);
+    const QRect page = etendue(image, 0xFFFFFF);
+    const QRect point = etendue(image, 0xFFFF00);
+    QVERIFY(page.width() > 8 && page.height() > 16);
+    QVERIFY(point.height() > 12);
+    QVERIFY2(page.right() < point.left(), "the question mark stands beside the page");
+}
+
+void TestFenetre::surfaceTexteEnCouleur_data()
+{
+    QTest::addColumn<int>("encre");
+    QTest::addColumn<QString>("face");
+    QTest::addRow("white Times New Roman") << int(couleur::blanc) << u"times new roman"_s;
+    QTest::addRow("light red Comic Sans MS") << int(couleur::rougeClair) << u"COMIC SANS MS"_s;
+    QTest::addRow("light green") << int(couleur::vertClair) << u"Times New Roman"_s;
+    QTest::addRow("black") << int(couleur::noir) << u"comic sans ms"_s;
+}
+
+void TestFenetre::surfaceTexteEnCouleur()
+{
+    QFETCH(int, encre);
+    QFETCH(QString, face);
+    SurfaceImpression surface;
+    surface.resize(400, 100);
+    surface.couleurTexte(encre);
+    surface.police(face);
+    surface.imprimer({Element(u"Justes:"_s, Separateur::PointVirgule), Element(4)});
+    surface.imprimer({Element(u"WWW"_s)});
+
+    const QFont fonte = SurfaceImpression::fonte(faceCanonique(face));
+    const QFontMetrics mesures(fonte);
+    const QImage image = surface.grab().toImage();
+    const QRect encrage = etendue(image, rgbDe(encre));
+    QVERIFY(!encrage.isEmpty());
+    QVERIFY2(encrage.left() >= 0 && encrage.left() < 4, "text starts at the left edge");
+    QVERIFY2(encrage.right() <= mesures.horizontalAdvance(u"Justes: 4 "_s), "laid out with the font's advances");
+    QVERIFY2(encrage.bottom() < 2 * mesures.height(), "two lines of the font's height");
+    QVERIFY(compter(image, QRect(0, mesures.height(), 400, mesures.height()), rgbDe(encre)) > 0);
+    QCOMPARE(image.pixel(399, 99) & 0xFFFFFF, rgbDe(couleur::bleuClair));
+    QCOMPARE(surface.etat().traces().last().y, mesures.height());
+    QCOMPARE(surface.etat().traces().last().police, faceCanonique(face));
+}
+
+void TestFenetre::surfaceFondEffaceTout()
+{
+    SurfaceImpression surface;
+    surface.resize(300, 80);
+    surface.imprimer({Element(u"Bonjour"_s)});
+    QVERIFY(compter(surface.grab().toImage(), surface.rect(), rgbDe(couleur::blanc)) > 0);
+    surface.couleurFond(couleur::rougeClair);
+    const QImage image = surface.grab().toImage();
+    QCOMPARE(compter(image, image.rect(), rgbDe(couleur::rougeClair)), 300 * 80);
+}
+
+void TestFenetre::surfaceCoupeAuxBords()
+{
+    SurfaceImpression surface;
+    surface.resize(200, 60);
+    surface.couleurTexte(couleur::rougeClair);
+    surface.imprimer({Element(QString(40, u'W'))}); // wider than the surface
+    for (int n = 0; n < 4; ++n)
+        surface.imprimer({});
+    surface.imprimer({Element(u"WWW"_s)}); // below the bottom edge
+    const QImage image = surface.grab().toImage();
+    const int ligne = QFontMetrics(SurfaceImpression::fonte(timesNewRoman)).height();
+    QVERIFY2(compter(image, QRect(190, 0, 10, ligne), rgbDe(couleur::rougeClair)) > 0, "runs to the right edge");
+    QCOMPARE(compter(image, QRect(0, ligne, 200, 60), rgbDe(couleur::rougeClair)), 0); // no wrap, no scroll
+}
+
+void TestFenetre::surfaceSousLesControles()
+{
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    OperationsFenetre &ops = form.operations();
+    ops.couleurTexte(couleur::rougeClair);
+    for (int n = 0; n < 8; ++n)
+        ops.imprimer({Element(u"WWWWWWWWWWWWWWWWWWWW"_s)});
+    const QImage image = form.controles().surface->grab().toImage();
+    const QRect file1 = form.controles().File1->geometry();
+    QVERIFY2(compter(image, QRect(0, 0, 300, file1.top()), rgbDe(couleur::rougeClair)) > 0, "the strip above File1");
+    QCOMPARE(compter(image, file1, rgbDe(couleur::rougeClair)), 0);
+    QCOMPARE(image.pixel(10, 500) & 0xFFFFFF, rgbDe(couleur::bleuClair));
+}
+
+void TestFenetre::surfacePersistante()
+{
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    OperationsFenetre &ops = form.operations();
+    ops.montrer(Controle::File1, false);
+    ops.couleurTexte(couleur::vertClair);
+    ops.imprimer({Element(u"Suivi: "_s, Separateur::PointVirgule), Element(u"VVV"_s)});
+    const int avant = compter(form.controles().surface->grab().toImage(), QRect(0, 0, 300, 20), rgbDe(couleur::vertClair));
+    QVERIFY(avant > 0);
+    form.hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(compter(form.controles().surface->grab().toImage(), QRect(0, 0, 300, 20), rgbDe(couleur::vertClair)),
+             avant);
+}
+
+void TestFenetre::text1Couleurs()
+{
+    Form1 &form = nouvelle();
+    QPlainTextEdit *text1 = form.controles().Text1;
+    QCOMPARE(text1->palette().color(QPalette::Base), QColor(Qt::black));
+    QCOMPARE(text1->palette().color(QPalette::Text), QColor(Qt::white));
+    QCOMPARE(text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(!text1->isReadOnly());
+    form.operations().afficherTexte(u"WWWW\nWWWW"_s);
+    const QImage image = text1->viewport()->grab().toImage();
+    QCOMPARE(image.pixel(image.width() - 5, image.height() - 5) & 0xFFFFFF, 0x000000u);
+    QVERIFY(compter(image, QRect(0, 0, 120, 60), 0xFFFFFF) > 0);
+}
+
+void TestFenetre::text1GardeLesEspacesInsecables()
+{
+    Form1 &form = nouvelle();
+    const QString texte = u"a\u00A0b\nc"_s;
+    form.operations().afficherTexte(texte);
+    QCOMPARE(form.controles().Text1->blockCount(), 2);
+    QCOMPARE(form.operations().texteAffiche(), texte);
+}
+
+void TestFenetre::titreDesBoites_data()
+{
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("montre");
+    QTest::addRow("no title of its own") << QString() << u"Orvalis 3"_s;
+    QTest::addRow("its own title") << u"Orvalis: instructions"_s << u"Orvalis: instructions"_s;
+}
+
+void TestFenetre::titreDesBoites()
+{
+    QFETCH(QString, titre);
+    QFETCH(QString, montre);
+    nouvelle().operations().message(u"Texte"_s, titre);
+    QCOMPARE(m_dialogues->messages.size(), 1);
+    QCOMPARE(m_dialogues->messages.first().titre, montre);
+    QCOMPARE(m_dialogues->messages.first().texte, u"Texte"_s);
+}
+
+void TestFenetre::lignesDesBoites()
+{
+    QCOMPARE(lignesAffichees(u"un\rdeux\r\rtrois\r\nquatre"_s), u"un\ndeux\n\ntrois\nquatre"_s);
+}
+
+void TestFenetre::listesApresAccueil()
+{
+    Form1 &form = nouvelle();
+    QCOMPARE(form.controles().Drive1->currentText(), u"c:"_s);
+    signer(u"Julie"_s);
+    const Form1::Controles &c = form.controles();
+    QCOMPARE(c.Drive1->currentText(), u"c:"_s);
+    QCOMPARE(c.File1->dossier(), m_reglages.dossierTextes());
+    QCOMPARE(form.operations().dossierFichiers(), m_reglages.dossierTextes());
+    QCOMPARE(textes(c.File1), (QStringList{u"alpha.txt"_s, u"Beta.txt"_s, u"Zoé.txt"_s}));
+    QCOMPARE(c.Dir1->dossier(), m_reglages.dossierTextes());
+    QCOMPARE(textes(c.Dir1), (QStringList{u"c:"_s, u"velmo.zk"_s, u"orvalis"_s, u"textes"_s, u"qcm"_s}));
+    QCOMPARE(c.Dir1->currentItem()->text().trimmed(), u"textes"_s);
+    QVERIFY(m_dialogues->messages.isEmpty());
+}
+
+void TestFenetre::departDUnAutreLecteur()
+{
+    Form1 &form = nouvelle();
+    const Form1::Controles &c = form.controles();
+    QVERIFY(c.Drive1->count() > 1);
+    const QString autre = c.Drive1->itemText(1);
+    QCOMPARE(c.Drive1->itemText(0), u"c:"_s);
+    QCOMPARE(autre, u"/"_s);
+    for (int i = 1; i < c.Drive1->count(); ++i)
+        QVERIFY2(c.Drive1->itemText(i).startsWith(u'/'), "mounted volumes by their root path");
+    form.operations().placerLecteur(autre);
+    QCOMPARE(c.Dir1->dossier(), autre);
+    QCOMPARE(c.File1->dossier(), autre);
+
+    signer(u"Julie"_s);
+    // The texts folder was set first, then drive c: took both lists to its own folder.
+    QCOMPARE(c.Drive1->currentText(), u"c:"_s);
+    QCOMPARE(c.Dir1->dossier(), m_reglages.driveC);
+    QCOMPARE(c.File1->dossier(), m_reglages.driveC);
+    QCOMPARE(textes(c.File1), QStringList{u"lisezmoi.txt"_s});
+    QCOMPARE(textes(c.Dir1), (QStringList{u"c:"_s, u"velmo.zk"_s}));
+}
+
+void TestFenetre::listesChoisiesParLUtilisateur()
+{
+    Form1 &form = nouvelle();
+    signer(u"Tuteur"_s);
+    form.edite_Click();
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Form1::Controles &c = form.controles();
+    QVERIFY(c.Dir1->isVisible() && c.Drive1->isVisible());
+
+    // Entering a folder of the folder list takes the file list with it.
+    c.Dir1->setFocus();
+    c.Dir1->setCurrentRow(4);
+    QCOMPARE(c.Dir1->currentItem()->text().trimmed(), u"qcm"_s);
+    QTest::keyClick(c.Dir1, Qt::Key_Return);
+    QCOMPARE(c.Dir1->dossier(), m_reglages.dossierQuestionnaires());
+    QCOMPARE(textes(c.File1), QStringList{u"alpha.qst"_s});
+
+    // Another drive shows its own folder; back on c: the folder entered is kept.
+    c.Drive1->setFocus();
+    QTest::keyClick(c.Drive1, Qt::Key_Down);
+    QCOMPARE(c.Drive1->currentText(), u"/"_s);
+    QCOMPARE(c.Dir1->dossier(), u"/"_s);
+    QCOMPARE(c.File1->dossier(), u"/"_s);
+    QTest::keyClick(c.Drive1, Qt::Key_Up);
+    QCOMPARE(c.Drive1->currentText(), u"c:"_s);
+    QCOMPARE(c.Dir1->dossier(), m_reglages.dossierQuestionnaires());
+    QCOMPARE(c.File1->dossier(), m_reglages.dossierQuestionnaires());
+    QVERIFY(m_dialogues->messages.size() == 1); // the teacher's greeting only
+}
+
+void TestFenetre::memeDossierSansChangement()
+{
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    const QString nouveau = m_reglages.dossierTextes() + u"/nouveau.txt"_s;
+    ecrire(nouveau, "N\r\n");
+    // Neither list changes, so the file list is not set again and does not see the new file.
+    form.operations().placerDossierDossiers(m_reglages.dossierTextes());
+    form.operations().placerLecteur(u"C:"_s);
+    const int avant = form.controles().File1->count();
+    form.operations().placerDossierFichiers(m_reglages.dossierTextes());
+    const int apres = form.controles().File1->count();
+    QFile::remove(nouveau);
+    QCOMPARE(avant, 3);
+    QCOMPARE(apres, 4);
+}
+
+void TestFenetre::dossierIllisible()
+{
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    const QString absent = m_c.path() + u"/absent"_s;
+    form.operations().placerDossierFichiers(absent);
+    form.operations().placerDossierDossiers(absent);
+    QCOMPARE(m_dialogues->messages.size(), 1);
+    QCOMPARE(m_dialogues->messages.first().texte, u"Le dossier %1 ne peut pas être lu."_s.arg(absent));
+    QCOMPARE(m_dialogues->messages.first().titre, u"Orvalis 3"_s);
+    const Form1::Controles &c = form.controles();
+    QCOMPARE(c.Dir1->dossier(), m_reglages.dossierTextes());
+    QCOMPARE(c.File1->dossier(), m_reglages.dossierTextes());
+    QCOMPARE(c.File1->count(), 3);
+}
+
+void TestFenetre::lecteurPasPret()
+{
+    const Reglages sansC{u"Tuteur"_s, m_c.path() + u"/pas-de-lecteur"_s};
+    Form1 &form = nouvelle(sansC);
+    const Form1::Controles &c = form.controles();
+    form.operations().placerLecteur(u"/"_s);
+    QCOMPARE(c.Dir1->dossier(), u"/"_s);
+    form.operations().placerLecteur(u"c:"_s);
+    QCOMPARE(m_dialogues->messages.size(), 1);
+    QCOMPARE(m_dialogues->messages.first().texte, u"Le lecteur c: n'est pas prêt."_s);
+    QCOMPARE(c.Drive1->currentText(), u"/"_s);
+    QCOMPARE(c.Dir1->dossier(), u"/"_s);
+}
+
+void TestFenetre::dossierCourantDisparu()
+{
+    Form1 &form = nouvelle();
+    const QString passager = m_c.path() + u"/passager"_s;
+    QVERIFY(QDir().mkpath(passager));
+    OperationsFenetre &ops = form.operations();
+    ops.placerDossierDossiers(passager);
+    ops.placerLecteur(u"/"_s);
+    QDir(passager).removeRecursively();
+    ops.placerLecteur(u"c:"_s);
+    QVERIFY(m_dialogues->messages.isEmpty());
+    QCOMPARE(form.controles().Drive1->currentText(), u"c:"_s);
+    QCOMPARE(form.controles().Dir1->dossier(), m_reglages.driveC);
+}
+
+void TestFenetre::clicEtDoubleClicDansFile1()
+{
+    Form1 &form = nouvelle();
+    signer(u"Tuteur"_s);
+    form.edite_Click();
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ListeFichiers *file1 = form.controles().File1;
+    const QPoint alpha = file1->visualItemRect(file1->item(0)).center();
+
+    QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, alpha);
+    QCOMPARE(form.windowTitle(), u"alpha.txt"_s);
+    QCOMPARE(form.etat().fichier, u"alpha.txt"_s);
+
+    // A double-click comes after a click, as the system delivers them.
+    QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, alpha);
+    QTest::mouseDClick(file1->viewport(), Qt::LeftButton, {}, alpha);
+    QCOMPARE(form.controles().Text1->toPlainText(), u"Il était une fois.\n"_s);
+    QCOMPARE(form.etat().chemin, m_reglages.dossierTextes() + u"/alpha.txt"_s);
+    QVERIFY(file1->isVisible()); // edit mode keeps the list
+    QCOMPARE(form.controles().surface->etat().traces().first().texte, u"Ouverture de "_s);
+}
+
+void TestFenetre::verdictEnImage_data()
+{
+    QTest::addColumn<QString>("reponse");
+    QTest::addColumn<uint>("visage");
+    QTest::addRow("right: the smiling face") << u"1"_s << 0xFFFF00u;
+    QTest::addRow("wrong: the frowning face") << u"2"_s << 0xFF0000u;
+}
+
+void TestFenetre::verdictEnImage()
+{
+    QFETCH(QString, reponse);
+    QFETCH(uint, visage);
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Form1::Controles &c = form.controles();
+    const QPoint alpha = c.File1->visualItemRect(c.File1->item(0)).center();
+    QTest::mouseClick(c.File1->viewport(), Qt::LeftButton, {}, alpha);
+    QTest::mouseDClick(c.File1->viewport(), Qt::LeftButton, {}, alpha);
+    QVERIFY(c.File1->isHidden());
+    QVERIFY(c.Question->isVisible());
+
+    m_dialogues->reponses << reponse;
+    QTest::mouseClick(c.Question, Qt::LeftButton);
+    const QImage image = c.surface->grab().toImage();
+    const QRect tuile = c.Picture1->geometry();
+    QVERIFY(compter(image, tuile, visage) > 100);
+    QCOMPARE(c.Text1->toPlainText(), u"Il était une fois.\n"_s);
+    QCOMPARE(c.Question->text(), u"Question  2"_s);
+    QVERIFY(c.Question->isVisible());
+}
+
+QTEST_MAIN(TestFenetre)
+#include "test_fenetre.moc"
