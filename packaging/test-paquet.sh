@@ -104,8 +104,15 @@ else
 fi
 
 # --- This run's copy of it ------------------------------------------------------
+# A run killed outright (a ctest timeout) leaves its mounts: take them down.
+while read -r _ point _; do
+    [[ $point == "$essai"/* ]] && echo "$point"
+done </proc/mounts | sort -r | while read -r point; do
+    etape "Démontage d'un reste d'essai: $point"
+    umount "$point" 2>/dev/null || umount -l "$point"
+done
 if grep -qF " $essai" /proc/mounts; then
-    echec "un essai précédent a laissé des montages sous $essai; démontez-les d'abord."
+    echec "des montages d'un essai précédent restent sous $essai."
 fi
 rm -rf "$essai"
 mkdir -p "$essai/haut" "$essai/travail" "$racine"
