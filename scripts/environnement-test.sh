@@ -4,7 +4,7 @@
 #  - the CUPS print server, with a PDF queue as the system default printer
 #    (a server already running is reused and left running);
 #  - an Xvfb display exported as DISPLAY, for the tests that drive a real window;
-#  - a private XDG_RUNTIME_DIR (0700), which Qt wants.
+#  - a private XDG_RUNTIME_DIR (0700), which Qt wants, and a UTF-8 locale.
 # Exports ORVALIS_PDF_DIR: the folder where the PDF queue writes its pages.
 set -euo pipefail
 
@@ -94,6 +94,12 @@ if command -v Xvfb >/dev/null; then
         exit 1
     fi
     export DISPLAY="$affichage"
+fi
+
+# Texts, titles and window searches hold accents: make sure the tools read UTF-8
+# (a bare machine, or `env -i`, runs with the plain C locale).
+if [[ "$(locale charmap 2>/dev/null)" != UTF-8 ]]; then
+    export LC_ALL=C.UTF-8
 fi
 
 mkdir -m 0700 "$travail/runtime"

@@ -1,10 +1,14 @@
+#include "Encodage.h"
 #include "Exemples.h"
+#include "LecteurQuestionnaire.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
@@ -34,7 +38,7 @@ private:
 
 QString TestExemples::source(const QString &chemin)
 {
-    return qEnvironmentVariable("ORVALIS_SOURCES") + u"/exemples/"_s + chemin;
+    return QStringLiteral(ORVALIS_EXEMPLES) + u'/' + chemin; // the files in the source tree
 }
 
 QByteArray TestExemples::lire(const QString &chemin)
@@ -197,35 +201,33 @@ void TestExemples::questionnaireBienForme_data()
         QTest::addRow("%s", nom) << QString::fromLatin1(nom);
 }
 
-// Each questionnaire goes with its text and holds 5 to 8 questions of 3 or 4
-// answers, its right answers among them and nothing after its last record.
+// Each questionnaire goes with its text and reads whole with the program's
+// own reader: 5 to 8 questions of 3 or 4 answers, the right one among them,
+// and no line left over after the last record.
 void TestExemples::questionnaireBienForme()
 {
     QFETCH(QString, nom);
     QVERIFY(!lire(source(u"textes/%1.txt"_s.arg(nom))).isEmpty());
-    QStringDecoder windows1252("windows-1252");
-    QStringList lignes = QString(windows1252.decode(lire(source(u"textes/qcm/%1.qst"_s.arg(nom)))))
-                             .split(u"\r\n"_s);
-    QCOMPARE(lignes.takeLast(), QString()); // after the last line end
-    qsizetype i = 0;
-    auto suivante = [&] { return i < lignes.size() ? lignes.at(i++) : QString(); };
-    auto nombre = [&](int min, int max) {
-        bool ok = false;
-        const int n = suivante().toInt(&ok);
-        return ok && n >= min && n <= max ? n : -1;
-    };
+    const TexteDecode fichier = decoderTexte(lire(source(u"textes/qcm/%1.qst"_s.arg(nom))));
+    QCOMPARE(fichier.encodage, Encodage::Windows1252);
 
-    const int questions = nombre(5, 8);
-    QVERIFY2(questions > 0, "5 to 8 questions on line 1");
-    for (int q = 1; q <= questions; ++q) {
-        QVERIFY2(!suivante().trimmed().isEmpty(), qPrintable(u"question %1 has no text"_s.arg(q)));
-        const int reponses = nombre(3, 4);
-        QVERIFY2(reponses > 0, qPrintable(u"question %1: 3 or 4 answers"_s.arg(q)));
-        for (int r = 1; r <= reponses; ++r)
-            QVERIFY2(!suivante().trimmed().isEmpty(), qPrintable(u"question %1: empty answer"_s.arg(q)));
-        QVERIFY2(nombre(1, reponses) > 0, qPrintable(u"question %1: right answer out of range"_s.arg(q)));
+    const ResultatLecture lecture = lireQuestionnaire(fichier.texte);
+    QVERIFY2(lecture.questions.has_value(), qPrintable(lecture.erreur.description()));
+    const QList<QuestionLue> &questions = *lecture.questions;
+    QVERIFY(questions.size() >= 5 && questions.size() <= 8);
+    qsizetype lignes = 1;
+    for (const QuestionLue &question : questions) {
+        QVERIFY2(!question.texte.trimmed().isEmpty(), "a question has no text");
+        QVERIFY2(question.reponses.size() >= 3 && question.reponses.size() <= 4, qPrintable(question.texte));
+        for (const QString &reponse : question.reponses)
+            QVERIFY2(!reponse.trimmed().isEmpty(), qPrintable(question.texte));
+        QVERIFY2(question.bonne >= 1 && question.bonne <= question.reponses.size()
+                     && question.bonne == std::trunc(question.bonne),
+                 qPrintable(question.texte));
+        lignes += 3 + question.reponses.size();
     }
-    QCOMPARE(i, lignes.size());
+    QCOMPARE(fichier.texte.count(u"\r\n"_s), lignes);
+    QVERIFY(fichier.texte.endsWith(u"\r\n"_s));
 }
 
 QTEST_GUILESS_MAIN(TestExemples)

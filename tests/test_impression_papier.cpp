@@ -183,6 +183,8 @@ void TestImpressionPapier::pageRelue()
                             .arg(largeurZone())));
     QVERIFY(debuts.value(u"Julie"_s) > debuts.value(u"Résultats"_s));
     QVERIFY(debuts.value(u"Résultats"_s) > bord);
+    if (surImprimante)
+        QFile::remove(chemin); // kept for a look only when the test fails
 }
 
 void TestImpressionPapier::fichierPdfImpossible()

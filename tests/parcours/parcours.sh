@@ -32,9 +32,29 @@ echec() {
 capture() { /usr/bin/import -window root "$travail/captures/$1.png" 2>/dev/null || true; }
 attendre_fenetre() { # REGEX -> window id
     local id
-    id=$(timeout 15 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    id=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
     [[ -n "$id" ]] || echec "no window titled like '$1'"
     echo "$id"
+}
+attendre_disparition() { # REGEX
+    for _ in $(seq 150); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    echec "the window '$1' is still open"
+}
+# A key for the main window, sent again if it did not arrive (a busy machine
+# may still be handing the keyboard back after a dialog); prints the window
+# it was meant to open.
+touche_puis_fenetre() { # KEY REGEX
+    local id
+    for _ in 1 2 3; do
+        xdotool windowfocus "$fenetre" 2>/dev/null || true
+        xdotool key "$1"
+        id=$(timeout 5 xdotool search --sync --onlyvisible --name "$2" 2>/dev/null | head -n 1) || true
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+    done
+    echec "$1 opened no window titled like '$2'"
 }
 attendre_titre() { # ID REGEX
     for _ in $(seq 100); do
@@ -70,6 +90,7 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 etape "sign in as a pupil"
 dialogue=$(attendre_fenetre '^Orvalis 3\.0$')
 capture 01-nom
+xdotool windowfocus "$dialogue" 2>/dev/null || true
 xdotool type --delay 20 "Julie"
 xdotool key Return
 
@@ -100,7 +121,7 @@ boite=$(attendre_fenetre '^Fin de questionnaire$')
 capture 05-fin
 xdotool windowfocus "$boite" 2>/dev/null || true
 xdotool key Return
-sleep 0.3
+attendre_disparition '^Fin de questionnaire$'
 
 # Under the test environment the PDF printer is there and the page must come out.
 if [[ -n "${ORVALIS_PDF_DIR:-}" ]]; then
@@ -109,7 +130,7 @@ if [[ -n "${ORVALIS_PDF_DIR:-}" ]]; then
     avant=$(ls "$ORVALIS_PDF_DIR" 2>/dev/null | wc -l)
     xdotool windowfocus "$fenetre" 2>/dev/null || true
     xdotool key alt+i
-    sleep 0.3
+    sleep 0.5
     xdotool key Return
     page=""
     for _ in $(seq 200); do
@@ -135,22 +156,21 @@ else
 fi
 
 etape "sign in as the teacher"
-xdotool windowfocus "$fenetre" 2>/dev/null || true
-xdotool key F1
-attendre_fenetre '^Orvalis 3\.0$' >/dev/null
+nom=$(touche_puis_fenetre F1 '^Orvalis 3\.0$')
+xdotool windowfocus "$nom" 2>/dev/null || true
 xdotool type --delay 20 "Tuteur"
 xdotool key Return
 bonjour=$(attendre_fenetre '^Orvalis: édition$')
 xdotool windowfocus "$bonjour" 2>/dev/null || true
 xdotool key Return
-sleep 0.3
+attendre_disparition '^Orvalis: édition$'
 
 etape "browse, open the text in edit mode, type, save"
 xdotool windowfocus "$fenetre" 2>/dev/null || true
 xdotool key alt+f
-sleep 0.2
+sleep 0.5
 xdotool key p
-sleep 0.3
+sleep 0.5
 capture 07-edition
 cliquer 40 56 2
 attendre_titre "$fenetre" '^Orvalis: pont\.txt '
@@ -158,9 +178,9 @@ cliquer 550 300 # into the text box
 xdotool key ctrl+End
 xdotool type --delay 20 "Le héron s'envole."
 xdotool key alt+f
-sleep 0.2
-xdotool key s
 sleep 0.5
+xdotool key s
+sleep 1
 capture 08-sauvegarde
 attendu=$(mktemp)
 { cat "$ici/textes/pont.txt"; printf 'Le h\xe9ron s'"'"'envole.\r\n'; } >"$attendu"
