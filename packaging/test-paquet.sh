@@ -106,7 +106,7 @@ fi
 # --- This run's copy of it ------------------------------------------------------
 # A run killed outright (a ctest timeout) leaves its mounts: take them down.
 while read -r _ point _; do
-    [[ $point == "$essai"/* ]] && echo "$point"
+    if [[ $point == "$essai"/* ]]; then echo "$point"; fi
 done </proc/mounts | sort -r | while read -r point; do
     etape "Démontage d'un reste d'essai: $point"
     umount "$point" 2>/dev/null || umount -l "$point"
@@ -175,7 +175,7 @@ fi
 # display in DISPLAY is used.
 if command -v Xvfb >/dev/null; then
     rm -f "$cache/xvfb.numero"
-    Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$cache/xvfb.log" 2>&1 8>"$cache/xvfb.numero" &
+    Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$cache/xvfb.log" 2>&1 8>"$cache/xvfb.numero" 9>&- &
     xvfb=$!
     numero=
     for ((i = 0; i < 100; i++)); do
@@ -215,7 +215,7 @@ commande=$(sed -n 's/^Exec=//p' "$entree" | head -1 | sed 's/ *%[fFuUdDnNickvm]/
 [[ -n $commande ]] || echec "l'entrée de bureau n'a pas de ligne Exec."
 etape "Démarrage de « $commande » (Exec de l'entrée de bureau), LANG=C"
 chroot --userspec="$uid:$gid" "$racine" env -i "${environnement[@]}" sh -c "cd && exec $commande" \
-    >"$cache/programme.log" 2>&1 &
+    >"$cache/programme.log" 2>&1 9>&- &
 programme=$!
 
 titres() { # the titles of the program's windows, for the failure messages
