@@ -214,7 +214,7 @@ fi
 commande=$(sed -n 's/^Exec=//p' "$entree" | head -1 | sed 's/ *%[fFuUdDnNickvm]//g')
 [[ -n $commande ]] || echec "l'entrée de bureau n'a pas de ligne Exec."
 etape "Démarrage de « $commande » (Exec de l'entrée de bureau), LANG=C"
-chroot --userspec="$uid:$gid" "$racine" env -i "${environnement[@]}" sh -c "cd && exec $commande" \
+chroot "$racine" setpriv --reuid="$uid" --regid="$gid" --clear-groups env -i "${environnement[@]}" sh -c "cd && exec $commande" \
     >"$cache/programme.log" 2>&1 9>&- &
 programme=$!
 
