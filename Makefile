@@ -2,26 +2,35 @@
 # Both first install the missing Debian packages and build in build/.
 
 BUILD_DIR  ?= build
+SAN_DIR    ?= build-san
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test build dependances clean bench
+.PHONY: run test build build-san dependances clean bench
 
 run: build
 	$(BUILD_DIR)/app/orvalis
 
-test: build
-	scripts/environnement-test.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+# Every test, then the same tests once more in a build with AddressSanitizer
+# and UndefinedBehaviorSanitizer (the package test only in the first).
+test: build build-san
+	scripts/environnement-test.sh sh -c '\
+	    ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS) && \
+	    ctest --test-dir $(SAN_DIR) --output-on-failure -j$(JOBS) -LE "paquet|bench"'
 
 build: dependances
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
+build-san: dependances
+	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DORVALIS_SANITIZE=ON
+	cmake --build $(SAN_DIR) -j$(JOBS)
+
 dependances:
 	scripts/installer-dependances.sh
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR)
 
 # The benchmark: builds in Release in build-bench/ and prints its table (README.md).
 # `make bench REPETITIONS=1 REPOS=2` for a quick look.
@@ -30,3 +39,8 @@ REPOS ?= 30
 
 bench: dependances
 	bash bench/bench.sh --repetitions $(REPETITIONS) --repos $(REPOS)
+
+# The Debian package: build/orvalis_3.0_amd64.deb
+.PHONY: deb
+deb: build
+	cmake --build $(BUILD_DIR) --target deb

@@ -4,6 +4,7 @@
 #include "Reglages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -23,7 +24,12 @@ int main(int argc, char *argv[])
     const orvalis::Reglages reglages = orvalis::Reglages::lire(orvalis::Reglages::fichierParDefaut());
 
     // A new user sees example texts at once; an existing folder is left alone.
-    const QString probleme = orvalis::creerDossierTextes(reglages);
+    // They come from the examples installed with the program (share/orvalis/exemples
+    // beside its bin folder), or else from those compiled into it.
+    const QString installes = QApplication::applicationDirPath() + u"/../share/orvalis/exemples"_s;
+    const QString probleme = QDir(installes).exists()
+        ? orvalis::creerDossierTextes(reglages, QDir::cleanPath(installes))
+        : orvalis::creerDossierTextes(reglages);
 
     orvalis::Form1 form1(reglages);
     if (!probleme.isEmpty())

@@ -1,5 +1,8 @@
 #include "LecteurQuestionnaire.h"
 
+#include "Etat.h"
+#include "NombreDecimal.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -12,8 +15,6 @@ namespace orvalis {
 
 namespace {
 
-constexpr int maxQuestions = 20; // the tables of the state record hold no more
-constexpr int maxReponses = 10;
 constexpr qsizetype longueurCitee = 60; // a found text longer than this is cut in messages
 
 bool estBlanc(QChar c)
@@ -35,33 +36,10 @@ QStringView sansBlancs(QStringView texte)
     return texte;
 }
 
-// A plain decimal number: sign, digits with an optional "." part, optional exponent.
+// A plain decimal number and nothing else.
 bool estNombreDecimal(QStringView texte)
 {
-    qsizetype pos = 0;
-    auto chiffres = [&] {
-        const qsizetype debut = pos;
-        while (pos < texte.size() && texte[pos] >= u'0' && texte[pos] <= u'9')
-            ++pos;
-        return pos - debut;
-    };
-    if (pos < texte.size() && (texte[pos] == u'+' || texte[pos] == u'-'))
-        ++pos;
-    qsizetype mantisse = chiffres();
-    if (pos < texte.size() && texte[pos] == u'.') {
-        ++pos;
-        mantisse += chiffres();
-    }
-    if (mantisse == 0)
-        return false;
-    if (pos < texte.size() && (texte[pos] == u'e' || texte[pos] == u'E')) {
-        ++pos;
-        if (pos < texte.size() && (texte[pos] == u'+' || texte[pos] == u'-'))
-            ++pos;
-        if (chiffres() == 0)
-            return false;
-    }
-    return pos == texte.size();
+    return !texte.isEmpty() && longueurNombreDecimal(texte) == texte.size();
 }
 
 // The value of a numeric field, blanks and enclosing quotes removed; nothing

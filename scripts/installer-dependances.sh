@@ -9,6 +9,7 @@ paquets=(
     cups printer-driver-cups-pdf poppler-utils
     xvfb xdotool x11-utils imagemagick openbox libx11-dev
     clang libclang-rt-14-dev
+    debootstrap desktop-file-utils dpkg-dev
 )
 
 manquants=()

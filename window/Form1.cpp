@@ -131,7 +131,8 @@ void Form1::creerControles()
         boite->setPixmap(dessin);
         boite->setFocusPolicy(Qt::TabFocus);
         const int bord = boite->frameWidth();
-        boite->setGeometry(pixels(1920), pixels(3600), dessin.width() + 2 * bord, dessin.height() + 2 * bord);
+        const QSize taille = dessin.deviceIndependentSize().toSize();
+        boite->setGeometry(pixels(1920), pixels(3600), taille.width() + 2 * bord, taille.height() + 2 * bord);
         boite->hide();
         return boite;
     };

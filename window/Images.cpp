@@ -1,5 +1,7 @@
 #include "Images.h"
 
+#include <QGuiApplication>
+
 using namespace Qt::StringLiterals;
 
 // A resource of a static library is only linked when something names it.
@@ -14,16 +16,30 @@ static void chargerImages()
 
 namespace orvalis::Images {
 
-QPixmap content()
+namespace {
+// On a high-density screen each pixel of the drawing becomes a square of
+// pixels, so the faces stay crisp instead of being smoothed out.
+QPixmap pourEcran(const QString &chemin)
 {
     chargerImages();
-    return QPixmap(u":/images/content.xpm"_s);
+    const QPixmap dessin(chemin);
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    if (ratio <= 1.0)
+        return dessin;
+    QPixmap agrandi = dessin.scaled(dessin.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    agrandi.setDevicePixelRatio(ratio);
+    return agrandi;
+}
+} // namespace
+
+QPixmap content()
+{
+    return pourEcran(u":/images/content.xpm"_s);
 }
 
 QPixmap mecontent()
 {
-    chargerImages();
-    return QPixmap(u":/images/mecontent.xpm"_s);
+    return pourEcran(u":/images/mecontent.xpm"_s);
 }
 
 QIcon icone()

@@ -127,24 +127,23 @@ attendre_disparition '^Fin de questionnaire$'
 if [[ -n "${ORVALIS_PDF_DIR:-}" ]]; then
     etape "print the results"
     mkdir -p "$ORVALIS_PDF_DIR"
-    avant=$(ls "$ORVALIS_PDF_DIR" 2>/dev/null | wc -l)
+    ls "$ORVALIS_PDF_DIR" >"$travail/avant.txt" 2>/dev/null || true
     xdotool windowfocus "$fenetre" 2>/dev/null || true
     xdotool key alt+i
     sleep 0.5
     xdotool key Return
+    # Our page is the new PDF that names our text: another test may print too.
     page=""
-    for _ in $(seq 200); do
-        page=$(ls -t "$ORVALIS_PDF_DIR"/*.pdf 2>/dev/null | head -n 1 || true)
-        if [[ -n "$page" && $(ls "$ORVALIS_PDF_DIR" | wc -l) -gt $avant ]]; then
-            taille=$(stat -c %s "$page")
-            sleep 0.3
-            ((taille > 0)) && [[ $(stat -c %s "$page") == "$taille" ]] && break
-        fi
-        page=""
+    for _ in $(seq 300); do
+        for nouveau in $(ls "$ORVALIS_PDF_DIR" 2>/dev/null | grep -vxFf "$travail/avant.txt"); do
+            f="$ORVALIS_PDF_DIR/$nouveau"
+            tail -c 8 "$f" 2>/dev/null | grep -q '%%EOF' || continue
+            pdftotext -layout "$f" "$travail/page.txt" 2>/dev/null || continue
+            grep -q 'Texte: pont.txt' "$travail/page.txt" && { page=$f; break 2; }
+        done
         sleep 0.1
     done
-    [[ -n "$page" ]] || echec "no page came out of the PDF printer"
-    pdftotext -layout "$page" "$travail/page.txt"
+    [[ -n "$page" ]] || echec "no page of ours came out of the PDF printer"
     capture 06-impression
     for ligne in 'Orvalis:' 'Texte: pont.txt' '3 +questions' 'Résultats de:' 'Julie' \
         'Temps de travail: 00:[0-9]{2} s' 'Réponses justes: 2 sur 3' 'Erreurs: 1' 'Divers: 1' \
