@@ -88,7 +88,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     void creerControles();
