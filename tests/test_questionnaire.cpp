@@ -86,6 +86,7 @@ private slots:
     void impressionEnPanneProposeUnPdf();
     void titre_data();
     void titre();
+    void titreGardeLeTexteApresOuvrir();
 };
 
 void TestQuestionnaire::ecranDeQuestion()
@@ -467,6 +468,15 @@ void TestQuestionnaire::titre()
     etat.heuredebut = heuredebut;
     etat.nom = nom;
     QCOMPARE(titreHorloge(etat, maintenant), titre);
+}
+
+void TestQuestionnaire::titreGardeLeTexteApresOuvrir()
+{
+    Etat etat = etatLoup();
+    FauxFenetre fenetre;
+    fenetre.reponses << u"Paul"_s;
+    accueil(etat, fenetre, Reglages{u"Tuteur"_s, u"/nulle/part"_s});
+    QCOMPARE(titreHorloge(etat, huitHeures + 65), u"Orvalis: loup.txt       01:05 s          Utilisateur: Paul"_s);
 }
 
 QTEST_GUILESS_MAIN(TestQuestionnaire)
