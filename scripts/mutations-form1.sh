@@ -8,7 +8,7 @@
 set -euo pipefail
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
-construction=${1:-"$racine/build"}
+construction=$(cd "${1:-$racine/build}" && pwd)
 source="$racine/window/Form1.cpp"
 tests=(test_commandes test_fenetre)
 copie=$(mktemp)

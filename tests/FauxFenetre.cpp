@@ -60,23 +60,18 @@ QString FauxFenetre::dossierFichiers() const { return dossierDesFichiers; }
 
 void FauxFenetre::placerDossierFichiers(const QString &dossier)
 {
+    listes << u"fichiers "_s + dossier;
     dossierDesFichiers = dossier;
 }
 
 void FauxFenetre::placerDossierDossiers(const QString &dossier)
 {
-    if (dossier == dossierDesDossiers)
-        return;
-    dossierDesDossiers = dossier;
-    placerDossierFichiers(dossier); // Dir1_Change
+    listes << u"dossiers "_s + dossier;
 }
 
 void FauxFenetre::placerLecteur(const QString &nouveau)
 {
-    if (nouveau == lecteur)
-        return;
-    lecteur = nouveau;
-    placerDossierDossiers(dossierCourant.value(nouveau)); // Drive1_Change
+    listes << u"lecteur "_s + nouveau;
 }
 
 QString FauxFenetre::demander(const QString &invite, const QString &titre, const QString &defaut)

@@ -50,9 +50,11 @@ public:
     QList<Page> pagesImprimees;
     QList<QPair<QString, Page>> pdfsEnregistres;
 
-    // The lists, chained as in the window: each drive keeps its own folder.
-    QString dossierDesFichiers, dossierDesDossiers, lecteur;
-    QHash<QString, QString> dossierCourant; // drive -> folder
+    // What the lists were asked, in order: "fichiers DOSSIER", "dossiers
+    // DOSSIER", "lecteur NOM". The chain drive -> folder -> file list is the
+    // window's own and is tested on the real widgets; here nothing follows.
+    QStringList listes;
+    QString dossierDesFichiers; // the file list's folder, as last set
 
     // Texts printed on the surface, one string per line from the top, blank
     // lines left out; pieces are placed at their column (10 pixels each).

@@ -23,7 +23,6 @@ private slots:
     void ecranApresAccueil();
     void remiseAZeroPartielle();
     void listesSurLeDossierDesTextes();
-    void departDUnAutreLecteur();
 };
 
 void TestAccueil::nomDemandeJusquaEtreDonne()
@@ -149,30 +148,16 @@ void TestAccueil::remiseAZeroPartielle()
     QCOMPARE(etat.question[1], u"Où vit le loup ?"_s);
 }
 
+// The file list, then the folder list, then drive c:, which the window
+// chains to its own current folder (tested on the real widgets).
 void TestAccueil::listesSurLeDossierDesTextes()
 {
     Etat etat;
     FauxFenetre fenetre;
-    fenetre.lecteur = u"c:"_s; // started from drive c:
     fenetre.reponses << u"Julie"_s;
     accueil(etat, fenetre, reglages);
-    QCOMPARE(fenetre.dossierDesFichiers, dossierTextes);
-    QCOMPARE(fenetre.dossierDesDossiers, dossierTextes);
-    QCOMPARE(fenetre.lecteur, u"c:"_s);
-}
-
-void TestAccueil::departDUnAutreLecteur()
-{
-    // Set last, the drive moves both lists to drive c:'s own current folder.
-    Etat etat;
-    FauxFenetre fenetre;
-    fenetre.lecteur = u"/media/cle"_s;
-    fenetre.dossierCourant[u"c:"_s] = u"/ecole/c"_s;
-    fenetre.reponses << u"Julie"_s;
-    accueil(etat, fenetre, reglages);
-    QCOMPARE(fenetre.lecteur, u"c:"_s);
-    QCOMPARE(fenetre.dossierDesDossiers, u"/ecole/c"_s);
-    QCOMPARE(fenetre.dossierDesFichiers, u"/ecole/c"_s);
+    QCOMPARE(fenetre.listes, (QStringList{u"fichiers "_s + dossierTextes, u"dossiers "_s + dossierTextes,
+                                          u"lecteur c:"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestAccueil)

@@ -148,7 +148,8 @@ void TestEdition::sauverLeDernierFichierOuvert()
     ecrire(u"loup.txt"_s, "Le loup.\r\n");
     ecrire(u"autre/loup.txt"_s, "Un autre loup.\r\n");
     ouvrirEnEdition(u"loup.txt"_s);
-    m_fenetre->placerDossierDossiers(m_dossier->filePath(u"autre"_s));
+    // The user has moved the file list to another folder since.
+    m_fenetre->placerDossierFichiers(m_dossier->filePath(u"autre"_s));
     m_fenetre->texteBoite = u"Le grand loup."_s;
     sauver(m_etat, *m_fenetre, m_reglages);
     QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le grand loup.\r\n"));
