@@ -45,6 +45,22 @@ muter() {
     ' "$1" "$copie"
 }
 
+# Runs the window tests; prints the ones that fail.
+echecs() {
+    local t
+    for t in "${tests[@]}"; do
+        (cd /tmp && timeout 120 "$construction/tests/$t" -silent >"$construction/mutation-$t.log" 2>&1) 2>/dev/null \
+            || printf ' %s' "$t"
+    done
+}
+
+# The tests must pass on the file as it is, or nothing below means anything.
+cmake --build "$construction" --target "${tests[@]}" -j"$(nproc)" >"$construction/mutation.log" 2>&1
+if [[ -n "$(echecs)" ]]; then
+    echo "the window tests fail before any change:$(echecs)" >&2
+    exit 1
+fi
+
 survivants=0
 n=0
 while muter "$n" >"$source.mute" 2>"$source.nom"; do
@@ -54,12 +70,7 @@ while muter "$n" >"$source.mute" 2>"$source.nom"; do
         echo "BUILD FAILED  $nom (see $construction/mutation.log)"
         survivants=$((survivants + 1))
     else
-        echoue=""
-        for t in "${tests[@]}"; do
-            if ! (cd /tmp && timeout 120 "$construction/tests/$t" -silent >"$construction/mutation-$t.log" 2>&1); then
-                echoue+=" $t"
-            fi
-        done
+        echoue=$(echecs)
         if [[ -n "$echoue" ]]; then
             echo "caught by$echoue:  $nom"
         else
