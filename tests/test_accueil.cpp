@@ -75,6 +75,9 @@ void TestAccueil::droits()
     QFETCH(bool, tuteur);
     Etat etat;
     FauxFenetre fenetre;
+    // The rights of the one signed in before are the opposite: both must be set.
+    fenetre.menus[ElementMenu::save] = !tuteur;
+    fenetre.menus[ElementMenu::edite] = !tuteur;
     fenetre.reponses << nom;
     accueil(etat, fenetre, Reglages{teacherName, u"/ecole/c"_s});
     QCOMPARE(fenetre.menus.value(ElementMenu::save), tuteur);

@@ -82,7 +82,10 @@ void TestEdition::ouvrirEnEdition(const QString &nom)
 
 void TestEdition::modeEdition()
 {
+    // As after the sign-in: the drive and folder lists hidden, a question on screen.
     m_fenetre->imprimer({Element(u"question"_s)});
+    for (Controle c : {Controle::File1, Controle::Dir1, Controle::Drive1})
+        m_fenetre->montrer(c, false);
     editer(m_etat, *m_fenetre);
     QCOMPARE(m_etat.modif, 1);
     QVERIFY(m_fenetre->surface.traces().isEmpty());
@@ -122,6 +125,7 @@ void TestEdition::sauverDansSonCodage()
     const QFileDevice::Permissions permissions = QFile::permissions(chemin);
     ouvrirEnEdition(u"herisson.txt"_s);
     m_fenetre->texteBoite += ajout; // the text box already ends with its line end
+    m_fenetre->montrer(Controle::File1, false);
     sauver(m_etat, *m_fenetre, m_reglages);
 
     QVERIFY2(m_fenetre->messages.isEmpty(), qPrintable(m_fenetre->messages.value(0).texte));

@@ -99,7 +99,8 @@ void TestLecteur::lu_data()
         << u" \t+1  \r\nQ\r\n\"2\" \r\nOui\r\nNon\r\n  \" -2 \"\t\r\n"_s
         << QStringList{u"Q"_s, u"  - Oui"_s, u"  - Non"_s, u"  = -2"_s};
     QTest::addRow("counts written as 2.0 are whole")
-        << u"1.0\r\nQ\r\n1.\r\nOui\r\n1\r\n"_s << QStringList{u"Q"_s, u"  - Oui"_s, u"  = 1"_s};
+        << u"2.0\r\nQ\r\n2.\r\nOui\r\nNon\r\n1\r\nR\r\n2.00\r\nA\r\nB\r\n2\r\n"_s
+        << QStringList{u"Q"_s, u"  - Oui"_s, u"  - Non"_s, u"  = 1"_s, u"R"_s, u"  - A"_s, u"  - B"_s, u"  = 2"_s};
     QTest::addRow("decimal comma ends the number")
         << u"1\r\nQ\r\n1\r\nR\r\n1,5\r\n"_s << QStringList{u"Q"_s, u"  - R"_s, u"  = 1"_s};
     QTest::addRow("fractional right answer kept") << u"1\r\nQ\r\n2\r\nOui\r\nNon\r\n1.5\r\n"_s
