@@ -347,6 +347,8 @@ QString TestCommandes::observer(const QString &cle) const
         return dansC(c.File1->dossier()) + u": "_s + noms(c.File1);
     if (cle == u"alpha.txt"_s)
         return octets(lire(m_reglages.dossierTextes() + u"/alpha.txt"_s));
+    if (cle == u"nom proposé"_s)
+        return d.nomsProposes.join(u' ');
     if (cle == u"pdf"_s) {
         const QByteArray pdf = lire(m_pdf);
         return u"%1, %2 page(s), %3"_s.arg(QString::fromLatin1(pdf.left(5)))
@@ -391,6 +393,7 @@ void TestCommandes::geste_data()
         << QStringList{u"question=Orvalis: impression / Les résultats n'ont pas pu être imprimés :|"
                        u"Aucune imprimante n'est installée, ou le service d'impression ne répond pas.||"
                        u"Voulez-vous les enregistrer dans un fichier PDF ?"_s,
+                       u"nom proposé=resultats-Julie-"_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u".pdf"_s,
                        u"pdf=%PDF-, 1 page(s), titré"_s, u"messages=0"_s,
                        u"surface$Impression des résultats..."_s};
     QTest::addRow("&Aide")
