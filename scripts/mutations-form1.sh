@@ -73,6 +73,9 @@ while muter "$n" >"$source.mute" 2>"$source.nom"; do
         echoue=$(echecs)
         if [[ -n "$echoue" ]]; then
             echo "caught by$echoue:  $nom"
+            for t in $echoue; do
+                grep -o '^FAIL!  : [^(]*([^)]*)' "$construction/mutation-$t.log" | head -4 | sed 's/^FAIL!  : /        /'
+            done
         else
             echo "SURVIVED      $nom"
             survivants=$((survivants + 1))
