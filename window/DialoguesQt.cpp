@@ -1,8 +1,16 @@
 #include "DialoguesQt.h"
 
+#include <QApplication>
+#include <QBoxLayout>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +22,109 @@ QString lignesAffichees(const QString &texte)
     lignes.replace(u"\r\n"_s, u"\n"_s);
     lignes.replace(u'\r', u'\n');
     return lignes;
+}
+
+QFont policeTitreFenetre()
+{
+    // The window manager draws the title in a font of its own that Qt cannot
+    // read; the platform theme's title font (the application font when the
+    // theme has none), in bold as most managers draw it, is a fair measure.
+    QFont police = QApplication::font("QWorkspaceTitleBar");
+    police.setBold(true);
+    return police;
+}
+
+int largeurTitre(const QString &titre)
+{
+    const QFontMetrics mesure(policeTitreFenetre());
+    // Beside the title: the window's icon, its close button, and the
+    // manager's padding at both ends.
+    return mesure.horizontalAdvance(titre) + 6 * mesure.height();
+}
+
+QRect placeDisponible(const QWidget &dialogue)
+{
+    const QWidget *reference = dialogue.parentWidget() ? dialogue.parentWidget() : &dialogue;
+    const QScreen *ecran = reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
+    QRect place = ecran ? ecran->availableGeometry() : QRect(0, 0, 640, 480);
+    // The manager's frame and title bar around the dialog.
+    const int titre = QFontMetrics(policeTitreFenetre()).height();
+    return place.adjusted(0, 0, -16, -(2 * titre + 16));
+}
+
+// A word wider than the text's width gets invisible break points (zero-width
+// spaces), since a label wraps only between words.
+QString coupureDesMotsLongs(const QString &texte, const QFontMetrics &mesure, int largeur)
+{
+    const int pas = std::max(1, largeur / std::max(1, mesure.maxWidth()));
+    QString sortie;
+    sortie.reserve(texte.size() + texte.size() / pas + 1);
+    qsizetype debut = 0;
+    while (debut < texte.size()) {
+        qsizetype fin = debut;
+        while (fin < texte.size() && !texte.at(fin).isSpace())
+            ++fin;
+        const QStringView mot = QStringView(texte).mid(debut, fin - debut);
+        if (mot.size() > pas && mesure.horizontalAdvance(mot.toString()) > largeur) {
+            for (qsizetype i = 0; i < mot.size(); i += pas) {
+                if (i > 0)
+                    sortie += QChar(0x200B);
+                sortie += mot.mid(i, pas);
+            }
+        } else {
+            sortie += mot;
+        }
+        if (fin < texte.size())
+            sortie += texte.at(fin);
+        debut = fin + 1;
+    }
+    return sortie;
+}
+
+void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
+{
+    texte.setFont(police);
+    dialogue.adjustSize(); // lays the dialog out, at its natural size
+    const QRect place = placeDisponible(dialogue);
+    const QFontMetrics mesure(police);
+    int largeurLignes = 0;
+    for (const QString &ligne : texte.text().split(u'\n'))
+        largeurLignes = std::max(largeurLignes, mesure.horizontalAdvance(ligne));
+    // The dialog's margins around the text, as the layout has them now.
+    const int marges = dialogue.width() - texte.width();
+    const int voulue = std::max({dialogue.width(), largeurLignes + marges, largeurTitre(dialogue.windowTitle())});
+    const int largeur = std::min(voulue, place.width());
+    const int largeurTexte = largeur - marges;
+    if (largeurLignes + marges > largeur) {
+        // Lines wrap at the dialog's width, anywhere if a word is too long.
+        texte.setTextFormat(Qt::PlainText);
+        texte.setWordWrap(true);
+        texte.setText(coupureDesMotsLongs(texte.text(), mesure, largeurTexte - 32));
+    }
+    texte.setFixedWidth(largeurTexte);
+    const int hauteurTexte = texte.heightForWidth(largeurTexte) > 0 ? texte.heightForWidth(largeurTexte)
+                                                                   : texte.sizeHint().height();
+    const int autour = dialogue.sizeHint().height() - texte.sizeHint().height();
+    if (hauteurTexte + autour > place.height()) {
+        // Too tall for the screen: the text scrolls, the field and buttons stay in view.
+        auto *boite = qobject_cast<QBoxLayout *>(dialogue.layout());
+        const int rang = boite ? boite->indexOf(&texte) : -1;
+        if (rang >= 0) {
+            auto *defilement = new QScrollArea(&dialogue);
+            defilement->setFrameShape(QFrame::NoFrame);
+            defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            const int barre = defilement->verticalScrollBar()->sizeHint().width();
+            texte.setFixedWidth(largeurTexte - barre);
+            texte.setFixedHeight(std::max(texte.heightForWidth(largeurTexte - barre), 1));
+            boite->removeWidget(&texte);
+            defilement->setWidget(&texte);
+            defilement->setFixedSize(largeurTexte, std::max(place.height() - autour, mesure.height() * 3));
+            boite->insertWidget(rang, defilement);
+        }
+    }
+    dialogue.setMaximumSize(place.size());
+    dialogue.adjustSize();
+    dialogue.resize(largeur, std::min(dialogue.sizeHint().height(), place.height()));
 }
 
 DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre) {}
@@ -34,11 +145,18 @@ void DialoguesQt::rendreLeClavier() const
 
 QString DialoguesQt::demander(const QString &invite, const QString &titre, const QString &defaut)
 {
-    bool ok = false;
-    const QString texte = QInputDialog::getText(parent(), titre, lignesAffichees(invite),
-                                                QLineEdit::Normal, defaut, &ok);
+    QInputDialog dialogue(parent());
+    dialogue.setWindowTitle(titre);
+    dialogue.setLabelText(lignesAffichees(invite));
+    dialogue.setTextValue(defaut);
+    dialogue.setInputMode(QInputDialog::TextInput);
+    dialogue.ensurePolished();
+    dialogue.adjustSize();
+    if (QLabel *texte = dialogue.findChild<QLabel *>())
+        dimensionnerDialogue(dialogue, *texte, texte->font());
+    const bool ok = dialogue.exec() == QDialog::Accepted;
     rendreLeClavier();
-    return ok ? texte : QString();
+    return ok ? dialogue.textValue() : QString();
 }
 
 void DialoguesQt::message(const QString &texte, const QString &titre)
