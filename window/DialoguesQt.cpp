@@ -84,14 +84,16 @@ QString coupureDesMotsLongs(const QString &texte, const QFontMetrics &mesure, in
 void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
 {
     texte.setFont(police);
-    dialogue.adjustSize(); // lays the dialog out, at its natural size
+    dialogue.adjustSize(); // its natural size
     const QRect place = placeDisponible(dialogue);
     const QFontMetrics mesure(police);
     int largeurLignes = 0;
     for (const QString &ligne : texte.text().split(u'\n'))
         largeurLignes = std::max(largeurLignes, mesure.horizontalAdvance(ligne));
-    // The dialog's margins around the text, as the layout has them now.
-    const int marges = dialogue.width() - texte.width();
+    // The dialog's margins around the text.
+    const QMargins bords = dialogue.layout() ? dialogue.layout()->contentsMargins() : QMargins();
+    const int marges = bords.left() + bords.right() + texte.contentsMargins().left() + texte.contentsMargins().right()
+        + 2 * texte.margin();
     const int voulue = std::max({dialogue.width(), largeurLignes + marges, largeurTitre(dialogue.windowTitle())});
     const int largeur = std::min(voulue, place.width());
     const int largeurTexte = largeur - marges;
@@ -124,7 +126,15 @@ void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
     }
     dialogue.setMaximumSize(place.size());
     dialogue.adjustSize();
-    dialogue.resize(largeur, std::min(dialogue.sizeHint().height(), place.height()));
+    // Its size is what the text needs: nothing for the manager to resize or maximise.
+    dialogue.setFixedSize(largeur, std::min(dialogue.sizeHint().height(), place.height()));
+}
+
+// A dialog's title bar: its title, system menu and close button, no minimise or maximise.
+void sansAgrandir(QWidget &dialogue)
+{
+    dialogue.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint);
 }
 
 DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre) {}
@@ -146,6 +156,7 @@ void DialoguesQt::rendreLeClavier() const
 QString DialoguesQt::demander(const QString &invite, const QString &titre, const QString &defaut)
 {
     QInputDialog dialogue(parent());
+    sansAgrandir(dialogue);
     dialogue.setWindowTitle(titre);
     dialogue.setLabelText(lignesAffichees(invite));
     dialogue.setTextValue(defaut);
@@ -162,23 +173,30 @@ QString DialoguesQt::demander(const QString &invite, const QString &titre, const
 void DialoguesQt::message(const QString &texte, const QString &titre)
 {
     QMessageBox boite(QMessageBox::NoIcon, titre, lignesAffichees(texte), QMessageBox::Ok, parent());
+    sansAgrandir(boite);
     boite.exec();
     rendreLeClavier();
 }
 
 bool DialoguesQt::confirmer(const QString &question, const QString &titre)
 {
-    const bool oui = QMessageBox::question(parent(), titre, lignesAffichees(question),
-                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes;
+    QMessageBox boite(QMessageBox::Question, titre, lignesAffichees(question), QMessageBox::Yes | QMessageBox::No,
+                      parent());
+    boite.setDefaultButton(QMessageBox::Yes);
+    sansAgrandir(boite);
+    const bool oui = boite.exec() == QMessageBox::Yes;
     rendreLeClavier();
     return oui;
 }
 
 QString DialoguesQt::choisirFichierPdf(const QString &nomPropose)
 {
-    const QString nom = QFileDialog::getSaveFileName(parent(), u"Enregistrer les résultats en PDF"_s,
-                                                     nomPropose, u"Documents PDF (*.pdf)"_s);
+    QFileDialog dialogue(parent(), u"Enregistrer les résultats en PDF"_s, nomPropose, u"Documents PDF (*.pdf)"_s);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    sansAgrandir(dialogue);
+    const QString nom = dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty()
+        ? dialogue.selectedFiles().constFirst()
+        : QString();
     rendreLeClavier();
     return nom;
 }
