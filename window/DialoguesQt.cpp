@@ -124,9 +124,10 @@ void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
             boite->insertWidget(rang, defilement);
         }
     }
-    dialogue.setMaximumSize(place.size());
-    dialogue.adjustSize();
     // Its size is what the text needs: nothing for the manager to resize or maximise.
+    if (dialogue.layout())
+        dialogue.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    dialogue.adjustSize();
     dialogue.setFixedSize(largeur, std::min(dialogue.sizeHint().height(), place.height()));
 }
 
