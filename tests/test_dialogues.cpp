@@ -27,6 +27,8 @@ class TestDialogues : public QObject
 private slots:
     void tailles_data();
     void tailles();
+    void messageDansLEcran_data();
+    void messageDansLEcran();
 };
 
 namespace {
@@ -128,6 +130,37 @@ void TestDialogues::tailles()
     QCOMPARE(lignesEntieres, tientALEcran);
     // Otherwise the lines wrap, a word longer than a line too.
     QVERIFY(texteDansLaLargeur);
+}
+
+void TestDialogues::messageDansLEcran_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addRow("100,000 characters in words") << u"mot "_s.repeated(25000);
+    QTest::addRow("100,000 characters in one word") << QString(100000, u'x');
+    QTest::addRow("300 lines") << u"ligne\n"_s.repeated(300);
+    QTest::addRow("a short message") << u"Le lecteur c: n'est pas prêt."_s;
+}
+
+// A message box too: within the screen, its OK button in view.
+void TestDialogues::messageDansLEcran()
+{
+    QFETCH(QString, texte);
+    QRect boite, bouton, ecran;
+    QTimer::singleShot(0, [&] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (!d)
+            return;
+        boite = d->frameGeometry();
+        ecran = d->screen()->availableGeometry();
+        const QPushButton *ok = d->findChild<QPushButton *>();
+        bouton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        QMetaObject::invokeMethod(d, "reject");
+    });
+    DialoguesQt dialogues(nullptr);
+    dialogues.message(texte, u"Orvalis 3"_s);
+    QVERIFY(boite.isValid());
+    QVERIFY2(ecran.contains(boite), qPrintable(u"%1x%2"_s.arg(boite.width()).arg(boite.height())));
+    QVERIFY(ecran.contains(bouton));
 }
 
 int main(int argc, char **argv)

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -138,6 +140,44 @@ void sansAgrandir(QWidget &dialogue)
                             | Qt::WindowCloseButtonHint);
 }
 
+// Whether a text stays taller than the screen even wrapped as a message box
+// wraps it (at most 1000 pixels wide, anywhere in a word).
+bool tropHautPourUneBoite(const QString &texte, const QWidget *parent)
+{
+    const QScreen *ecran = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect place = ecran ? ecran->availableGeometry() : QRect(0, 0, 640, 480);
+    const QFontMetrics mesure(QApplication::font("QMessageBox"));
+    const int largeur = std::max(100, std::min(1000, place.width() - 100));
+    const QRect occupe = mesure.boundingRect(QRect(0, 0, largeur, 1 << 29), Qt::TextWordWrap | Qt::TextWrapAnywhere, texte);
+    return occupe.height() > place.height() - 200;
+}
+
+// Such a text goes in a plain dialog with the same buttons, where it scrolls.
+QDialogButtonBox::StandardButton boiteDefilante(QWidget *parent, const QString &titre, const QString &texte,
+                                                QDialogButtonBox::StandardButtons boutons,
+                                                QDialogButtonBox::StandardButton defaut)
+{
+    QDialog dialogue(parent);
+    sansAgrandir(dialogue);
+    dialogue.setWindowTitle(titre);
+    auto *disposition = new QVBoxLayout(&dialogue);
+    auto *etiquette = new QLabel(texte, &dialogue);
+    etiquette->setTextFormat(Qt::PlainText);
+    disposition->addWidget(etiquette);
+    auto *choix = new QDialogButtonBox(boutons, &dialogue);
+    disposition->addWidget(choix);
+    if (QPushButton *bouton = choix->button(defaut))
+        bouton->setDefault(true);
+    QDialogButtonBox::StandardButton reponse = QDialogButtonBox::NoButton;
+    QObject::connect(choix, &QDialogButtonBox::clicked, &dialogue, [&](QAbstractButton *bouton) {
+        reponse = choix->standardButton(bouton);
+        dialogue.accept();
+    });
+    dimensionnerDialogue(dialogue, *etiquette, etiquette->font());
+    dialogue.exec();
+    return reponse;
+}
+
 DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre) {}
 
 QWidget *DialoguesQt::parent() const
@@ -173,6 +213,11 @@ QString DialoguesQt::demander(const QString &invite, const QString &titre, const
 
 void DialoguesQt::message(const QString &texte, const QString &titre)
 {
+    if (tropHautPourUneBoite(lignesAffichees(texte), parent())) {
+        boiteDefilante(parent(), titre, lignesAffichees(texte), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        rendreLeClavier();
+        return;
+    }
     QMessageBox boite(QMessageBox::NoIcon, titre, lignesAffichees(texte), QMessageBox::Ok, parent());
     sansAgrandir(boite);
     boite.exec();
@@ -181,6 +226,13 @@ void DialoguesQt::message(const QString &texte, const QString &titre)
 
 bool DialoguesQt::confirmer(const QString &question, const QString &titre)
 {
+    if (tropHautPourUneBoite(lignesAffichees(question), parent())) {
+        const bool oui = boiteDefilante(parent(), titre, lignesAffichees(question),
+                                        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes)
+            == QDialogButtonBox::Yes;
+        rendreLeClavier();
+        return oui;
+    }
     QMessageBox boite(QMessageBox::Question, titre, lignesAffichees(question), QMessageBox::Yes | QMessageBox::No,
                       parent());
     boite.setDefaultButton(QMessageBox::Yes);
