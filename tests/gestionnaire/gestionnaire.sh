@@ -96,16 +96,22 @@ gestionnaire_present || echec "openbox did not start"
 "$programme" >"$travail/programme.log" 2>&1 &
 pid_programme=$!
 
+sans_agrandir() { # ID WHAT: the dialog asks for no minimise or maximise, and cannot be maximised
+    local motif fonctions decorations
+    motif=$(xprop -id "$1" _MOTIF_WM_HINTS)
+    echo "$2: $motif"
+    # Fields: flags, functions, decorations. Minimise is 8 and maximise 16
+    # among the functions, 32 and 64 among the decorations; 1 is "all".
+    read -r fonctions decorations < <(echo "$motif" | sed -n 's/.*= *[^,]*, *\([^,]*\), *\([^,]*\),.*/\1 \2/p')
+    ((fonctions & 3 && !(fonctions & 1) && !(fonctions & 8) && !(fonctions & 16))) || echec "$2: functions $fonctions"
+    ((!(decorations & 1) && !(decorations & 32) && !(decorations & 64))) || echec "$2: decorations $decorations"
+    actions "$1" | grep -q _NET_WM_ACTION_MAXIMIZE && echec "$2 can be maximised: $(actions "$1")"
+    return 0
+}
+
 echo "--- the name dialog: no minimise or maximise asked; it can be moved"
 dialogue=$(fenetre_titree '^Orvalis 3\.0$')
-motif=$(xprop -id "$dialogue" _MOTIF_WM_HINTS)
-echo "$motif"
-# Fields: flags, functions, decorations. Minimise is 8 and maximise 16 among
-# the functions, 32 and 64 among the decorations.
-read -r fonctions decorations < <(echo "$motif" | sed -n 's/.*= *[^,]*, *\([^,]*\), *\([^,]*\),.*/\1 \2/p')
-((fonctions & 3 && !(fonctions & 1) && !(fonctions & 8) && !(fonctions & 16))) || echec "dialog functions $fonctions"
-((!(decorations & 1) && !(decorations & 32) && !(decorations & 64))) || echec "dialog decorations $decorations"
-actions "$dialogue" | grep -q _NET_WM_ACTION_MAXIMIZE && echec "the name dialog can be maximised: $(actions "$dialogue")"
+sans_agrandir "$dialogue" "the name dialog"
 avant=$(position "$dialogue")
 glisser_le_titre "$dialogue"
 apres=$(position "$dialogue")
@@ -117,9 +123,13 @@ apres=$(position "$dialogue")
 
 echo "--- the main window stays where it is"
 xdotool windowactivate --sync "$dialogue" 2>/dev/null || true
-xdotool type --delay 50 Julie
+xdotool type --delay 50 Tuteur
 xdotool key Return
-fenetre=$(fenetre_titree 'Utilisateur: Julie')
+accueil=$(fenetre_titree '^Orvalis: édition$')
+sans_agrandir "$accueil" "the teacher's greeting"
+xdotool windowactivate --sync "$accueil" 2>/dev/null || true
+xdotool key Return
+fenetre=$(fenetre_titree 'Utilisateur: Tuteur')
 sleep 0.5
 place=$(position "$fenetre")
 dimensions=$(taille "$fenetre")
