@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,6 +26,8 @@ QString lignesAffichees(const QString &texte)
     return lignes;
 }
 
+namespace {
+
 QFont policeTitreFenetre()
 {
     // The window manager draws the title in a font of its own that Qt cannot
@@ -36,6 +38,8 @@ QFont policeTitreFenetre()
     return police;
 }
 
+} // namespace
+
 int largeurTitre(const QString &titre)
 {
     const QFontMetrics mesure(policeTitreFenetre());
@@ -43,6 +47,8 @@ int largeurTitre(const QString &titre)
     // manager's padding at both ends.
     return mesure.horizontalAdvance(titre) + 6 * mesure.height();
 }
+
+namespace {
 
 QRect placeDisponible(const QWidget &dialogue)
 {
@@ -82,6 +88,8 @@ QString coupureDesMotsLongs(const QString &texte, const QFontMetrics &mesure, in
     }
     return sortie;
 }
+
+} // namespace
 
 void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
 {
@@ -133,6 +141,8 @@ void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
     dialogue.setFixedSize(largeur, std::min(dialogue.sizeHint().height(), place.height()));
 }
 
+namespace {
+
 // A dialog's title bar: its title, system menu and close button, no minimise or maximise.
 void sansAgrandir(QWidget &dialogue)
 {
@@ -177,6 +187,8 @@ QDialogButtonBox::StandardButton boiteDefilante(QWidget *parent, const QString &
     dialogue.exec();
     return reponse;
 }
+
+} // namespace
 
 DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre) {}
 
