@@ -142,6 +142,7 @@ private:
     QAction *element(const QString &chemin) const;
 
     std::unique_ptr<QTemporaryDir> m_c;
+    std::unique_ptr<QTemporaryDir> m_cle; // a stick of the test's own beside "/"
     Reglages m_reglages;
     std::unique_ptr<Form1> m_form;
     DialoguesScriptes *m_dialogues = nullptr;
@@ -172,6 +173,9 @@ void TestCommandes::init()
     ecrire(m_reglages.fichierManuel(), "Mode d'emploi.\r\n");
     QVERIFY(QDir().mkpath(m_reglages.dossierTextes() + u"/passager"_s));
     m_pdf = m_c->filePath(u"resultats.pdf"_s);
+    m_cle = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_cle->isValid());
+    ecrire(m_cle->filePath(u"lisez.txt"_s), "Sur la cl\xe9.\r\n");
 }
 
 void TestCommandes::cleanup()
@@ -179,6 +183,7 @@ void TestCommandes::cleanup()
     m_form.reset();
     m_dialogues = nullptr;
     m_c.reset();
+    m_cle.reset();
 }
 
 // Where the row starts from, reached through the window's own procedures.
@@ -192,6 +197,9 @@ void TestCommandes::preparer(const QString &depart)
     m_form = std::make_unique<Form1>(reglages, std::move(dialogues));
     Form1 *form = m_form.get();
     m_dialogues->fenetreVisible = [form] { return form->isVisible(); };
+    // The drive list shows the test's own volumes, whatever this machine has mounted.
+    form->controles().Drive1->prendreVolumes(
+        [cle = m_cle->path()] { return QList<Volume>{{u"/"_s, u"/"_s}, {u"CLE"_s, cle}}; });
 
     const bool tuteur = depart.contains(u"tuteur"_s);
     m_dialogues->reponses << (tuteur ? u"Tuteur"_s : u"Julie"_s);
@@ -219,10 +227,10 @@ void TestCommandes::preparer(const QString &depart)
         form->fin_Click();
         QVERIFY(form->menus().imprésultats->isEnabled());
     }
-    if (depart.contains(u"vu /"_s)) {
+    if (depart.contains(u"vu CLE"_s)) {
         c.Drive1->setFocus();
-        QTest::keyClick(c.Drive1, Qt::Key_Down);
-        QCOMPARE(c.Drive1->currentText(), u"/"_s);
+        QTest::keyClick(c.Drive1, Qt::Key_End);
+        QCOMPARE(c.Drive1->currentText(), u"CLE"_s);
     }
     if (depart.contains(u"passager disparu"_s))
         QVERIFY(QDir(m_reglages.dossierTextes() + u"/passager"_s).removeRecursively());
@@ -279,11 +287,16 @@ void TestCommandes::faire(const QString &geste)
         c.Drive1->setFocus();
         const int voulu = c.Drive1->findText(quoi);
         QVERIFY(voulu >= 0);
-        while (c.Drive1->currentIndex() != voulu) {
-            const int avant = c.Drive1->currentIndex();
-            QTest::keyClick(c.Drive1, voulu > avant ? Qt::Key_Down : Qt::Key_Up);
-            if (c.Drive1->currentIndex() == avant)
-                break; // refused: the list stays
+        // Home and End go straight to the first and the last drive.
+        if (voulu == 0 || voulu == c.Drive1->count() - 1) {
+            QTest::keyClick(c.Drive1, voulu == 0 ? Qt::Key_Home : Qt::Key_End);
+        } else {
+            while (c.Drive1->currentIndex() != voulu) {
+                const int avant = c.Drive1->currentIndex();
+                QTest::keyClick(c.Drive1, voulu > avant ? Qt::Key_Down : Qt::Key_Up);
+                if (c.Drive1->currentIndex() == avant)
+                    break; // refused: the list stays
+            }
         }
     } else if (geste.startsWith(u"dossier "_s)) {
         QVERIFY(c.Dir1->isVisible());
@@ -303,6 +316,8 @@ void TestCommandes::faire(const QString &geste)
 // A folder of drive c: from its top, any other one whole.
 QString TestCommandes::dansC(const QString &dossier) const
 {
+    if (dossier == m_cle->path())
+        return u"(la clé)"_s;
     return dossier.startsWith(m_c->path() + u'/') ? QDir(m_c->path()).relativeFilePath(dossier) : dossier;
 }
 
@@ -408,7 +423,7 @@ void TestCommandes::geste_data()
         << QStringList{u"surface=Manuel de l'utilisateur:"_s, u"Text1=Mode d'emploi.\n"_s, u"messages=0"_s};
     QTest::addRow("A &propos de...")
         << u"élève"_s << u"menu ? > A &propos de..."_s << QStringList()
-        << QStringList{u"message=Orvalis 3.0: à propos de... / Orvalis     Vers 3.0     Hélène Marchal     "
+        << QStringList{u"message=Orvalis 3.0: à propos de... / Orvalis     Vers 3.0     Les auteurs d'Orvalis     "
                        u"Février 1999"_s};
     QTest::addRow("a click in File1 chooses the file")
         << u"tuteur"_s << u"clic alpha.txt"_s << QStringList()
@@ -426,10 +441,10 @@ void TestCommandes::geste_data()
         << QStringList{u"message=Fin de questionnaire / Travail terminé."_s, u"Résultats=actif"_s,
                        u"surface$Résultats de: | Julie | "_s + QString(67, u'_'), u"montrés=Text1"_s};
     QTest::addRow("another drive takes the folder and file lists")
-        << u"tuteur"_s << u"lecteur /"_s << QStringList()
-        << QStringList{u"Drive1=/"_s, u"Dir1=/"_s, u"File1^/: "_s, u"messages=0"_s};
+        << u"tuteur"_s << u"lecteur CLE"_s << QStringList()
+        << QStringList{u"Drive1=CLE"_s, u"Dir1=(la clé)"_s, u"File1=(la clé): lisez.txt"_s, u"messages=0"_s};
     QTest::addRow("back on c:, the folder last entered there")
-        << u"tuteur, vu /"_s << u"lecteur c:"_s << QStringList()
+        << u"tuteur, vu CLE"_s << u"lecteur c:"_s << QStringList()
         << QStringList{u"Drive1=c:"_s, u"Dir1=velmo.zk/orvalis/textes"_s,
                        u"File1=velmo.zk/orvalis/textes: alpha.txt beta.txt"_s, u"messages=0"_s};
     QTest::addRow("a folder entered takes the file list")
@@ -441,9 +456,9 @@ void TestCommandes::geste_data()
         << QStringList{u"message$ne peut pas être lu."_s, u"messages=1"_s, u"Dir1=velmo.zk/orvalis/textes"_s,
                        u"File1=velmo.zk/orvalis/textes: alpha.txt beta.txt"_s};
     QTest::addRow("a drive c: that is not there")
-        << u"sans lecteur c:, tuteur, vu /"_s << u"lecteur c:"_s << QStringList()
-        << QStringList{u"message=Orvalis 3 / Le lecteur c: n'est pas prêt."_s, u"messages=1"_s, u"Drive1=/"_s,
-                       u"Dir1=/"_s};
+        << u"sans lecteur c:, tuteur, vu CLE"_s << u"lecteur c:"_s << QStringList()
+        << QStringList{u"message=Orvalis 3 / Le lecteur c: n'est pas prêt."_s, u"messages=1"_s, u"Drive1=CLE"_s,
+                       u"Dir1=(la clé)"_s, u"File1=(la clé): lisez.txt"_s};
     QTest::addRow("the clock writes the title")
         << u"élève, titre effacé"_s << u"attendre le tic"_s << QStringList()
         << QStringList{u"titre^Orvalis:        "_s, u"titre$ s          Utilisateur: Julie"_s};
