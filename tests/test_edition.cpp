@@ -283,7 +283,7 @@ void TestEdition::manuel()
     ecrire(u"velmo.zk/orvalis/manuel.txt"_s, "Manuel d'Orvalis\r\n\r\nChoisir un texte.\r\n");
     m_etat.texte = u"Le loup."_s;
     m_fenetre->imprimer({Element(u"question"_s)});
-    orvalis::manuel(*m_fenetre, m_reglages);
+    orvalis::manuel(m_etat, *m_fenetre, m_reglages);
     QCOMPARE(m_fenetre->lignes(), QStringList{u"Manuel de l'utilisateur:"_s});
     QCOMPARE(m_fenetre->texteBoite, u"Manuel d'Orvalis\n\nChoisir un texte.\n"_s);
     QCOMPARE(m_etat.texte, u"Le loup."_s);
@@ -292,7 +292,7 @@ void TestEdition::manuel()
 void TestEdition::manuelIntrouvable()
 {
     m_fenetre->texteBoite = u"Le loup."_s;
-    orvalis::manuel(*m_fenetre, m_reglages);
+    orvalis::manuel(m_etat, *m_fenetre, m_reglages);
     QCOMPARE(m_fenetre->messages.size(), 1);
     QVERIFY(m_fenetre->messages.first().texte.contains(m_reglages.fichierManuel()));
     QCOMPARE(m_fenetre->texteBoite, u"Le loup."_s);

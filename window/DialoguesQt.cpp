@@ -48,10 +48,11 @@ void DialoguesQt::message(const QString &texte, const QString &titre)
     rendreLeClavier();
 }
 
-bool DialoguesQt::confirmer(const QString &question, const QString &titre)
+bool DialoguesQt::confirmer(const QString &question, const QString &titre, bool nonParDefaut)
 {
     const bool oui = QMessageBox::question(parent(), titre, lignesAffichees(question),
-                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+                                           QMessageBox::Yes | QMessageBox::No,
+                                           nonParDefaut ? QMessageBox::No : QMessageBox::Yes)
         == QMessageBox::Yes;
     rendreLeClavier();
     return oui;
