@@ -24,6 +24,9 @@ private slots:
     void remiseAZeroPartielle();
     void listesSurLeDossierDesTextes();
     void departDUnAutreLecteur();
+    void dossierDesTextesIlisible_data();
+    void dossierDesTextesIlisible();
+    void reglagesEnPanne();
 };
 
 void TestAccueil::nomDemandeJusquaEtreDonne()
@@ -173,6 +176,47 @@ void TestAccueil::departDUnAutreLecteur()
     QCOMPARE(fenetre.lecteur, u"c:"_s);
     QCOMPARE(fenetre.dossierDesDossiers, u"/ecole/c"_s);
     QCOMPARE(fenetre.dossierDesFichiers, u"/ecole/c"_s);
+}
+
+void TestAccueil::dossierDesTextesIlisible_data()
+{
+    QTest::addColumn<QString>("lecteur");
+    QTest::addRow("teacher left on a folder of drive c:") << u"c:"_s;
+    QTest::addRow("teacher left on another drive") << u"/media/cle"_s;
+}
+
+void TestAccueil::dossierDesTextesIlisible()
+{
+    // The teacher browsed elsewhere; now the texts folder cannot be read.
+    QFETCH(QString, lecteur);
+    const QString dossierDuTuteur = u"/ecole/c/prive"_s;
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.lecteur = lecteur;
+    fenetre.dossierDesFichiers = lecteur == u"c:"_s ? dossierDuTuteur : u"/media/cle/copies"_s;
+    fenetre.dossierDesDossiers = fenetre.dossierDesFichiers;
+    fenetre.dossierCourant[u"c:"_s] = dossierDuTuteur;
+    fenetre.dossiersIlisibles << dossierTextes;
+    fenetre.reponses << u"Julie"_s;
+    accueil(etat, fenetre, reglages);
+
+    QVERIFY(fenetre.listeFichiersVide);
+    QCOMPARE(fenetre.dossierDesFichiers, QString());
+    QVERIFY(fenetre.visibles[Controle::File1]);
+}
+
+void TestAccueil::reglagesEnPanne()
+{
+    // Settings that cannot be trusted: the default name gets no rights either.
+    Reglages enPanne(u"Tuteur"_s, u"/ecole/c"_s);
+    enPanne.probleme = u"Les réglages ne peuvent pas être utilisés."_s;
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.reponses << u"Tuteur"_s;
+    accueil(etat, fenetre, enPanne);
+    QCOMPARE(fenetre.menus.value(ElementMenu::save), false);
+    QCOMPARE(fenetre.menus.value(ElementMenu::edite), false);
+    QVERIFY(fenetre.messages.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAccueil)
