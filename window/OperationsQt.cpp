@@ -58,6 +58,12 @@ namespace {
 // trace of which it was: the paragraphs that ended with U+2029 are marked.
 constexpr int finParagraphe = QTextFormat::UserProperty + 1;
 
+// The characters at which the document starts a new paragraph.
+bool coupeParagraphe(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
 } // namespace
 
 void OperationsQt::afficherTexte(const QString &texte)
@@ -69,9 +75,10 @@ void OperationsQt::afficherTexte(const QString &texte)
     QTextDocument *document = boite->document();
     document->setUndoRedoEnabled(false);
     QTextBlock bloc = document->begin();
-    for (const QChar c : texte) {
-        if (c != u'\n' && c != QChar::ParagraphSeparator)
-            continue;
+    for (qsizetype pos = 0; pos < texte.size(); ++pos) {
+        const QChar c = texte[pos];
+        if (!coupeParagraphe(c) || (c == u'\r' && pos + 1 < texte.size() && texte[pos + 1] == u'\n'))
+            continue; // CR LF is one paragraph end, at its LF
         if (c == QChar::ParagraphSeparator) {
             QTextBlockFormat format = bloc.blockFormat();
             format.setProperty(finParagraphe, true);
