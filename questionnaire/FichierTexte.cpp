@@ -126,7 +126,9 @@ bool ecrireFichierTexte(const QString &chemin, const QString &texte, Encodage en
         raison = u"le fichier est en lecture seule"_s;
         return false;
     }
-    if (!dossier.isWritable() || !(dossier.permissions() & QFileDevice::WriteOwner)) {
+    constexpr QFileDevice::Permissions ecriture =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!dossier.isWritable() || !(dossier.permissions() & ecriture)) {
         raison = u"le dossier est en lecture seule"_s;
         return false;
     }
