@@ -64,9 +64,6 @@ void sauver(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
         fenetre.message(raisonSansSauvegarde(etat), QString());
         return;
     }
-    fenetre.imprimer({Element(u"Sauvergarde de "_s, Separateur::PointVirgule), Element(etat.chemin)});
-    fenetre.titre(etat.chemin);
-
     // Another copy of the program may have saved the file since it was
     // opened: its work is kept unless the teacher says otherwise.
     Empreinte surDisque;
@@ -81,6 +78,9 @@ void sauver(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
         if (!fenetre.confirmer(question, QString(), true))
             return;
     }
+
+    fenetre.imprimer({Element(u"Sauvergarde de "_s, Separateur::PointVirgule), Element(etat.chemin)});
+    fenetre.titre(etat.chemin);
 
     // The text is written followed by a line end of its own.
     const QString texte = fenetre.texteAffiche();

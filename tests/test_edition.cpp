@@ -419,6 +419,7 @@ void TestEdition::fichierChangeSurLeDisque()
     QVERIFY(m_fenetre->questionsPosees.first().contains(chemin));
     QVERIFY(m_fenetre->questionsPosees.first().contains(u"a changé sur le disque"_s));
     QCOMPARE(m_fenetre->questionsNonParDefaut, QList<bool>{true}); // Enter keeps the file
+    QCOMPARE(m_fenetre->lignes().isEmpty(), !remplacer); // "Sauvergarde de" only when it is done
     QCOMPARE(lire(u"loup.txt"_s), apres);
     QVERIFY(m_fenetre->messages.isEmpty());
     QCOMPARE(m_fenetre->texteBoite, u"Le loup gris."_s); // the teacher's text stays on screen
