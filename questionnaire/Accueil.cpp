@@ -53,15 +53,21 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
     }
 
     fenetre.afficherTexte(u"<------------- Double cliquer sur un fichier texte."_s);
+    const QString textes = QDir::cleanPath(reglages.dossierTextes());
     fenetre.placerDossierFichiers(reglages.dossierTextes());
     // A folder that cannot be read leaves the lists where the teacher last
     // browsed: nobody signing in may see that folder, so the list stays empty.
-    const bool textesLisibles =
-        QDir::cleanPath(fenetre.dossierFichiers()) == QDir::cleanPath(reglages.dossierTextes());
+    const bool textesLisibles = QDir::cleanPath(fenetre.dossierFichiers()) == textes;
     fenetre.placerDossierDossiers(reglages.dossierTextes());
     fenetre.placerLecteur(u"c:"_s);
-    if (!textesLisibles)
+    const QString montre = QDir::cleanPath(fenetre.dossierFichiers());
+    if (!textesLisibles) {
         fenetre.viderFichiers();
+    } else if (!tuteur && montre != textes && montre != QDir::cleanPath(reglages.driveC)) {
+        // Drive c: remembers the last folder browsed on it; only its top is
+        // a place of its own to show a pupil, as at start-up.
+        fenetre.placerDossierFichiers(reglages.dossierTextes());
+    }
 
     etat.numquestion = 1;
     etat.suivi.clear();

@@ -26,6 +26,7 @@ private slots:
     void departDUnAutreLecteur();
     void dossierDesTextesIlisible_data();
     void dossierDesTextesIlisible();
+    void eleveSansLeDernierDossierDuLecteur();
     void reglagesEnPanne();
 };
 
@@ -203,6 +204,21 @@ void TestAccueil::dossierDesTextesIlisible()
     QVERIFY(fenetre.listeFichiersVide);
     QCOMPARE(fenetre.dossierDesFichiers, QString());
     QVERIFY(fenetre.visibles[Controle::File1]);
+}
+
+void TestAccueil::eleveSansLeDernierDossierDuLecteur()
+{
+    // The teacher browsed a folder of drive c:, then another drive: the
+    // drive's change would take a pupil's list back to that folder.
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.lecteur = u"/media/cle"_s;
+    fenetre.dossierCourant[u"c:"_s] = u"/ecole/c/prive"_s;
+    fenetre.reponses << u"Julie"_s;
+    accueil(etat, fenetre, reglages);
+    QCOMPARE(fenetre.lecteur, u"c:"_s);
+    QCOMPARE(fenetre.dossierDesFichiers, dossierTextes);
+    QVERIFY(!fenetre.listeFichiersVide);
 }
 
 void TestAccueil::reglagesEnPanne()

@@ -102,6 +102,7 @@ private slots:
     void text1GardeLesSeparateursUnicode();
     void sauverGardeLesSeparateursUnicode();
     void eleveSansLeDossierDuTuteur();
+    void eleveSansLeDernierDossierDuLecteur();
     void titreDesBoites_data();
     void titreDesBoites();
     void lignesDesBoites();
@@ -614,6 +615,30 @@ void TestFenetre::eleveSansLeDossierDuTuteur()
     QVERIFY(c.File1->isVisibleTo(&form));
     QCOMPARE(m_dialogues->messages.size(), 1);
     QCOMPARE(m_dialogues->messages.first().texte, u"Le dossier %1 ne peut pas être lu."_s.arg(textes));
+}
+
+void TestFenetre::eleveSansLeDernierDossierDuLecteur()
+{
+    // The teacher browsed a folder of drive c:, then went to another drive.
+    const QString prive = m_c.path() + u"/prive"_s;
+    QVERIFY(QDir().mkpath(prive));
+    const auto enlever = qScopeGuard([&] { QDir(prive).removeRecursively(); });
+    ecrire(prive + u"/notes.txt"_s, "Notes.\r\n");
+    Form1 &form = nouvelle();
+    signer(u"Tuteur"_s);
+    form.edite_Click();
+    form.operations().placerDossierDossiers(prive);
+    form.operations().placerLecteur(u"/"_s);
+    const Form1::Controles &c = form.controles();
+    QCOMPARE(c.File1->dossier(), u"/"_s);
+
+    m_dialogues->messages.clear();
+    m_dialogues->reponses << u"Julie"_s;
+    form.open_Click();
+    QCOMPARE(c.Drive1->currentText(), u"c:"_s);
+    QCOMPARE(c.File1->dossier(), m_reglages.dossierTextes());
+    QCOMPARE(textes(c.File1), (QStringList{u"alpha.txt"_s, u"Beta.txt"_s, u"Zoé.txt"_s}));
+    QVERIFY(m_dialogues->messages.isEmpty());
 }
 
 void TestFenetre::titreDesBoites_data()
