@@ -60,18 +60,30 @@ QString FauxFenetre::dossierFichiers() const { return dossierDesFichiers; }
 
 void FauxFenetre::placerDossierFichiers(const QString &dossier)
 {
-    listes << u"fichiers "_s + dossier;
+    demandeListe(u"fichiers "_s + dossier);
+    if (dossiersIlisibles.contains(dossier) || fichiersApres.contains(listes.last()))
+        return;
     dossierDesFichiers = dossier;
+    listeFichiersVide = false;
 }
 
 void FauxFenetre::placerDossierDossiers(const QString &dossier)
 {
-    listes << u"dossiers "_s + dossier;
+    demandeListe(u"dossiers "_s + dossier);
 }
 
 void FauxFenetre::placerLecteur(const QString &nouveau)
 {
-    listes << u"lecteur "_s + nouveau;
+    demandeListe(u"lecteur "_s + nouveau);
+}
+
+void FauxFenetre::demandeListe(const QString &demande)
+{
+    listes << demande;
+    if (fichiersApres.contains(demande)) {
+        dossierDesFichiers = fichiersApres.value(demande);
+        listeFichiersVide = false;
+    }
 }
 
 QString FauxFenetre::demander(const QString &invite, const QString &titre, const QString &defaut)
@@ -87,9 +99,17 @@ void FauxFenetre::message(const QString &texte, const QString &titre)
     messages.append({texte, titre, surface.traces()});
 }
 
-bool FauxFenetre::confirmer(const QString &question, const QString &)
+void FauxFenetre::viderFichiers()
+{
+    listes << u"vider"_s;
+    dossierDesFichiers.clear();
+    listeFichiersVide = true;
+}
+
+bool FauxFenetre::confirmer(const QString &question, const QString &, bool nonParDefaut)
 {
     questionsPosees << question;
+    questionsNonParDefaut << nonParDefaut;
     return confirmations.isEmpty() ? false : confirmations.takeFirst();
 }
 

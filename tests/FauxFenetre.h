@@ -46,15 +46,20 @@ public:
     QList<Demande> demandes;
     QList<Message> messages;
     QStringList questionsPosees;
+    QList<bool> questionsNonParDefaut; // for each question, whether Enter gives Non
     int bips = 0;
     QList<Page> pagesImprimees;
     QList<QPair<QString, Page>> pdfsEnregistres;
 
     // What the lists were asked, in order: "fichiers DOSSIER", "dossiers
-    // DOSSIER", "lecteur NOM". The chain drive -> folder -> file list is the
-    // window's own and is tested on the real widgets; here nothing follows.
+    // DOSSIER", "lecteur NOM", "vider". The chain drive -> folder -> file list
+    // is the window's own, tested on the real widgets; here nothing follows
+    // unless the test says where the file list then stands.
     QStringList listes;
-    QString dossierDesFichiers; // the file list's folder, as last set
+    QString dossierDesFichiers;              // the file list's folder, as last set
+    QHash<QString, QString> fichiersApres;   // a request -> the file list's folder after it
+    QStringList dossiersIlisibles;           // folders the file list refuses, staying as it was
+    bool listeFichiersVide = false;          // the file list was emptied
 
     // Texts printed on the surface, one string per line from the top, blank
     // lines left out; pieces are placed at their column (10 pixels each).
@@ -76,15 +81,19 @@ public:
     void placerDossierFichiers(const QString &dossier) override;
     void placerDossierDossiers(const QString &dossier) override;
     void placerLecteur(const QString &lecteur) override;
+    void viderFichiers() override;
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;
-    bool confirmer(const QString &question, const QString &titre) override;
+    bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
     void bip() override;
     int heureDuJour() const override;
     QDate dateDuJour() const override;
     bool imprimerPage(const Page &page, QString &raison) override;
     bool enregistrerPdf(const Page &page, const QString &chemin, QString &raison) override;
+
+private:
+    void demandeListe(const QString &demande);
 };
 
 } // namespace orvalis

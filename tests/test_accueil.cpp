@@ -23,6 +23,10 @@ private slots:
     void ecranApresAccueil();
     void remiseAZeroPartielle();
     void listesSurLeDossierDesTextes();
+    void dossierDesTextesIlisible_data();
+    void dossierDesTextesIlisible();
+    void eleveSansLeDernierDossierDuLecteur();
+    void reglagesEnPanne();
 };
 
 void TestAccueil::nomDemandeJusquaEtreDonne()
@@ -164,6 +168,65 @@ void TestAccueil::listesSurLeDossierDesTextes()
     accueil(etat, fenetre, reglages);
     QCOMPARE(fenetre.listes, (QStringList{u"fichiers "_s + dossierTextes, u"dossiers "_s + dossierTextes,
                                           u"lecteur c:"_s}));
+}
+
+void TestAccueil::dossierDesTextesIlisible_data()
+{
+    QTest::addColumn<QString>("lecteur");
+    QTest::addRow("teacher left on a folder of drive c:") << u"c:"_s;
+    QTest::addRow("teacher left on another drive") << u"/media/cle"_s;
+}
+
+void TestAccueil::dossierDesTextesIlisible()
+{
+    // The teacher browsed elsewhere; now the texts folder cannot be read, so
+    // the file list stays where the teacher left it, and the drive takes it
+    // to c:'s last folder: neither may be shown to whoever signs in.
+    QFETCH(QString, lecteur);
+    const QString dossierDuTuteur = u"/ecole/c/prive"_s;
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.dossierDesFichiers = lecteur == u"c:"_s ? dossierDuTuteur : u"/media/cle/copies"_s;
+    fenetre.fichiersApres[u"lecteur c:"_s] = lecteur == u"c:"_s ? fenetre.dossierDesFichiers : dossierDuTuteur;
+    fenetre.dossiersIlisibles << dossierTextes;
+    fenetre.reponses << u"Julie"_s;
+    accueil(etat, fenetre, reglages);
+
+    QCOMPARE(fenetre.listes, (QStringList{u"fichiers "_s + dossierTextes, u"dossiers "_s + dossierTextes,
+                                          u"lecteur c:"_s, u"vider"_s}));
+    QVERIFY(fenetre.listeFichiersVide);
+    QCOMPARE(fenetre.dossierDesFichiers, QString());
+    QVERIFY(fenetre.visibles[Controle::File1]);
+}
+
+void TestAccueil::eleveSansLeDernierDossierDuLecteur()
+{
+    // The teacher browsed a folder of drive c:, then another drive: the
+    // drive's change takes the file list back to that folder, so a pupil's
+    // list is set to the texts folder once more.
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.fichiersApres[u"lecteur c:"_s] = u"/ecole/c/prive"_s;
+    fenetre.reponses << u"Julie"_s;
+    accueil(etat, fenetre, reglages);
+    QCOMPARE(fenetre.listes, (QStringList{u"fichiers "_s + dossierTextes, u"dossiers "_s + dossierTextes,
+                                          u"lecteur c:"_s, u"fichiers "_s + dossierTextes}));
+    QCOMPARE(fenetre.dossierDesFichiers, dossierTextes);
+    QVERIFY(!fenetre.listeFichiersVide);
+}
+
+void TestAccueil::reglagesEnPanne()
+{
+    // Settings that cannot be trusted: the default name gets no rights either.
+    Reglages enPanne(u"Tuteur"_s, u"/ecole/c"_s);
+    enPanne.probleme = u"Les réglages ne peuvent pas être utilisés."_s;
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.reponses << u"Tuteur"_s;
+    accueil(etat, fenetre, enPanne);
+    QCOMPARE(fenetre.menus.value(ElementMenu::save), false);
+    QCOMPARE(fenetre.menus.value(ElementMenu::edite), false);
+    QVERIFY(fenetre.messages.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAccueil)
