@@ -43,4 +43,4 @@ bench: dependances
 # The Debian package: build/orvalis_3.0_amd64.deb
 .PHONY: deb
 deb: build
-	cmake --build $(BUILD_DIR) --target deb
+	cmake --build $(BUILD_DIR) --target package
