@@ -1,16 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Orvalis need,
-# only those that are missing. Quiet when there is nothing to do.
+# Installs the Debian packages that Orvalis needs, only those that are missing.
+#   installer-dependances.sh run    building and running the program (make run)
+#   installer-dependances.sh test   that, and what the tests add (make test)
+# Quiet when there is nothing to do. Without root, prints the apt-get line to
+# run and stops.
+# One list per purpose: a package goes in the list of what needs it.
 set -euo pipefail
 
-paquets=(
-    qt6-base-dev qt6-translations-l10n cmake g++ make
-    fonts-liberation fonts-comic-neue
-    cups printer-driver-cups-pdf poppler-utils
-    xvfb xdotool x11-utils imagemagick openbox libx11-dev
-    clang libclang-rt-14-dev
-    debootstrap desktop-file-utils dpkg-dev
+# make run: compiling, and what the program uses at run time.
+compilation=(g++ cmake make)
+qt=(qt6-base-dev)
+polices_et_traductions=(
+    fonts-liberation fonts-comic-neue # the fonts its pages name
+    qt6-translations-l10n             # French standard buttons
 )
+
+# make test, in addition:
+impression=(cups poppler-utils)                          # a print server of the tests' own, pdftotext
+fenetre_reelle=(xvfb xdotool x11-utils imagemagick openbox) # a real window driven, screenshots
+banc=(libx11-dev)                                        # the benchmark's watcher (bench_fumee)
+paquet=(dpkg-dev lintian debootstrap desktop-file-utils) # the Debian package and its tests
+
+case ${1:-} in
+run) paquets=("${compilation[@]}" "${qt[@]}" "${polices_et_traductions[@]}") ;;
+test)
+    paquets=("${compilation[@]}" "${qt[@]}" "${polices_et_traductions[@]}"
+        "${impression[@]}" "${fenetre_reelle[@]}" "${banc[@]}" "${paquet[@]}")
+    ;;
+*)
+    echo "usage : $0 run|test" >&2
+    exit 2
+    ;;
+esac
 
 manquants=()
 for p in "${paquets[@]}"; do
@@ -20,13 +41,18 @@ done
 ((${#manquants[@]} == 0)) && exit 0
 
 if ((EUID != 0)); then
-    echo "Paquets manquants : ${manquants[*]}" >&2
-    echo "Installez-les avec :" >&2
-    echo "sudo apt-get install -y ${manquants[*]}" >&2
+    {
+        echo "Il manque des paquets Debian pour « make $1 » : ${manquants[*]}"
+        echo "Installez-les en administrateur (root, ou avec sudo) par :"
+        echo
+        echo "    apt-get install -y ${manquants[*]}"
+        echo
+        echo "puis relancez « make $1 »."
+    } >&2
     exit 1
 fi
 
 echo "Installation de : ${manquants[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
-apt-get install -y "${manquants[@]}"
+apt-get install -y -o DPkg::Lock::Timeout=600 "${manquants[@]}"
