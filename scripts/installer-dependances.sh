@@ -2,6 +2,8 @@
 # Installs the Debian packages that Orvalis needs, only those that are missing.
 #   installer-dependances.sh run    building and running the program (make run)
 #   installer-dependances.sh test   that, and what the tests add (make test)
+#   installer-dependances.sh fuzz   that, and clang for the libFuzzer target
+#                                   (fuzz/README.md; no test builds it)
 # Quiet when there is nothing to do. Without root, prints the apt-get line to
 # run and stops.
 # One list per purpose: a package goes in the list of what needs it.
@@ -21,14 +23,18 @@ fenetre_reelle=(xvfb xdotool x11-utils imagemagick openbox) # a real window driv
 banc=(libx11-dev)                                        # the benchmark's watcher (bench_fumee)
 paquet=(dpkg-dev lintian debootstrap desktop-file-utils) # the Debian package and its tests
 
+# By hand only:
+fuzz=(clang libclang-rt-14-dev) # the libFuzzer target and its runtimes
+
 case ${1:-} in
 run) paquets=("${compilation[@]}" "${qt[@]}" "${polices_et_traductions[@]}") ;;
 test)
     paquets=("${compilation[@]}" "${qt[@]}" "${polices_et_traductions[@]}"
         "${impression[@]}" "${fenetre_reelle[@]}" "${banc[@]}" "${paquet[@]}")
     ;;
+fuzz) paquets=("${compilation[@]}" "${qt[@]}" "${fuzz[@]}") ;;
 *)
-    echo "usage : $0 run|test" >&2
+    echo "usage : $0 run|test|fuzz" >&2
     exit 2
     ;;
 esac
