@@ -31,8 +31,9 @@ trap arreter EXIT
 trap 'exit 130' INT TERM
 
 # --- Print server of our own --------------------------------------------------
-# cupsd needs root to run its backends and change to the lp user; without it
-# (or without cups), the tests that print say they are skipped.
+# As root, cupsd runs its filters as lp and our backend as root (mode 0700:
+# our folder is private to root). As anyone else, it runs everything as that
+# user.
 cups=$travail/cups
 prive() { CUPS_SERVER="$cups/cups.sock" "$@"; }
 serveur_pret() { prive lpstat -r 2>/dev/null | grep -q "scheduler is running"; }
@@ -59,8 +60,14 @@ umask 022
 if [ $# -ge 6 ]; then cat "$6"; else cat; fi >"$partiel" || exit 1
 mv "$partiel" "$dossier/travail-$1.pdf"
 FIN
-    # Mode 0700: cupsd runs it as root, which can write into our folder.
-    chmod 0700 "$cups/bin/backend/orvalis-pdf"
+    local utilisateur groupe systeme
+    if ((EUID == 0)); then
+        chmod 0700 "$cups/bin/backend/orvalis-pdf"
+        utilisateur=lp groupe=lp systeme=root
+    else
+        chmod 0755 "$cups/bin/backend/orvalis-pdf"
+        utilisateur=$(id -un) groupe=$(id -gn) systeme=$(id -gn)
+    fi
 
     cat >"$cups/cups-files.conf" <<FIN
 ServerRoot $cups/conf
@@ -72,9 +79,9 @@ StateDir $cups/etat
 AccessLog $cups/journaux/access_log
 ErrorLog $cups/journaux/error_log
 PageLog $cups/journaux/page_log
-SystemGroup root
-User lp
-Group lp
+SystemGroup $systeme
+User $utilisateur
+Group $groupe
 FileDevice No
 Printcap $cups/printcap
 FIN
@@ -117,10 +124,10 @@ FIN
     export ORVALIS_PDF_DIR="$cups/sortie"
 }
 
-if [[ -x /usr/sbin/cupsd ]] && ((EUID == 0)); then
+if [[ -x /usr/sbin/cupsd ]]; then
     demarrer_cups
 else
-    echo "Pas de serveur d'impression pour les tests (il faut cups et les droits root) : l'impression n'est pas essayée."
+    echo "Pas de serveur d'impression pour les tests (paquet cups) : l'impression n'est pas essayée."
     # No server at all rather than the machine's.
     export CUPS_SERVER="$travail/pas-de-serveur.sock"
 fi
