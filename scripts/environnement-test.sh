@@ -122,6 +122,10 @@ FIN
     prive lpadmin -d PDF
     export CUPS_SERVER="$cups/cups.sock"
     export ORVALIS_PDF_DIR="$cups/sortie"
+    # A default of the user's own (~/.cups/lpoptions, LPDEST) would win over
+    # the server's and name a queue ours does not have.
+    unset LPDEST
+    export PRINTER=PDF
 }
 
 if [[ -x /usr/sbin/cupsd ]]; then
