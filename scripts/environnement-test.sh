@@ -118,8 +118,14 @@ FIN
         exit 1
     fi
     # The queue and the default printer, on our server only.
-    prive lpadmin -p PDF -v "orvalis-pdf:$cups/sortie" -E 2>/dev/null
-    prive lpadmin -d PDF
+    # No driver: the queue hands the job over as it is (lpadmin calls such
+    # queues deprecated, and still makes them).
+    if ! prive lpadmin -p PDF -v "orvalis-pdf:$cups/sortie" -E 2>"$cups/lpadmin.log" ||
+        ! prive lpadmin -d PDF 2>>"$cups/lpadmin.log"; then
+        echo "La file d'impression PDF des tests n'a pas pu être créée :" >&2
+        cat "$cups/lpadmin.log" >&2
+        exit 1
+    fi
     export CUPS_SERVER="$cups/cups.sock"
     export ORVALIS_PDF_DIR="$cups/sortie"
     # A default of the user's own (~/.cups/lpoptions, LPDEST) would win over

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Orvalis needs, only those that are missing.
 #   installer-dependances.sh run    building and running the program (make run)
-#   installer-dependances.sh test   that, and what the tests add (make test)
+#   installer-dependances.sh test   that, and what the tests add (make test;
+#                                   also with no argument)
 #   installer-dependances.sh fuzz   that, and clang for the libFuzzer target
 #                                   (fuzz/README.md; no test builds it)
 # Quiet when there is nothing to do. Without root, prints the apt-get line to
@@ -26,13 +27,21 @@ paquet=(dpkg-dev lintian debootstrap desktop-file-utils) # the Debian package an
 # By hand only:
 fuzz=(clang libclang-rt-14-dev) # the libFuzzer target and its runtimes
 
-case ${1:-} in
-run) paquets=("${compilation[@]}" "${qt[@]}" "${polices_et_traductions[@]}") ;;
+but=${1:-test}
+case $but in
+run)
+    commande="« make run »"
+    paquets=("${compilation[@]}" "${qt[@]}" "${polices_et_traductions[@]}")
+    ;;
 test)
+    commande="« make test »"
     paquets=("${compilation[@]}" "${qt[@]}" "${polices_et_traductions[@]}"
         "${impression[@]}" "${fenetre_reelle[@]}" "${banc[@]}" "${paquet[@]}")
     ;;
-fuzz) paquets=("${compilation[@]}" "${qt[@]}" "${fuzz[@]}") ;;
+fuzz)
+    commande="la construction de la cible de fuzzing (fuzz/README.md)"
+    paquets=("${compilation[@]}" "${qt[@]}" "${fuzz[@]}")
+    ;;
 *)
     echo "usage : $0 run|test|fuzz" >&2
     exit 2
@@ -48,12 +57,12 @@ done
 
 if ((EUID != 0)); then
     {
-        echo "Il manque des paquets Debian pour « make $1 » : ${manquants[*]}"
+        echo "Il manque des paquets Debian pour $commande : ${manquants[*]}"
         echo "Installez-les en administrateur (root, ou avec sudo) par :"
         echo
         echo "    apt-get install -y ${manquants[*]}"
         echo
-        echo "puis relancez « make $1 »."
+        echo "puis relancez $commande."
     } >&2
     exit 1
 fi
