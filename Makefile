@@ -1,5 +1,6 @@
 # Orvalis: `make run` starts the program, `make test` runs every test.
-# Both first install the missing Debian packages and build in build/.
+# Both first install the missing Debian packages (each only what it needs)
+# and build in build/.
 
 BUILD_DIR  ?= build
 SAN_DIR    ?= build-san
