@@ -13,15 +13,17 @@ set -euo pipefail
 # make run: compiling, and what the program uses at run time.
 compilation=(g++ cmake make)
 qt=(qt6-base-dev)
+x11=(libxcb1-dev) # the window manager's hints, on Qt's own X connection
 polices_et_traductions=(
     fonts-liberation fonts-comic-neue # the fonts its pages name
     qt6-translations-l10n             # French standard buttons
 )
 
 # make test, in addition:
-impression=(cups poppler-utils)                          # a print server of the tests' own, pdftotext
-fenetre_reelle=(xvfb xdotool x11-utils imagemagick openbox) # a real window driven, screenshots
-banc=(libx11-dev)                                        # the benchmark's watcher (bench_fumee)
+impression=(cups poppler-utils) # a print server of the tests' own, pdftotext
+# A real window driven, its screenshots, under a window manager too.
+fenetre_reelle=(xvfb xdotool x11-utils imagemagick openbox wmctrl)
+banc=(libx11-dev) # the benchmark's watcher (bench_fumee)
 paquet=(dpkg-dev lintian debootstrap desktop-file-utils) # the Debian package and its tests
 
 # By hand only:
@@ -31,16 +33,16 @@ but=${1:-test}
 case $but in
 run)
     commande="« make run »"
-    paquets=("${compilation[@]}" "${qt[@]}" "${polices_et_traductions[@]}")
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${polices_et_traductions[@]}")
     ;;
 test)
     commande="« make test »"
-    paquets=("${compilation[@]}" "${qt[@]}" "${polices_et_traductions[@]}"
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${polices_et_traductions[@]}"
         "${impression[@]}" "${fenetre_reelle[@]}" "${banc[@]}" "${paquet[@]}")
     ;;
 fuzz)
     commande="la construction de la cible de fuzzing (fuzz/README.md)"
-    paquets=("${compilation[@]}" "${qt[@]}" "${fuzz[@]}")
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${fuzz[@]}")
     ;;
 *)
     echo "usage : $0 run|test|fuzz" >&2
