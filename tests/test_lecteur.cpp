@@ -4,7 +4,6 @@
 #include "ValeurReponse.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -61,7 +60,7 @@ private slots:
     void refuse_data();
     void refuse();
     void octetsQuelconquesRefuses();
-    void grosFichierLuEnTempsLineaire();
+    void grosFichierLuEnUnePasse();
     void chemin_data();
     void chemin();
     void sansCasse_data();
@@ -212,17 +211,16 @@ void TestLecteur::octetsQuelconquesRefuses()
     QVERIFY(lu.erreur.description().size() < 120);
 }
 
-// 50 MB of text in a single answer and a single number: one pass each, so a
-// few seconds at most even in a debug build.
-void TestLecteur::grosFichierLuEnTempsLineaire()
+// 50 MB of text in a single answer and a single number, read whole. A reader
+// that went back over the line for each character would not finish before the
+// test's time limit; the speed itself is measured by the benchmark.
+void TestLecteur::grosFichierLuEnUnePasse()
 {
     constexpr qsizetype taille = 50'000'000;
     const QString reponse(taille, u'a');
     const QString bonne = u"0."_s + QString(taille, u'0') + u"1"_s;
     const QString contenu = u"1\r\nQ\r\n1\r\n"_s + reponse + u"\r\n"_s + bonne + u"\r\n"_s;
 
-    QElapsedTimer chrono;
-    chrono.start();
     const ResultatLecture lu = lireQuestionnaire(contenu);
     QVERIFY(lu.questions.has_value());
     QCOMPARE(lu.questions->at(0).reponses.at(0).size(), taille);
@@ -231,7 +229,6 @@ void TestLecteur::grosFichierLuEnTempsLineaire()
     const ResultatLecture refuse = lireQuestionnaire(reponse);
     QVERIFY(!refuse.questions.has_value());
     QVERIFY(refuse.erreur.description().size() < 150);
-    QVERIFY2(chrono.elapsed() < 60'000, qPrintable(QString::number(chrono.elapsed())));
 }
 
 void TestLecteur::chemin_data()
