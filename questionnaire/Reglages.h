@@ -13,6 +13,7 @@ struct Reglages
     QString dossierTextes() const;
     QString dossierQuestionnaires() const;
     QString fichierManuel() const;
+    QString dossierResultats() const; // where a pupil's results go as PDF
 
     // Reads the INI file; a missing key takes its default.
     static Reglages lire(const QString &fichierIni);
