@@ -5,7 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 
+class QFileDialog;
+
 namespace orvalis {
+
+// The teacher's dialog for the results PDF: it changes nothing on disk
+// but the file it returns.
+void preparerDialoguePdf(QFileDialog &dialogue, const QString &nomPropose);
 
 // The real dialogs: modal, over the window once it is shown, on their own
 // before (the name dialog at start-up comes before the window).
