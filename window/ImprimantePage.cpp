@@ -90,7 +90,7 @@ bool imprimerSurImprimante(const Page &page, QString &raison)
     // Qt's own request to the print service is the last one made here.
     const QString erreur = FileImpression::derniereErreur();
     if (!file.travailApres(dernier) && !erreur.isEmpty()) {
-        raison = u"L'imprimante « %1 » n'a pas accepté la page (%2)."_s.arg(nom, erreur);
+        raison = u"L'imprimante « %1 » n'a pas accepté la page."_s.arg(nom);
         return false;
     }
     if (FileImpression::lire(nom).arretee())
