@@ -30,6 +30,7 @@ public:
     QList<Appel> demandes;
     QList<Appel> messages;
     QList<Appel> questions;
+    QStringList nomsPdfProposes; // one per file dialog shown
 
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;

@@ -1,5 +1,10 @@
+#include "DialoguesScriptes.h"
+#include "Form1.h"
 #include "ImprimantePage.h"
 #include "Resultats.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QPrinterInfo>
 #include <QProcess>
@@ -20,6 +25,8 @@ private slots:
     void cleanupTestCase();
     void fileDefaut_data();
     void fileDefaut();
+    void resultatsQuandLaFileRefuse_data();
+    void resultatsQuandLaFileRefuse();
 
 private:
     // The helper script's exit code; -1 when it did not end.
@@ -113,6 +120,75 @@ void TestFileImpression::fileDefaut()
     QCOMPARE(imprimerSurImprimante(page(), dit), imprime);
     QCOMPARE(dit, raison);
     QCOMPARE(travaux(file), avant + nouveauxTravaux);
+}
+
+static QByteArray octets(const QString &chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+void TestFileImpression::resultatsQuandLaFileRefuse_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addRow("pupil: no dialog, two files side by side in the results folder") << u"Julie"_s;
+    QTest::addRow("teacher: the file chosen in the dialog, replaced") << u"Tuteur"_s;
+}
+
+// From the window's menu item to the disk: the default queue refuses jobs, the
+// reason is given and the PDF offered, as with no printer at all.
+void TestFileImpression::resultatsQuandLaFileRefuse()
+{
+    QFETCH(QString, nom);
+    qputenv("PRINTER", "Refuse");
+    QTemporaryDir c;
+    const Reglages reglages{u"Tuteur"_s, c.path()};
+    auto possedes = std::make_unique<DialoguesScriptes>();
+    DialoguesScriptes &dialogues = *possedes;
+    Form1 form(reglages, std::move(possedes));
+    Etat &etat = form.etat();
+    etat.nom = nom;
+    etat.fichier = u"loup.txt"_s;
+    etat.nbquestions = 2;
+    etat.justes = 1;
+    etat.suivi = u"VF"_s;
+    const QString choisi = c.filePath(u"classe.pdf"_s);
+    QFile ancien(choisi);
+    QVERIFY(ancien.open(QIODevice::WriteOnly));
+    ancien.write("hier\n");
+    ancien.close();
+
+    dialogues.confirmations << true << true;
+    dialogues.fichiersPdf << choisi << choisi;
+    form.imprésultats_Click();
+    form.imprésultats_Click();
+
+    QCOMPARE(dialogues.questions.size(), 2);
+    QVERIFY2(dialogues.questions.first().texte.contains(u"« Refuse » refuse les travaux d'impression"_s),
+             qPrintable(dialogues.questions.first().texte));
+    const QDir resultats(reglages.dossierResultats());
+    const QStringList fichiers = resultats.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    if (nom == u"Tuteur"_s) {
+        QCOMPARE(dialogues.nomsPdfProposes.size(), 2);
+        QVERIFY(!resultats.exists());
+        QVERIFY(octets(choisi).startsWith("%PDF-"));
+        QVERIFY(dialogues.messages.isEmpty());
+        return;
+    }
+    QVERIFY(dialogues.nomsPdfProposes.isEmpty());
+    QCOMPARE(fichiers.size(), 2);
+    QCOMPARE(dialogues.messages.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        QVERIFY2(fichiers.at(k).startsWith(u"Julie - loup - "_s) && fichiers.at(k).endsWith(u".pdf"_s),
+                 qPrintable(fichiers.at(k)));
+        QVERIFY(octets(resultats.filePath(fichiers.at(k))).startsWith("%PDF-"));
+    }
+    for (const auto &message : dialogues.messages) {
+        QVERIFY2(message.texte.startsWith(u"Les résultats sont enregistrés dans le fichier :\r"_s + resultats.path()),
+                 qPrintable(message.texte));
+        QVERIFY(fichiers.contains(message.texte.section(u'/', -1)));
+    }
+    QCOMPARE(octets(choisi), QByteArray("hier\n"));
 }
 
 QTEST_MAIN(TestFileImpression)
