@@ -110,7 +110,8 @@ bool ecrireDansPdf(const Page &page, const QString &chemin, bool remplacer, QStr
     // Beside the target, on the same disk, so that the rename is atomic.
     QTemporaryFile temporaire(cible.absolutePath() + u"/.orvalis-XXXXXX.pdf"_s);
     if (!temporaire.open()) {
-        raison = u"Le fichier « %1 » n'a pas pu être créé (%2)."_s.arg(nom, temporaire.errorString());
+        raison = u"Le fichier « %1 » n'a pas pu être créé : son dossier n'existe pas "
+                 u"ou n'accepte pas l'écriture."_s.arg(nom);
         return false;
     }
     bool dessine = false;
