@@ -5,9 +5,19 @@
 #include <QPointer>
 #include <QWidget>
 
+class QDialog;
 class QFileDialog;
+class QLabel;
 
 namespace orvalis {
+
+// Sizes a dialog so that its whole title and each line of its text show in
+// `police`, as wide as needed but never beyond the screen's free area; then
+// the lines wrap, and a text still too tall scrolls.
+void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police);
+
+// The width a window manager needs for a title and the buttons beside it.
+int largeurTitre(const QString &titre);
 
 // The teacher's dialog for the results PDF: it changes nothing on disk
 // but the file it returns.
