@@ -134,7 +134,7 @@ void imprimerResultats(Etat &etat, OperationsFenetre &fenetre, const Reglages &r
                            u"Voulez-vous les enregistrer dans un fichier PDF ?"_s.arg(raison),
                            titreImpression))
         return;
-    if (etat.nom == reglages.teacherName)
+    if (reglages.estTuteur(etat.nom))
         enregistrerPourTuteur(etat, fenetre, page, date);
     else
         enregistrerPourEleve(etat, fenetre, reglages, page, date, heure);

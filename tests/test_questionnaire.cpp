@@ -90,6 +90,7 @@ private slots:
     void nomFichierResultats_data();
     void nomFichierResultats();
     void imprimanteArreteeLeDit();
+    void reglagesDouteuxSansDialoguePdf();
     void titre_data();
     void titre();
     void titreGardeLeTexteApresOuvrir();
@@ -502,6 +503,8 @@ void TestQuestionnaire::impressionEnPanneProposeUnPdf()
     QFETCH(QString, ecrit);
     QFETCH(QString, message);
 
+    const Reglages reglages{u"Tuteur"_s, u"/ecole/c"_s};
+    const bool tuteur = reglages.estTuteur(nom);
     Etat etat = etatLoup();
     etat.nom = nom;
     FauxFenetre fenetre;
@@ -511,7 +514,7 @@ void TestQuestionnaire::impressionEnPanneProposeUnPdf()
     fenetre.fichiersPdf << fichierChoisi;
     fenetre.fichiersExistants = existants;
     fenetre.disqueEnPanne = disqueEnPanne;
-    imprimerResultats(etat, fenetre, Reglages{u"Tuteur"_s, u"/ecole/c"_s});
+    imprimerResultats(etat, fenetre, reglages);
 
     QCOMPARE(fenetre.questionsPosees.size(), 1);
     QVERIFY(fenetre.questionsPosees.first().contains(u"Aucune imprimante n'est installée."_s));
@@ -525,14 +528,14 @@ void TestQuestionnaire::impressionEnPanneProposeUnPdf()
     // Every file that was there is still there.
     for (const QString &existant : existants)
         QVERIFY(fenetre.fichiersExistants.contains(existant));
-    if (nom != u"Tuteur"_s && accepte)
+    if (!tuteur && accepte)
         QCOMPARE(fenetre.dossiersCrees, QStringList{u"/ecole/c/velmo.zk/orvalis/resultats"_s});
     else
         QVERIFY(fenetre.dossiersCrees.isEmpty());
     if (!message.isEmpty()) {
         QCOMPARE(fenetre.messages.size(), 1);
         QCOMPARE(fenetre.messages.first().texte, message);
-    } else if (nom == u"Tuteur"_s || !accepte) {
+    } else if (tuteur || !accepte) {
         QVERIFY(fenetre.messages.isEmpty());
     }
 }
@@ -580,6 +583,26 @@ void TestQuestionnaire::imprimanteArreteeLeDit()
     QCOMPARE(fenetre.messages.size(), 1);
     QCOMPARE(fenetre.messages.first().texte, fenetre.avisImprimante);
     QCOMPARE(fenetre.messages.first().titre, u"Orvalis: impression"_s);
+}
+
+// Settings that cannot be trusted give nobody the teacher's rights: the
+// teacher's name, too, gets no file dialog.
+void TestQuestionnaire::reglagesDouteuxSansDialoguePdf()
+{
+    Reglages reglages{u"Tuteur"_s, u"/ecole/c"_s};
+    reglages.probleme = u"Le fichier de réglages ne peut pas être lu."_s;
+    Etat etat = etatLoup();
+    etat.nom = u"Tuteur"_s;
+    FauxFenetre fenetre;
+    fenetre.heure = huitHeures + 600;
+    fenetre.imprimanteEnPanne = true;
+    fenetre.confirmations << true;
+    fenetre.fichiersPdf << u"/tmp/classe.pdf"_s;
+    imprimerResultats(etat, fenetre, reglages);
+    QVERIFY(fenetre.nomsPdfProposes.isEmpty());
+    QCOMPARE(fenetre.pdfsEnregistres.size(), 1);
+    QCOMPARE(fenetre.pdfsEnregistres.first().first,
+             u"/ecole/c/velmo.zk/orvalis/resultats/Tuteur - loup - 2026-12-22 08-10-00.pdf"_s);
 }
 
 void TestQuestionnaire::titre_data()
