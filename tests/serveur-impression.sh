@@ -71,7 +71,15 @@ Group $groupe
 FileDevice Yes
 CONF
 
-/usr/sbin/cupsd -f -c "$dossier/cupsd.conf" -s "$dossier/cups-files.conf" >"$dossier/cupsd.log" 2>&1 &
+# Without the descriptors it was given (a lock held around the tests, say): a
+# server left behind by a crashed test must not keep them.
+(
+    for fd in /proc/self/fd/*; do
+        n=${fd##*/}
+        ((n > 2)) && eval "exec $n>&-" 2>/dev/null
+    done
+    exec /usr/sbin/cupsd -f -c "$dossier/cupsd.conf" -s "$dossier/cups-files.conf" >"$dossier/cupsd.log" 2>&1
+) &
 echo $! >"$dossier/cupsd.pid"
 pret=""
 for _ in $(seq 200); do
