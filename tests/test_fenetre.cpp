@@ -13,6 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +113,7 @@ private slots:
     void lecteurPasPret();
     void dossierCourantDisparu();
     void clicEtDoubleClicDansFile1();
+    void questionsGardeLaPlaceDansLeTexte();
     void verdictEnImage_data();
     void verdictEnImage();
 
@@ -726,6 +730,61 @@ void TestFenetre::clicEtDoubleClicDansFile1()
     QCOMPARE(form.etat().chemin, m_reglages.dossierTextes() + u"/alpha.txt"_s);
     QVERIFY(file1->isVisible()); // edit mode keeps the list
     QCOMPARE(form.controles().surface->etat().traces().first().texte, u"Ouverture de "_s);
+}
+
+void TestFenetre::questionsGardeLaPlaceDansLeTexte()
+{
+    QTemporaryDir lecteurC;
+    QVERIFY(lecteurC.isValid());
+    const Reglages reglages{u"Tuteur"_s, lecteurC.path()};
+    QVERIFY(QDir().mkpath(reglages.dossierQuestionnaires()));
+    QByteArray texte;
+    for (int n = 1; n <= 300; ++n)
+        texte += "Ligne " + QByteArray::number(n) + " du texte, assez longue pour qu'on la lise.\r\n";
+    ecrire(reglages.dossierTextes() + u"/long.txt"_s, texte);
+    ecrire(reglages.dossierQuestionnaires() + u"/long.qst"_s,
+           "2\r\nQui parle ?\r\n2\r\nLe chat\r\nLe chien\r\n1\r\nO\xf9 ?\r\n2\r\nIci\r\nL\xe0\r\n2\r\n");
+    ecrire(reglages.fichierManuel(), "Le manuel.\r\n");
+
+    Form1 &form = nouvelle(reglages);
+    signer(u"Julie"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Form1::Controles &c = form.controles();
+    const QPoint premier = c.File1->visualItemRect(c.File1->item(0)).center();
+    QTest::mouseClick(c.File1->viewport(), Qt::LeftButton, {}, premier);
+    QTest::mouseDClick(c.File1->viewport(), Qt::LeftButton, {}, premier);
+    QVERIFY(c.Question->isVisible());
+    const QString affiche = c.Text1->toPlainText();
+    QVERIFY(affiche.startsWith(u"Ligne 1 du texte"_s));
+
+    // The pupil scrolls down and selects a few words before answering.
+    QScrollBar *barre = c.Text1->verticalScrollBar();
+    QVERIFY(barre->maximum() > 100);
+    barre->setValue(barre->maximum() / 2);
+    QTextCursor choix(c.Text1->document());
+    choix.setPosition(4000);
+    choix.setPosition(4025, QTextCursor::KeepAnchor);
+    c.Text1->setTextCursor(choix);
+    const int place = barre->value();
+
+    m_dialogues->reponses << u"1"_s;
+    QTest::mouseClick(c.Question, Qt::LeftButton);
+    QCOMPARE(m_dialogues->demandes.last().titre.left(13), u"Question n° 1"_s);
+    QCOMPARE(c.Text1->toPlainText(), affiche);
+    QCOMPARE(barre->value(), place);
+    QCOMPARE(c.Text1->textCursor().selectionStart(), 4000);
+    QCOMPARE(c.Text1->textCursor().selectionEnd(), 4025);
+
+    // After the manual, the next question shows the text again from its top.
+    form.Manuel_Click();
+    QCOMPARE(c.Text1->toPlainText(), u"Le manuel.\n"_s);
+    m_dialogues->reponses << u"2"_s;
+    QTest::mouseClick(c.Question, Qt::LeftButton);
+    QCOMPARE(m_dialogues->demandes.last().titre.left(13), u"Question n° 2"_s);
+    QCOMPARE(c.Text1->toPlainText(), affiche);
+    QCOMPARE(barre->value(), 0);
+    QVERIFY(!c.Text1->textCursor().hasSelection());
 }
 
 void TestFenetre::verdictEnImage_data()

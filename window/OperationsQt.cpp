@@ -27,7 +27,12 @@ QString titreOuApplication(const QString &titre)
 OperationsQt::OperationsQt(Form1 &fenetre, Dialogues &dialogues)
     : m_fenetre(fenetre), m_dialogues(dialogues)
 {
+    QTextDocument *document = m_fenetre.controles().Text1->document();
+    m_suiviTexte = QObject::connect(document, &QTextDocument::contentsChanged, document,
+                                    [this] { m_texteIntact = false; });
 }
+
+OperationsQt::~OperationsQt() { QObject::disconnect(m_suiviTexte); }
 
 void OperationsQt::effacer() { m_fenetre.controles().surface->effacer(); }
 void OperationsQt::couleurFond(int index) { m_fenetre.controles().surface->couleurFond(index); }
@@ -52,7 +57,15 @@ void OperationsQt::legende(Controle bouton, const QString &texte)
 
 void OperationsQt::afficherTexte(const QString &texte)
 {
+    // "Questions" and "Fin" hand back the very buffer that was opened, which
+    // compares at no cost; a text of another length differs at once.
+    const bool memeTexte = texte.size() == m_texteMis.size()
+        && (texte.constData() == m_texteMis.constData() || texte == m_texteMis);
+    if (m_texteIntact && memeTexte)
+        return;
     m_fenetre.controles().Text1->setPlainText(texte);
+    m_texteMis = texte;
+    m_texteIntact = true;
 }
 
 QString OperationsQt::texteAffiche() const
