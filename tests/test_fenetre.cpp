@@ -7,6 +7,7 @@
 #include "SurfaceImpression.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -383,15 +384,25 @@ void TestFenetre::quitterFermeLaFenetre()
 void TestFenetre::titreHorloge()
 {
     Form1 &form = nouvelle();
-    QCOMPARE(form.controles().Timer1->interval(), 100);
-    QVERIFY(form.controles().Timer1->isActive());
+    QTimer *timer1 = form.controles().Timer1;
+    QCOMPARE(timer1->interval(), 100);
+    QVERIFY(timer1->isActive());
     signer(u"Julie"_s);
     form.Timer1_Timer();
     QVERIFY2(form.windowTitle().startsWith(u"Orvalis:        "_s), qPrintable(form.windowTitle()));
     QVERIFY(form.windowTitle().endsWith(u" s          Utilisateur: Julie"_s));
-    // The timer itself rewrites a title set by someone else.
+    // It sleeps until the next second begins, when the shown time changes.
+    QVERIFY(timer1->isActive());
+    const int fin = int(QDateTime::currentMSecsSinceEpoch() % 1000) + timer1->remainingTime();
+    QVERIFY2(fin >= 1000 && fin <= 1050, qPrintable(QString::number(fin)));
+    // A key brings the next look forward, and the timer rewrites a title set by someone else.
     form.setWindowTitle(u"alpha.txt"_s);
+    QTest::keyClick(form.controles().Text1, Qt::Key_A);
+    QVERIFY(timer1->remainingTime() <= 30);
     QTRY_VERIFY_WITH_TIMEOUT(form.windowTitle().endsWith(u"Utilisateur: Julie"_s), 1000);
+    form.setWindowTitle(u"alpha.txt"_s);
+    QTest::mouseClick(form.controles().Text1->viewport(), Qt::LeftButton);
+    QVERIFY(timer1->remainingTime() <= 30);
 }
 
 void TestFenetre::images_data()
