@@ -3,6 +3,7 @@
 #include "DialoguesQt.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QInputDialog>
 #include <QTimer>
@@ -13,7 +14,8 @@ namespace orvalis {
 
 namespace {
 
-// Notes the first paint of the reply dialog, then answers it "0" from the event loop.
+// Notes the first paint of the program's dialog, then answers it from the
+// event loop: a reply dialog with `reponse`, a message with OK.
 class PremierePeinture : public QObject
 {
 public:
@@ -22,11 +24,12 @@ public:
     bool eventFilter(QObject *objet, QEvent *evenement) override
     {
         if (evenement->type() == QEvent::Paint && !m_vu) {
-            if (auto *dialogue = qobject_cast<QInputDialog *>(objet)) {
+            if (auto *dialogue = qobject_cast<QDialog *>(objet)) {
                 m_vu = true;
                 m_banc.dernierePeinture = m_banc.depart.nsecsElapsed();
                 QTimer::singleShot(0, dialogue, [dialogue, reponse = m_reponse] {
-                    dialogue->setTextValue(reponse);
+                    if (auto *saisie = qobject_cast<QInputDialog *>(dialogue))
+                        saisie->setTextValue(reponse);
                     dialogue->accept();
                 });
             }
@@ -44,11 +47,10 @@ private:
 
 QString DialoguesBanc::demander(const QString &invite, const QString &titre, const QString &defaut)
 {
-    if (!titre.startsWith(u"Question"_s))
-        return nom;
-    if (!reponses.isEmpty() && !vraisDialogues)
-        return reponses.takeFirst();
-    PremierePeinture guet(*this, reponses.isEmpty() ? u"0"_s : reponses.takeFirst());
+    const bool question = titre.startsWith(u"Question"_s);
+    if (!vraisDialogues && (!question || !reponses.isEmpty()))
+        return question ? reponses.takeFirst() : nom;
+    PremierePeinture guet(*this, !question ? nom : reponses.isEmpty() ? u"0"_s : reponses.takeFirst());
     QCoreApplication::instance()->installEventFilter(&guet);
     const QString reponse = DialoguesQt(fenetre).demander(invite, titre, defaut);
     QCoreApplication::instance()->removeEventFilter(&guet);
@@ -61,6 +63,12 @@ void DialoguesBanc::message(const QString &texte, const QString &titre)
     if (messages.size() >= 8)
         messages.removeFirst();
     messages << titre + u": "_s + lignesAffichees(texte);
+    if (vraisDialogues) {
+        PremierePeinture guet(*this, {});
+        QCoreApplication::instance()->installEventFilter(&guet);
+        DialoguesQt(fenetre).message(texte, titre);
+        QCoreApplication::instance()->removeEventFilter(&guet);
+    }
 }
 
 bool DialoguesBanc::confirmer(const QString &, const QString &) { return true; }

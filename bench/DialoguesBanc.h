@@ -9,12 +9,13 @@
 
 namespace orvalis {
 
-// The benchmark's dialogs: the name dialog answers at once; a question's
-// reply comes from `reponses` while it holds some, otherwise (or always with
-// `vraisDialogues`) from the program's own reply dialog (DialoguesQt), timed
-// at its first paint from `depart`, then answered with the next of
-// `reponses` or "0" (out of range: the same question comes back at the next
-// click).
+// The benchmark's dialogs: the name dialog answers `nom` at once; a
+// question's reply comes from `reponses` while it holds some, otherwise from
+// the program's own reply dialog (DialoguesQt), timed at its first paint
+// from `depart`, then answered "0" (out of range: the same question comes
+// back at the next click). With `vraisDialogues` every dialog is the
+// program's own, answered at its first paint (the name, the next of
+// `reponses` or "0", OK).
 class DialoguesBanc : public Dialogues
 {
 public:

@@ -6,9 +6,11 @@
 //   question  click on "Question" until the program's reply dialog is
 //             painted, with a short text open (question) and the 10 MB one
 //             (question-grand)
-//   journee   a school day: 30 rounds of sign-in, text, 22 replies to a
-//             20-question questionnaire, "Fin"; the resident memory after
-//             each round, and its growth per round after the first
+//   journee   (alone, with the argument "journee") a school day: 30 rounds
+//             of sign-in, text, 22 replies to a 20-question questionnaire,
+//             "Fin", every dialog the program's own, answered by script; the
+//             resident memory and the heap in use after each round, and the
+//             resident memory's growth per round after the first
 // Usage: orvalis_bench_fenetre FOLDER REPETITIONS
 // Prints one line per measurement: its name and each repetition's value
 // (microseconds, seconds, seconds, milliseconds, milliseconds, kB), or
@@ -277,7 +279,7 @@ int main(int argc, char *argv[])
     QString attenduCourt = QStringDecoder("windows-1252").decode(court);
     attenduCourt.replace(u"\r\n"_s, u"\n"_s);
 
-    const bool journee = arguments.size() == 4 && arguments.at(3).startsWith(u"journee"_s);
+    const bool journee = arguments.size() == 4 && arguments.at(3) == u"journee"_s;
     if (!journee)
         mesurerLecteur(repetitions);
 
@@ -292,7 +294,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     if (journee) {
-        banc.vraisDialogues = arguments.at(3) == u"journee-dialogues"_s;
+        banc.vraisDialogues = true; // the program's own dialogs, answered by the script
         // In a process of its own, so that the large text's memory does not hide what grows.
         mesurerJournee(fenetre, banc, attenduCourt.size());
         return 0;

@@ -1,5 +1,7 @@
 #include "DialoguesQt.h"
 
+#include "IconesPartagees.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -16,7 +18,11 @@ QString lignesAffichees(const QString &texte)
     return lignes;
 }
 
-DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre) {}
+DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre)
+{
+    // Each dialog's buttons would otherwise bring icons of their own.
+    IconesPartagees::installer();
+}
 
 QWidget *DialoguesQt::parent() const
 {

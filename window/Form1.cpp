@@ -6,6 +6,7 @@
 #include "Edition.h"
 #include "EtapeQuestion.h"
 #include "FinQuestionnaire.h"
+#include "IconesPartagees.h"
 #include "Images.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
@@ -69,6 +70,7 @@ Form1::Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues, QWi
       m_reglages(reglages),
       m_dialogues(dialogues ? std::move(dialogues) : std::make_unique<DialoguesQt>(this))
 {
+    IconesPartagees::installer(); // before Dir1 takes its folder icons
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Orvalis 3.0"_s);
     setWindowIcon(Images::icone());
