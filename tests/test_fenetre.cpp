@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -92,6 +93,7 @@ private slots:
     void images_data();
     void images();
     void icone();
+    void iconesStandardPartagees();
 
     void surfaceTexteEnCouleur_data();
     void surfaceTexteEnCouleur();
@@ -445,6 +447,20 @@ void TestFenetre::icone()
     QVERIFY(page.width() > 8 && page.height() > 16);
     QVERIFY(point.height() > 12);
     QVERIFY2(page.right() < point.left(), "the question mark stands beside the page");
+}
+
+void TestFenetre::iconesStandardPartagees()
+{
+    nouvelle();
+    // Every dialog asks the style for its buttons' icons: the same icon each
+    // time, or the pixmap cache would keep a copy for every dialog shown.
+    for (QStyle::StandardPixmap icone : {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton,
+                                         QStyle::SP_DirOpenIcon}) {
+        const QIcon une = QApplication::style()->standardIcon(icone);
+        const QIcon autre = QApplication::style()->standardIcon(icone);
+        QVERIFY(!une.isNull());
+        QCOMPARE(une.cacheKey(), autre.cacheKey());
+    }
 }
 
 void TestFenetre::surfaceTexteEnCouleur_data()
