@@ -244,6 +244,9 @@ void mesurerJournee(Form1 &fenetre, DialoguesBanc &banc, qsizetype caracteres)
     afficherValeurs(u"journee-rss"_s, memoire);
     afficherValeurs(u"journee-tas"_s, tas);
     afficherValeurs(u"journee"_s, {(memoire.last() - memoire.first()) / (tours - 1)});
+    // Qt's painting thread pool grows to its size over the first rounds,
+    // each new thread with an arena of its own; from round 6 it is there.
+    afficherValeurs(u"journee-6"_s, {(memoire.last() - memoire.at(5)) / (tours - 6)});
 }
 
 } // namespace

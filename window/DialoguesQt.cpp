@@ -3,8 +3,11 @@
 #include "IconesPartagees.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+
+#include <X11/Xlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +20,21 @@ QString lignesAffichees(const QString &texte)
     lignes.replace(u'\r', u'\n');
     return lignes;
 }
+
+namespace {
+
+// Qt names each new window and each title through Xlib, which notes every
+// such request until it reads a reply from the server; nothing else of Qt
+// reads one, so the notes piled up, about 2 kB a questionnaire, until Xlib's
+// own sync some 65 000 requests later. A dialog closing is a good moment to
+// let it read one.
+void oublierRequetesX11()
+{
+    if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        XSync(x11->display(), False);
+}
+
+} // namespace
 
 DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre)
 {
@@ -32,6 +50,7 @@ QWidget *DialoguesQt::parent() const
 
 void DialoguesQt::rendreLeClavier() const
 {
+    oublierRequetesX11();
     // Without a window manager nobody gives the keyboard back once a dialog
     // closes; F1 and F12 must keep working.
     if (QWidget *fenetre = parent())
