@@ -3,6 +3,7 @@
 #include "Accueil.h"
 #include "Aide.h"
 #include "DialoguesQt.h"
+#include "IndicationsFenetre.h"
 #include "Edition.h"
 #include "EtapeQuestion.h"
 #include "FinQuestionnaire.h"
@@ -73,6 +74,8 @@ Form1::Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues, QWi
     IconesPartagees::installer(); // before Dir1 takes its folder icons
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Orvalis 3.0"_s);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(Images::icone());
     creerControles();
     creerMenus();
@@ -245,6 +248,9 @@ void Form1::montrerAuCentre()
     adjustSize();
     if (ecran)
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), ecran->availableGeometry()));
+    // The window cannot be moved or maximised: told to the manager before it maps the window.
+    winId();
+    IndicationsFenetre::fenetreFixe(*this);
     show();
     // After the name dialog the keyboard belongs here, F1 and F12 at once.
     activateWindow();
