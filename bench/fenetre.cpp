@@ -25,6 +25,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -232,6 +234,22 @@ bool unTour(Form1 &fenetre, DialoguesBanc &banc, qsizetype caracteres)
 void mesurerJournee(Form1 &fenetre, DialoguesBanc &banc, qsizetype caracteres)
 {
     constexpr int tours = 30;
+    // Qt fills large areas on the threads of the global pool, started as they
+    // are first needed (each with memory of its own) and kept while in use:
+    // they are all started first, as a few minutes of use would, so that the
+    // rounds show what the program itself keeps.
+    QThreadPool *reserve = QThreadPool::globalInstance();
+    reserve->setExpiryTimeout(-1);
+    QSemaphore partis, feu;
+    const int fils = reserve->maxThreadCount();
+    for (int n = 0; n < fils; ++n)
+        reserve->start([&partis, &feu] {
+            partis.release();
+            feu.acquire(); // each task holds its thread until all have one
+        });
+    partis.acquire(fils);
+    feu.release(fils);
+    reserve->waitForDone();
     QList<double> memoire, tas;
     for (int t = 0; t < tours; ++t) {
         if (!unTour(fenetre, banc, caracteres)) {
