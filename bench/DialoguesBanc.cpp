@@ -71,7 +71,7 @@ void DialoguesBanc::message(const QString &texte, const QString &titre)
     }
 }
 
-bool DialoguesBanc::confirmer(const QString &, const QString &) { return true; }
+bool DialoguesBanc::confirmer(const QString &, const QString &, bool) { return true; }
 
 QString DialoguesBanc::choisirFichierPdf(const QString &) { return {}; }
 

@@ -200,8 +200,8 @@ rapportee "6. 10 MB text, double-click to shown" "$(valeurs texte)" "$(valeurs t
 absolue "7. Questionnaire read (20 x 10)" "$(valeurs lecteur)" us 1 "<" 50
 absolue "8. Question click to reply dialog" "$(valeurs question)" ms 1 "<" 30
 absolue "9. The same, 10 MB text open" "$(valeurs question-grand)" ms 1 "<" 30
-absolue "10. School day, memory growth a round" "$(valeurs journee)" kB 1 "<" 4
-absolue "    the same from round 6 on" "$(valeurs journee-6)" kB 1 "<" 4
+absolue "10. School day, resident growth a round" "$(valeurs journee)" kB 1 "<" 4
+absolue "    the same, heap in use" "$(valeurs journee-tas-tour)" kB 1 "<" 4
 echo
 echo "Reference: 1 and 3 a bare Qt 6 program showing a QInputDialog, built alongside;"
 echo "2 a bare program showing a window with the same controls and fonts after the same dialog;"

@@ -10,7 +10,7 @@
 //             of sign-in, text, 22 replies to a 20-question questionnaire,
 //             "Fin", every dialog the program's own, answered by script; the
 //             resident memory and the heap in use after each round, and the
-//             resident memory's growth per round after the first
+//             growth of each per round after the first
 // Usage: orvalis_bench_fenetre FOLDER REPETITIONS
 // Prints one line per measurement: its name and each repetition's value
 // (microseconds, seconds, seconds, milliseconds, milliseconds, kB), or
@@ -262,9 +262,9 @@ void mesurerJournee(Form1 &fenetre, DialoguesBanc &banc, qsizetype caracteres)
     afficherValeurs(u"journee-rss"_s, memoire);
     afficherValeurs(u"journee-tas"_s, tas);
     afficherValeurs(u"journee"_s, {(memoire.last() - memoire.first()) / (tours - 1)});
-    // Qt's painting thread pool grows to its size over the first rounds,
-    // each new thread with an arena of its own; from round 6 it is there.
-    afficherValeurs(u"journee-6"_s, {(memoire.last() - memoire.at(5)) / (tours - 6)});
+    // The heap in use, which pages of the allocator and of the display's
+    // buffers do not blur.
+    afficherValeurs(u"journee-tas-tour"_s, {(tas.last() - tas.first()) / (tours - 1)});
 }
 
 } // namespace
