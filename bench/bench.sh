@@ -46,25 +46,24 @@ printf '[General]\nteacherName=Tuteur\ndriveC=%s\n' "$travail/c" >"$travail/conf
 export XDG_CONFIG_HOME="$travail/config" XDG_DATA_HOME="$travail/data" XDG_RUNTIME_DIR="$travail/run"
 unset QT_QPA_PLATFORM
 
-# Our own X servers, on the first free displays: one for the program, and
-# one for the idle floor, so that both have the keyboard focus at once.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/affichage" >"$travail/xvfb.log" 2>&1 &
-xvfb=$!
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/affichage2" >"$travail/xvfb2.log" 2>&1 &
-xvfb2=$!
+# Our own X servers (scripts/xvfb.sh picks free displays): one for the
+# program, and one for the idle floor, so that both have the keyboard focus.
+. "$racine/scripts/xvfb.sh"
 orvalis=""
 plancher=""
+xvfb2=""
 finir() {
     [[ -n "$orvalis" ]] && kill "$orvalis" 2>/dev/null || true
     [[ -n "$plancher" ]] && kill "$plancher" 2>/dev/null || true
-    kill "$xvfb" "$xvfb2" 2>/dev/null || true
+    [[ -n "$xvfb2" ]] && kill "$xvfb2" 2>/dev/null || true
+    xvfb_arreter
 }
 trap finir EXIT
-for _ in $(seq 100); do [[ -s "$travail/affichage" && -s "$travail/affichage2" ]] && break; sleep 0.05; done
-[[ -s "$travail/affichage" ]] || { echo "FAIL: Xvfb did not start: $(cat "$travail/xvfb.log")" >&2; exit 1; }
-[[ -s "$travail/affichage2" ]] || { echo "FAIL: Xvfb did not start: $(cat "$travail/xvfb2.log")" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$travail/affichage")"
-affichage2=":$(head -n 1 "$travail/affichage2")"
+mkdir -p "$travail/ecran2"
+xvfb_demarrer "$travail/ecran2" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+xvfb2=$XVFB_PID affichage2=$DISPLAY
+XVFB_PID=""
+xvfb_demarrer "$travail" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 
 echec=0
 mediane() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
