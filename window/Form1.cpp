@@ -76,7 +76,6 @@ Form1::Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues, QWi
     setWindowTitle(u"Orvalis 3.0"_s);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(Images::icone());
     creerControles();
     creerMenus();
     enchainer();
@@ -97,16 +96,13 @@ void Form1::creerControles()
     auto *surface = new SurfaceImpression(this);
     surface->setObjectName(u"surface"_s);
     surface->setFixedSize(tailleClient);
-    surface->setFont(SurfaceImpression::fonte(timesNewRoman));
     setCentralWidget(surface);
     m_controles.surface = surface;
 
     auto *drive1 = placer(new ListeLecteurs(m_reglages.driveC, surface), u"Drive1"_s,
                           rectangleTwips(0, 6120, 2410, 280));
-    drive1->setFont(policeListes());
 
     auto *text1 = placer(new QPlainTextEdit(surface), u"Text1"_s, rectangleTwips(4680, 720, 7215, 7450));
-    text1->setFont(policeComic());
     QPalette couleurs = text1->palette();
     couleurs.setColor(QPalette::Base, Qt::black);
     couleurs.setColor(QPalette::Text, Qt::white);
@@ -118,17 +114,13 @@ void Form1::creerControles()
     text1->setTabChangesFocus(true);
 
     auto *file1 = placer(new ListeFichiers(surface), u"File1"_s, rectangleTwips(0, 720, 4695, 5060));
-    file1->setFont(policeListes());
 
     auto *dir1 = placer(new ListeDossiers([drive1](const QString &d) { return drive1->lecteurDe(d); }, surface),
                         u"Dir1"_s, rectangleTwips(2520, 6120, 2052, 2115));
-    dir1->setFont(policeListes());
 
     auto *fin = placer(new QPushButton(u"Fin"_s, surface), u"fin"_s, rectangleTwips(720, 4440, 2652, 492));
-    fin->setFont(policeComic());
     auto *question = placer(new QPushButton(u"Questions"_s, surface), u"Question"_s,
                             rectangleTwips(840, 4440, 2412, 492));
-    question->setFont(policeComic());
 
     // Each picture box is sized to its picture and its sunken border.
     auto image = [surface](const QString &nom, const QPixmap &dessin) {
@@ -158,6 +150,33 @@ void Form1::creerControles()
     const QList<QWidget *> ordre = {drive1, text1, file1, dir1, fin, question, picture1, picture2};
     for (int n = 1; n < ordre.size(); ++n)
         setTabOrder(ordre.at(n - 1), ordre.at(n));
+}
+
+// The window's icon and the controls' fonts wait for the window to be
+// polished, just before it first shows: the name dialog comes before it, and
+// loading and laying out four fonts would only make the pupil wait for it.
+void Form1::habiller()
+{
+    const Controles &c = m_controles;
+    setWindowIcon(Images::icone());
+    c.surface->setFont(SurfaceImpression::fonte(timesNewRoman));
+    for (QWidget *liste : {static_cast<QWidget *>(c.Drive1), static_cast<QWidget *>(c.File1),
+                           static_cast<QWidget *>(c.Dir1)})
+        liste->setFont(policeListes());
+    for (QWidget *comic : {static_cast<QWidget *>(c.Text1), static_cast<QWidget *>(c.fin),
+                           static_cast<QWidget *>(c.Question)})
+        comic->setFont(policeComic());
+}
+
+bool Form1::event(QEvent *evenement)
+{
+    // Qt asks for the polish as soon as its event loop runs, which is the
+    // name dialog's: the window is polished when it shows, no sooner.
+    if (evenement->type() == QEvent::PolishRequest)
+        return true;
+    if (evenement->type() == QEvent::Polish)
+        habiller();
+    return QMainWindow::event(evenement);
 }
 
 void Form1::creerMenus()

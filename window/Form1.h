@@ -89,10 +89,12 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
+    bool event(QEvent *evenement) override;
 
 private:
     void creerControles();
     void creerMenus();
+    void habiller();
     void enchainer();
     void refusListe(const QString &message);
 
