@@ -236,6 +236,9 @@ void TestFenetre::geometrie()
     QFETCH(bool, gras);
 
     Form1 &form = nouvelle();
+    // The controls get their fonts when the window first shows, after the name dialog.
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *controle = form.findChild<QWidget *>(nom);
     QVERIFY(controle);
     if (nom == u"surface"_s)
@@ -472,6 +475,9 @@ void TestFenetre::images()
 void TestFenetre::icone()
 {
     Form1 &form = nouvelle();
+    // The window gets its icon when it first shows, after the name dialog.
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage image = form.windowIcon().pixmap(32, 32).toImage();
     QCOMPARE(image.size(), QSize(32, 32));
     QCOMPARE(image.pixel(0, 0) & 0xFFFFFF, 0x0000FFu);
