@@ -2,7 +2,7 @@
 
 #include "Dialogues.h"
 #include "Form1.h"
-#include "ImprimantePage.h"
+#include "ChargeurImpression.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
@@ -181,12 +181,12 @@ QDate OperationsQt::dateDuJour() const { return QDate::currentDate(); }
 
 bool OperationsQt::imprimerPage(const Page &page, QString &raison)
 {
-    return imprimerSurImprimante(page, raison);
+    return ChargeurImpression::imprimerSurImprimante(page, raison);
 }
 
 bool OperationsQt::enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison)
 {
-    return ecrireDansPdf(page, chemin, remplacer, raison);
+    return ChargeurImpression::ecrireDansPdf(page, chemin, remplacer, raison);
 }
 
 bool OperationsQt::creerDossier(const QString &dossier, QString &raison)

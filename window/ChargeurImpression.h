@@ -1,0 +1,19 @@
+#pragma once
+
+#include "OperationsFenetre.h"
+
+#include <QString>
+
+namespace orvalis {
+
+// imprimerSurImprimante and ecrireDansPdf (ImprimantePage.h), from the
+// printing module, loaded at the first call from lib/orvalis beside the
+// program's bin folder. Without the module both refuse with a French reason.
+class ChargeurImpression
+{
+public:
+    static bool imprimerSurImprimante(const Page &page, QString &raison);
+    static bool ecrireDansPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison);
+};
+
+} // namespace orvalis

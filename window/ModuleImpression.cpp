@@ -1,0 +1,15 @@
+// The printing module: the program loads it at its first page (see
+// ChargeurImpression), so that Qt PrintSupport and the print service's
+// library, with the score of libraries they bring, are not loaded at start-up.
+#include "ImprimantePage.h"
+
+extern "C" Q_DECL_EXPORT bool orvalis_imprimerSurImprimante(const orvalis::Page &page, QString &raison)
+{
+    return orvalis::imprimerSurImprimante(page, raison);
+}
+
+extern "C" Q_DECL_EXPORT bool orvalis_ecrireDansPdf(const orvalis::Page &page, const QString &chemin,
+                                                    bool remplacer, QString &raison)
+{
+    return orvalis::ecrireDansPdf(page, chemin, remplacer, raison);
+}
