@@ -68,14 +68,35 @@ int largeurTitre(const QString &titre)
 
 namespace {
 
-QRect placeDisponible(const QWidget &dialogue)
+// The title font's bold face is loaded only for a dialog that its measures
+// can change, one as wide as its title or as tall as the screen: loading it
+// cost the name dialog a tenth of the program's start-up. A bold face is
+// never twice as wide or as tall as its regular one, so the regular face's
+// measures doubled, already loaded for the dialog's own texts, tell whether
+// the exact ones could change anything.
+int largeurTitreMajoree(const QString &titre)
+{
+    const QFontMetrics mesure(QApplication::font("QWorkspaceTitleBar"));
+    return 2 * (mesure.horizontalAdvance(titre) + 6 * mesure.height());
+}
+
+int hauteurTitreMajoree()
+{
+    return 2 * QFontMetrics(QApplication::font("QWorkspaceTitleBar")).height();
+}
+
+int hauteurTitre()
+{
+    return QFontMetrics(policeTitreFenetre()).height();
+}
+
+QRect placeDisponible(const QWidget &dialogue, int hauteurTitre)
 {
     const QWidget *reference = dialogue.parentWidget() ? dialogue.parentWidget() : &dialogue;
     const QScreen *ecran = reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
     QRect place = ecran ? ecran->availableGeometry() : QRect(0, 0, 640, 480);
     // The manager's frame and title bar around the dialog.
-    const int titre = QFontMetrics(policeTitreFenetre()).height();
-    return place.adjusted(0, 0, -16, -(2 * titre + 16));
+    return place.adjusted(0, 0, -16, -(2 * hauteurTitre + 16));
 }
 
 // A word wider than the text's width gets invisible break points (zero-width
@@ -113,7 +134,14 @@ void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
 {
     texte.setFont(police);
     dialogue.adjustSize(); // its natural size
-    const QRect place = placeDisponible(dialogue);
+    // At least this much room, exactly this much once placeExacte() is called.
+    QRect place = placeDisponible(dialogue, hauteurTitreMajoree());
+    bool exacte = false;
+    auto placeExacte = [&] {
+        if (!exacte)
+            place = placeDisponible(dialogue, hauteurTitre());
+        exacte = true;
+    };
     const QFontMetrics mesure(police);
     int largeurLignes = 0;
     for (const QString &ligne : texte.text().split(u'\n'))
@@ -122,7 +150,9 @@ void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
     const QMargins bords = dialogue.layout() ? dialogue.layout()->contentsMargins() : QMargins();
     const int marges = bords.left() + bords.right() + texte.contentsMargins().left() + texte.contentsMargins().right()
         + 2 * texte.margin();
-    const int voulue = std::max({dialogue.width(), largeurLignes + marges, largeurTitre(dialogue.windowTitle())});
+    int voulue = std::max(dialogue.width(), largeurLignes + marges);
+    if (largeurTitreMajoree(dialogue.windowTitle()) > voulue)
+        voulue = std::max(voulue, largeurTitre(dialogue.windowTitle()));
     const int largeur = std::min(voulue, place.width());
     const int largeurTexte = largeur - marges;
     if (largeurLignes + marges > largeur) {
@@ -135,6 +165,8 @@ void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
     const int hauteurTexte = texte.heightForWidth(largeurTexte) > 0 ? texte.heightForWidth(largeurTexte)
                                                                    : texte.sizeHint().height();
     const int autour = dialogue.sizeHint().height() - texte.sizeHint().height();
+    if (hauteurTexte + autour > place.height())
+        placeExacte();
     if (hauteurTexte + autour > place.height()) {
         // Too tall for the screen: the text scrolls, the field and buttons stay in view.
         auto *boite = qobject_cast<QBoxLayout *>(dialogue.layout());
@@ -156,6 +188,8 @@ void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
     if (dialogue.layout())
         dialogue.layout()->setSizeConstraint(QLayout::SetFixedSize);
     dialogue.adjustSize();
+    if (dialogue.sizeHint().height() > place.height())
+        placeExacte();
     dialogue.setFixedSize(largeur, std::min(dialogue.sizeHint().height(), place.height()));
 }
 
