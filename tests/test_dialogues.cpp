@@ -65,6 +65,8 @@ void TestDialogues::tailles_data()
     QTest::addColumn<bool>("tientALEcran"); // every line fits the screen's width
 
     QTest::addRow("name dialog") << banniere() << u"Orvalis 3.0"_s << true;
+    QTest::addRow("a title much wider than its text")
+        << u"Votre nom ?"_s << u"Orvalis : une question dont le titre est bien plus long"_s << true;
     const FauxFenetre::Demande courte = reponse(u"oui %1"_s);
     QTest::addRow("reply, short answers, a 30-character name") << courte.invite << courte.titre << true;
     const FauxFenetre::Demande longue =
