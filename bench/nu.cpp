@@ -1,10 +1,13 @@
 // The floor of start-up: a Qt 6 program that shows a QInputDialog and
 // nothing else, titled as the program's name dialog so that one watcher
-// times both the same way, and in French as the program's is.
+// times both the same way, with the same text and in French as the
+// program's is: a longer text costs its layout and its glyphs.
 #include <QApplication>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include "Accueil.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +17,6 @@ int main(int argc, char *argv[])
     QTranslator traductionQt;
     if (traductionQt.load(u"qtbase_fr"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traductionQt);
-    QInputDialog::getText(nullptr, u"Orvalis 3.0"_s, u"Tapez votre nom:"_s);
+    QInputDialog::getText(nullptr, u"Orvalis 3.0"_s, orvalis::banniere());
     return 0;
 }
