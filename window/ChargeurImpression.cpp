@@ -13,7 +13,7 @@ namespace {
 QFunctionPointer fonction(const char *nom, QString &raison)
 {
     static QLibrary module(QDir::cleanPath(QCoreApplication::applicationDirPath()
-                                           + u"/../lib/orvalis/liborvalis_impression.so"_s));
+                                           + u"/../lib/orvalis/modules/liborvalis_impression.so"_s));
     if (QFunctionPointer f = module.resolve(nom))
         return f;
     raison = u"L'impression n'est pas disponible : le module d'impression n'a pas pu être chargé (%1)."_s.arg(
