@@ -4,8 +4,14 @@
 set -euo pipefail
 
 paquets=(
+    # building: qt6-speech-dev's CMake files ask for Qt6QmlIntegration, in qt6-declarative-dev
     qt6-base-dev qt6-translations-l10n cmake g++ make
-    fonts-liberation fonts-comic-neue
+    qt6-speech-dev qt6-declarative-dev
+    # running: the fonts of the window and of the reading aids, the voice
+    fonts-liberation fonts-comic-neue fonts-sil-andika fonts-opendyslexic
+    qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    # testing only
+    sox
     cups printer-driver-cups-pdf poppler-utils
     xvfb xdotool x11-utils imagemagick openbox libx11-dev
     clang libclang-rt-14-dev
