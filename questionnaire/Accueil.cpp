@@ -24,6 +24,7 @@ QString banniere()
 
 void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
 {
+    fenetre.aidesDeLecture(QString());
     fenetre.afficherTexte(u"Entrez votre nom."_s);
     fenetre.montrer(Controle::Picture1, false);
     fenetre.montrer(Controle::Picture2, false);
@@ -43,6 +44,9 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
     const bool tuteur = etat.nom == reglages.teacherName;
     fenetre.activerMenu(ElementMenu::save, tuteur);
     fenetre.activerMenu(ElementMenu::edite, tuteur);
+    fenetre.montrerMenu(ElementMenu::adaptations, tuteur);
+    if (!tuteur)
+        fenetre.aidesDeLecture(etat.nom);
     if (tuteur) {
         fenetre.montrer(Controle::File1, true);
         fenetre.message(u"Bonjour Tuteur ! Vous avez accès au fonctions d'édition et de sauvegarde."_s,

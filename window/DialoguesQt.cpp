@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +66,51 @@ QString DialoguesQt::choisirFichierPdf(const QString &nomPropose)
                                                      nomPropose, u"Documents PDF (*.pdf)"_s);
     rendreLeClavier();
     return nom;
+}
+
+std::unique_ptr<QInputDialog> DialoguesQt::dialogueReponse(QWidget *parent, const QString &invite,
+                                                          const QString &titre, const QString &defaut,
+                                                          const AidesDialogue &aides)
+{
+    auto dialogue = std::make_unique<QInputDialog>(parent);
+    dialogue->setInputMode(QInputDialog::TextInput);
+    dialogue->setWindowTitle(titre);
+    const QString lignes = lignesAffichees(invite);
+    dialogue->setLabelText(lignes);
+    dialogue->setTextValue(defaut);
+
+    // The question and the reply in the pupil's font; the dialog's layout
+    // grows around them.
+    if (auto *etiquette = dialogue->findChild<QLabel *>()) {
+        etiquette->setFont(aides.police);
+        if (aides.interligne != 1.0) {
+            // Only rich text spaces a label's lines.
+            etiquette->setTextFormat(Qt::RichText);
+            etiquette->setText(u"<p style=\"white-space:pre-wrap; line-height:%1%;\">%2</p>"_s
+                                   .arg(qRound(aides.interligne * 100))
+                                   .arg(lignes.toHtmlEscaped().replace(u'\n', u"<br/>"_s)));
+        }
+    }
+    if (auto *champ = dialogue->findChild<QLineEdit *>())
+        champ->setFont(aides.police);
+    if (aides.lire) {
+        auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), dialogue.get());
+        QObject::connect(f5, &QShortcut::activated, dialogue.get(), aides.lire);
+    }
+    return dialogue;
+}
+
+QString DialoguesQt::demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
+                                     const AidesDialogue &aides)
+{
+    auto dialogue = dialogueReponse(parent(), invite, titre, defaut, aides);
+    // Said while the pupil reads and types: the voice does not wait.
+    if (aides.lire)
+        aides.lire();
+    const bool ok = dialogue->exec() == QDialog::Accepted;
+    const QString texte = dialogue->textValue();
+    rendreLeClavier();
+    return ok ? texte : QString();
 }
 
 } // namespace orvalis

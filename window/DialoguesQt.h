@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
+class QInputDialog;
+
 namespace orvalis {
 
 // The real dialogs: modal, over the window once it is shown, on their own
@@ -18,6 +22,12 @@ public:
     void message(const QString &texte, const QString &titre) override;
     bool confirmer(const QString &question, const QString &titre) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
+    QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
+                            const AidesDialogue &aides) override;
+
+    // The reply dialog with the reading aids, built but not yet shown.
+    static std::unique_ptr<QInputDialog> dialogueReponse(QWidget *parent, const QString &invite, const QString &titre,
+                                                         const QString &defaut, const AidesDialogue &aides);
 
 private:
     QWidget *parent() const;
