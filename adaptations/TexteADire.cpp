@@ -13,22 +13,22 @@ QString texteADire(const Etat &etat, int k)
 {
     if (k < 1 || k > maxQuestions)
         return {};
-    QStringList lignes{etat.question[k]};
-    // As many answers as the reply dialog lists.
+    QStringList phrases{etat.question[k].trimmed()};
+    // As many answers as the reply dialog lists, each its own sentence.
     const long nombre = std::clamp(std::lround(etat.nbreponses[k]), 0L, long(maxReponses));
-    for (int i = 1; i <= nombre; ++i)
-        lignes << QString::number(i) + u" : "_s + etat.reponse[k][i];
-    return lignes.join(u'\n');
+    for (int i = 1; i <= nombre; ++i) {
+        QString reponse = etat.reponse[k][i].trimmed();
+        if (!reponse.isEmpty() && !QStringView(u".!?\u2026").contains(reponse.back()))
+            reponse += u'.';
+        phrases << u"Réponse "_s + QString::number(i) + u" :"_s + (reponse.isEmpty() ? QString() : u' ' + reponse);
+    }
+    return phrases.join(u' ');
 }
 
 QString passageADire(const QString &passage)
 {
-    QString texte = passage;
-    texte.replace(QChar::ParagraphSeparator, u'\n');
-    texte.replace(QChar::LineSeparator, u'\n');
-    texte.replace(u"\r\n"_s, u"\n"_s);
-    texte.replace(u'\r', u'\n');
-    return texte;
+    // One line: the engine takes a line break for the end of a message.
+    return passage.simplified();
 }
 
 } // namespace orvalis

@@ -4,11 +4,11 @@
 
 namespace orvalis {
 
-// What is read aloud for question k: the question, then each proposed answer
-// after its number, one a line.
+// What is read aloud for question k, on one line: the question, then each
+// proposed answer after its number, as a sentence of its own.
 QString texteADire(const Etat &etat, int k);
 
-// A passage of the text box as it is spoken: its paragraphs one a line.
+// A passage of the text box as it is spoken: on one line, blanks run together.
 QString passageADire(const QString &passage);
 
 } // namespace orvalis

@@ -227,10 +227,11 @@ void TestAdaptations::texteDUneQuestion_data()
 {
     QTest::addColumn<double>("nbreponses");
     QTest::addColumn<QString>("texte");
-    QTest::addRow("three answers") << 3.0 << u"Où vit le loup ?\n1 : Dans la forêt\n2 : Dans la mer\n3 : Dans le ciel"_s;
+    QTest::addRow("three answers") << 3.0 << u"Où vit le loup ? Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer ! Réponse 3 : Dans le ciel."_s;
     QTest::addRow("no answer") << 0.0 << u"Où vit le loup ?"_s;
-    QTest::addRow("a count beyond the table") << 40.0
-                                              << u"Où vit le loup ?\n1 : Dans la forêt\n2 : Dans la mer\n3 : Dans le ciel\n4 : \n5 : \n6 : \n7 : \n8 : \n9 : \n10 : "_s;
+    QTest::addRow("a count beyond the table")
+        << 40.0 << u"Où vit le loup ? Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer ! Réponse 3 : Dans le ciel. "
+                   "Réponse 4 : Réponse 5 : Réponse 6 : Réponse 7 : Réponse 8 : Réponse 9 : Réponse 10 :"_s;
 }
 
 void TestAdaptations::texteDUneQuestion()
@@ -241,15 +242,15 @@ void TestAdaptations::texteDUneQuestion()
     etat.question[2] = u"Où vit le loup ?"_s;
     etat.nbreponses[2] = nbreponses;
     etat.reponse[2][1] = u"Dans la forêt"_s;
-    etat.reponse[2][2] = u"Dans la mer"_s;
-    etat.reponse[2][3] = u"Dans le ciel"_s;
+    etat.reponse[2][2] = u"Dans la mer !"_s;
+    etat.reponse[2][3] = u" Dans le ciel "_s;
     QCOMPARE(texteADire(etat, 2), texte);
     QCOMPARE(texteADire(etat, 0), QString());
 }
 
 void TestAdaptations::passage()
 {
-    QCOMPARE(passageADire(u"Il était\u2029une fois\r\nun loup"_s), u"Il était\nune fois\nun loup"_s);
+    QCOMPARE(passageADire(u"Il était\u2029une fois\r\n\r\n  un loup\n"_s), u"Il était une fois un loup"_s);
 }
 
 QTEST_GUILESS_MAIN(TestAdaptations)

@@ -350,7 +350,8 @@ void TestAides::questionLueAVoixHaute()
     m_dialogues->reponses << u"1"_s << u"2"_s;
     form.Question_Click();
     form.Question_Click();
-    QCOMPARE(m_dits, (QStringList{u"Qui parle ?\n1 : Le chat\n2 : Le chien"_s, u"Où ?\n1 : Ici\n2 : Là"_s}));
+    QCOMPARE(m_dits, (QStringList{u"Qui parle ? Réponse 1 : Le chat. Réponse 2 : Le chien."_s,
+                                  u"Où ? Réponse 1 : Ici. Réponse 2 : Là."_s}));
 }
 
 void TestAides::f5DansLeTexte_data()
@@ -359,9 +360,9 @@ void TestAides::f5DansLeTexte_data()
     QTest::addColumn<int>("fin");
     QTest::addColumn<QString>("dit");
     QTest::addRow("a selection") << 3 << 20 << u"était une fois un"_s;
-    QTest::addRow("across two lines") << 45 << 60 << u"forêt.\nIl avait"_s;
+    QTest::addRow("across two lines") << 45 << 60 << u"forêt. Il avait"_s;
     QTest::addRow("nothing selected: the whole text")
-        << 5 << 5 << u"Il était une fois un loup qui vivait dans la forêt.\nIl avait faim.\nFin.\n"_s;
+        << 5 << 5 << u"Il était une fois un loup qui vivait dans la forêt. Il avait faim. Fin."_s;
 }
 
 void TestAides::f5DansLeTexte()

@@ -37,20 +37,26 @@ void VoixQt::preparer()
                            "(paquet qt6-speech-speechd-plugin)."_s;
         return;
     }
-    m_moteur = std::make_unique<QTextToSpeech>(m_nomMoteur);
+    {
+        // The engine takes its first voice in the default language: French,
+        // whatever the session's.
+        const QLocale langue;
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        m_moteur = std::make_unique<QTextToSpeech>(m_nomMoteur);
+        QLocale::setDefault(langue);
+    }
     if (m_moteur->state() == QTextToSpeech::Error) {
-        m_raison = debut + u"le service de synthèse vocale speech-dispatcher ne répond pas "
-                           "(paquets speech-dispatcher et speech-dispatcher-espeak-ng)."_s;
-        const QString detail = m_moteur->errorString();
-        if (!detail.isEmpty())
-            m_raison += u" ("_s + detail + u")"_s;
+        if (m_moteur->errorReason() == QTextToSpeech::ErrorReason::Configuration)
+            m_raison = debut + u"speech-dispatcher n'a aucune voix française (paquet speech-dispatcher-espeak-ng)."_s;
+        else
+            m_raison = debut + u"le service de synthèse vocale speech-dispatcher ne répond pas "
+                               "(paquets speech-dispatcher et speech-dispatcher-espeak-ng)."_s;
         m_moteur.reset();
         return;
     }
-    const QList<QLocale> langues = m_moteur->availableLocales();
     QLocale francais;
     bool trouve = false;
-    for (const QLocale &l : langues) {
+    for (const QLocale &l : m_moteur->availableLocales()) {
         if (l.language() != QLocale::French)
             continue;
         if (!trouve || l.territory() == QLocale::France)
@@ -58,7 +64,7 @@ void VoixQt::preparer()
         trouve = true;
     }
     if (!trouve) {
-        m_raison = debut + u"aucune voix française n'est installée (paquet speech-dispatcher-espeak-ng)."_s;
+        m_raison = debut + u"speech-dispatcher n'a aucune voix française (paquet speech-dispatcher-espeak-ng)."_s;
         m_moteur.reset();
         return;
     }
