@@ -5,6 +5,7 @@
 #include "Aide.h"
 #include "DialoguesQt.h"
 #include "Edition.h"
+#include "FenetreAdaptations.h"
 #include "EtapeQuestion.h"
 #include "FinQuestionnaire.h"
 #include "Images.h"
@@ -268,7 +269,7 @@ void Form1::Aide_Click() { aide(*m_operations); }
 void Form1::resolution_Click() { resolutionEcran(*m_operations); }
 void Form1::Manuel_Click() { manuel(*m_operations, m_reglages); }
 void Form1::vers_Click() { aPropos(*m_operations); }
-void Form1::adaptations_Click() {}
+void Form1::adaptations_Click() { FenetreAdaptations(*m_aides, m_etat.texte, this).exec(); }
 
 void Form1::File1_Click()
 {
