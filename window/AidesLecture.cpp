@@ -57,6 +57,10 @@ void AidesLecture::appliquer(const QString &eleve)
     }
     if (m_f5)
         m_f5->setEnabled(m_adaptation.lectureVoix);
+    // The engine is started now, while the pupil chooses a text, rather
+    // than at the first question.
+    if (m_adaptation.lectureVoix)
+        voix().indisponible();
 }
 
 AidesDialogue AidesLecture::pourDialogue(const QString &texte)
