@@ -196,6 +196,8 @@ void TestVoix::uneNouvelleQuestionArreteLaPrecedente()
     auto *moteur = dynamic_cast<VoixQt &>(m_form->aides().voix()).moteur();
     QVERIFY(moteur);
     QTRY_COMPARE_WITH_TIMEOUT(moteur->state(), QTextToSpeech::Speaking, 10000);
+    // The engine has the first question and is saying it.
+    QTRY_VERIFY_WITH_TIMEOUT(dits().endsWith(u"Réponse 3 : Dans le ciel.\n"_s), 10000);
     m_form->Question_Click(); // while the first is still being said
     QTRY_COMPARE_WITH_TIMEOUT(dits(),
                               u"dit: Où vit le loup, dans la forêt ou dans la mer ? Il faut bien réfléchir avant de répondre. "
