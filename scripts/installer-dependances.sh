@@ -13,7 +13,7 @@ paquets=(
     # testing only
     sox
     cups printer-driver-cups-pdf poppler-utils
-    xvfb xdotool x11-utils imagemagick openbox libx11-dev
+    xvfb xdotool x11-utils imagemagick openbox wmctrl libx11-dev libxcb1-dev
     clang libclang-rt-14-dev
     debootstrap desktop-file-utils dpkg-dev
 )

@@ -4,6 +4,7 @@
 #include "AidesLecture.h"
 #include "Aide.h"
 #include "DialoguesQt.h"
+#include "IndicationsFenetre.h"
 #include "Edition.h"
 #include "FenetreAdaptations.h"
 #include "EtapeQuestion.h"
@@ -70,6 +71,8 @@ Form1::Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues, QWi
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Orvalis 3.0"_s);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(Images::icone());
     creerControles();
     creerMenus();
@@ -242,6 +245,9 @@ void Form1::montrerAuCentre()
     adjustSize();
     if (ecran)
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), ecran->availableGeometry()));
+    // The window cannot be moved or maximised: told to the manager before it maps the window.
+    winId();
+    IndicationsFenetre::fenetreFixe(*this);
     show();
     // After the name dialog the keyboard belongs here, F1 and F12 at once.
     activateWindow();
