@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Encodage.h"
+#include "FichierTexte.h"
 
 #include <QString>
 
@@ -14,6 +15,16 @@ namespace orvalis {
 // answers; entry 0 of either dimension is never used.
 inline constexpr int maxQuestions = 20;
 inline constexpr int maxReponses = 10;
+
+// What the text box holds, as far as saving is concerned: only a file shown
+// as it was opened, with the teacher's edits, may be written back.
+enum class ContenuBoite {
+    Rien,           // nothing opened yet
+    Fichier,        // the file at `chemin`, as opened
+    Accueil,        // the sign-in's own lines
+    Manuel,         // the user's manual
+    EchecOuverture, // the file at `chemin` could not be read
+};
 
 // Everything one sign-in knows, owned by the window for the whole run.
 //
@@ -51,6 +62,10 @@ struct Etat
     // The program's own addition: how the file at `chemin` was encoded, so
     // that saving writes it back the same way.
     Encodage encodage = Encodage::Windows1252;
+    // What the text box holds, and what the file at `chemin` was when it was
+    // opened or last saved: saving checks both.
+    ContenuBoite boite = ContenuBoite::Rien;
+    Empreinte empreinte;
 };
 
 } // namespace orvalis

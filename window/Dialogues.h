@@ -33,8 +33,8 @@ public:
         return demander(invite, titre, defaut);
     }
     virtual void message(const QString &texte, const QString &titre) = 0;
-    // Oui returns true, Non false.
-    virtual bool confirmer(const QString &question, const QString &titre) = 0;
+    // Oui returns true, Non false; Enter gives Oui, or Non when `nonParDefaut`.
+    virtual bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) = 0;
     // A PDF file name to save to, or "" when cancelled.
     virtual QString choisirFichierPdf(const QString &nomPropose) = 0;
 };

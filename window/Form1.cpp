@@ -273,7 +273,7 @@ void Form1::quit_Click() { close(); }
 void Form1::imprésultats_Click() { imprimerResultats(m_etat, *m_operations); }
 void Form1::Aide_Click() { aide(*m_operations); }
 void Form1::resolution_Click() { resolutionEcran(*m_operations); }
-void Form1::Manuel_Click() { manuel(*m_operations, m_reglages); }
+void Form1::Manuel_Click() { manuel(m_etat, *m_operations, m_reglages); }
 void Form1::vers_Click() { aPropos(*m_operations); }
 void Form1::adaptations_Click() { FenetreAdaptations(*m_aides, m_etat.texte, this).exec(); }
 
