@@ -1,4 +1,5 @@
 #include "Adaptations.h"
+#include "Reglages.h"
 #include "TexteADire.h"
 
 #include <QFile>
@@ -44,6 +45,8 @@ private slots:
     void nomsRelusTelsQuels_data();
     void nomsRelusTelsQuels();
     void enregistrementImpossible();
+    void clesConnuesDesReglages_data();
+    void clesConnuesDesReglages();
     void texteDUneQuestion_data();
     void texteDUneQuestion();
     void passage();
@@ -221,6 +224,40 @@ void TestAdaptations::enregistrementImpossible()
     QString raison;
     QVERIFY(!a.enregistrer(ini, raison));
     QVERIFY2(raison.contains(ini), qPrintable(raison));
+}
+
+void TestAdaptations::clesConnuesDesReglages_data()
+{
+    QTest::addColumn<QByteArray>("ajout");
+    QTest::addColumn<bool>("tuteur");
+    QTest::addRow("every key we write") << QByteArray() << true;
+    QTest::addRow("a misspelt key in a pupil's section") << QByteArray("\n[eleve3]\nnom=Ana\ntaile=14\n") << false;
+    QTest::addRow("a name in the default section") << QByteArray("\n[adaptations]\nnom=Ana\n") << false;
+    QTest::addRow("a section that is not numbered") << QByteArray("\n[eleveA]\nnom=Ana\n") << false;
+}
+
+void TestAdaptations::clesConnuesDesReglages()
+{
+    // The settings reader gives nobody the teacher's rights over a key it does
+    // not know: each key of ours must be one it knows.
+    QFETCH(QByteArray, ajout);
+    QFETCH(bool, tuteur);
+    QTemporaryDir dossier;
+    const QString ini = dossier.filePath(u"orvalis.conf"_s);
+    QVERIFY(ecrireOctets(ini, "[General]\nteacherName=Mme Lune\n"));
+    Adaptations a;
+    a.parDefaut = adaptation(Police::Andika, 14, 1.5, 2, true);
+    a.placer(u"Léa"_s, adaptation(Police::OpenDyslexic, 20, 2, 4, true));
+    a.placer(u"Noam"_s, Adaptation{});
+    QString raison;
+    QVERIFY(a.enregistrer(ini, raison));
+    QFile fichier(ini);
+    QVERIFY(fichier.open(QIODevice::Append));
+    fichier.write(ajout);
+    fichier.close();
+    const Reglages reglages = Reglages::lire(ini);
+    QVERIFY2(reglages.probleme.isEmpty() == tuteur, qPrintable(reglages.probleme));
+    QCOMPARE(reglages.estTuteur(u"Mme Lune"_s), tuteur);
 }
 
 void TestAdaptations::texteDUneQuestion_data()
