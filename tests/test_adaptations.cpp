@@ -3,6 +3,7 @@
 #include "TexteADire.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +48,7 @@ private slots:
     void enregistrementImpossible();
     void clesConnuesDesReglages_data();
     void clesConnuesDesReglages();
+    void exempleDeReglages();
     void texteDUneQuestion_data();
     void texteDUneQuestion();
     void passage();
@@ -258,6 +260,27 @@ void TestAdaptations::clesConnuesDesReglages()
     const Reglages reglages = Reglages::lire(ini);
     QVERIFY2(reglages.probleme.isEmpty() == tuteur, qPrintable(reglages.probleme));
     QCOMPARE(reglages.estTuteur(u"Mme Lune"_s), tuteur);
+}
+
+void TestAdaptations::exempleDeReglages()
+{
+    // The example settings file, its reading aids' lines uncommented.
+    QFile exemple(QStringLiteral(ORVALIS_EXEMPLES) + u"/orvalis.conf.exemple"_s);
+    QVERIFY(exemple.open(QIODevice::ReadOnly));
+    QByteArray octets = exemple.readAll();
+    octets.replace("\n;[", "\n[");
+    static const QRegularExpression cle(u"\n;([A-Za-z]+=)"_s);
+    const QByteArray decommente = QString::fromUtf8(octets).replace(cle, u"\n\\1"_s).toUtf8();
+    QVERIFY(decommente.contains("\n[eleve1]\nnom=L\xC3\xA9" "a\n"));
+    QTemporaryDir dossier;
+    const QString ini = dossier.filePath(u"orvalis.conf"_s);
+    QVERIFY(ecrireOctets(ini, decommente));
+    const Reglages reglages = Reglages::lire(ini);
+    QVERIFY2(reglages.probleme.isEmpty(), qPrintable(reglages.probleme));
+    QVERIFY(reglages.estTuteur(u"Tuteur"_s));
+    const Adaptations a = Adaptations::lire(ini);
+    QCOMPARE(a.parDefaut, Adaptation{});
+    QCOMPARE(a.pour(u"Léa"_s), adaptation(Police::Andika, 18, 1.5, 4, true));
 }
 
 void TestAdaptations::texteDUneQuestion_data()
