@@ -83,6 +83,7 @@ private slots:
     void dialogueDansLaPolice();
     void dialogueGranditAvecLaPolice_data();
     void dialogueGranditAvecLaPolice();
+    void f5DansLeDialogue();
     void questionLueAVoixHaute();
     void f5DansLeTexte_data();
     void f5DansLeTexte();
@@ -340,6 +341,23 @@ void TestAides::dialogueGranditAvecLaPolice()
     QVERIFY(dialogue->width() > large);
     QVERIFY(dialogue->height() > haut);
     QVERIFY(etiquette->geometry().bottom() < dialogue->findChild<QLineEdit *>()->geometry().top());
+}
+
+void TestAides::f5DansLeDialogue()
+{
+    int lectures = 0;
+    auto dialogue = DialoguesQt::dialogueReponse(nullptr, u"Qui parle ?\r 1- Le chat\r"_s, u"Question n° 1 de 2"_s,
+                                                 u"0"_s, {QFont(u"Andika"_s, 18), 1.0, [&lectures] { ++lectures; }});
+    dialogue->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialogue.get()));
+    QLineEdit *champ = dialogue->findChild<QLineEdit *>();
+    QTest::keyClick(champ, Qt::Key_F5);
+    QTest::keyClick(champ, Qt::Key_F5);
+    QCOMPARE(lectures, 2);
+    QCOMPARE(champ->text(), u"0"_s); // F5 types nothing
+    // Without the voice, F5 does nothing.
+    auto muet = DialoguesQt::dialogueReponse(nullptr, u"Qui parle ?\r"_s, u"Q"_s, u"0"_s, {QFont(u"Andika"_s, 18), 1.0, {}});
+    QVERIFY(!muet->findChild<QShortcut *>());
 }
 
 void TestAides::questionLueAVoixHaute()
