@@ -91,6 +91,11 @@ QString Reglages::fichierManuel() const
     return driveC + u"/velmo.zk/orvalis/manuel.txt"_s;
 }
 
+QString Reglages::dossierResultats() const
+{
+    return driveC + u"/velmo.zk/orvalis/resultats"_s;
+}
+
 Reglages Reglages::lire(const QString &fichierIni)
 {
     Reglages reglages(teacherNameParDefaut(), driveCParDefaut());

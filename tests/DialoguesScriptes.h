@@ -31,7 +31,7 @@ public:
     QList<Appel> messages;
     QList<Appel> questions;
     QList<AidesDialogue> aidesDesReponses; // the aids of each reply dialog shown with them
-    QStringList nomsProposes; // the names the PDF file dialog offered
+    QStringList nomsPdfProposes; // one per file dialog shown
 
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;

@@ -1,3 +1,4 @@
+#include "DialoguesQt.h"
 #include "DialoguesScriptes.h"
 #include "Form1.h"
 #include "ListeDossiers.h"
@@ -7,13 +8,22 @@
 #include "SurfaceImpression.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QToolButton>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +120,7 @@ private slots:
     void images_data();
     void images();
     void icone();
+    void iconesStandardPartagees();
 
     void surfaceTexteEnCouleur_data();
     void surfaceTexteEnCouleur();
@@ -127,6 +138,7 @@ private slots:
     void titreDesBoites_data();
     void titreDesBoites();
     void lignesDesBoites();
+    void dialoguePdfNeModifieRien();
 
     void listesApresAccueil();
     void departDUnAutreLecteur();
@@ -137,6 +149,7 @@ private slots:
     void lecteurPasPret();
     void dossierCourantDisparu();
     void clicEtDoubleClicDansFile1();
+    void questionsGardeLaPlaceDansLeTexte();
     void verdictEnImage_data();
     void verdictEnImage();
 
@@ -406,15 +419,25 @@ void TestFenetre::quitterFermeLaFenetre()
 void TestFenetre::titreHorloge()
 {
     Form1 &form = nouvelle();
-    QCOMPARE(form.controles().Timer1->interval(), 100);
-    QVERIFY(form.controles().Timer1->isActive());
+    QTimer *timer1 = form.controles().Timer1;
+    QCOMPARE(timer1->interval(), 100);
+    QVERIFY(timer1->isActive());
     signer(u"Julie"_s);
     form.Timer1_Timer();
     QVERIFY2(form.windowTitle().startsWith(u"Orvalis:        "_s), qPrintable(form.windowTitle()));
     QVERIFY(form.windowTitle().endsWith(u" s          Utilisateur: Julie"_s));
-    // The timer itself rewrites a title set by someone else.
+    // It sleeps until the next second begins, when the shown time changes.
+    QVERIFY(timer1->isActive());
+    const int fin = int(QDateTime::currentMSecsSinceEpoch() % 1000) + timer1->remainingTime();
+    QVERIFY2(fin >= 1000 && fin <= 1050, qPrintable(QString::number(fin)));
+    // A key brings the next look forward, and the timer rewrites a title set by someone else.
     form.setWindowTitle(u"alpha.txt"_s);
+    QTest::keyClick(form.controles().Text1, Qt::Key_A);
+    QVERIFY(timer1->remainingTime() <= 30);
     QTRY_VERIFY_WITH_TIMEOUT(form.windowTitle().endsWith(u"Utilisateur: Julie"_s), 1000);
+    form.setWindowTitle(u"alpha.txt"_s);
+    QTest::mouseClick(form.controles().Text1->viewport(), Qt::LeftButton);
+    QVERIFY(timer1->remainingTime() <= 30);
 }
 
 void TestFenetre::images_data()
@@ -457,6 +480,20 @@ void TestFenetre::icone()
     QVERIFY(page.width() > 8 && page.height() > 16);
     QVERIFY(point.height() > 12);
     QVERIFY2(page.right() < point.left(), "the question mark stands beside the page");
+}
+
+void TestFenetre::iconesStandardPartagees()
+{
+    nouvelle();
+    // Every dialog asks the style for its buttons' icons: the same icon each
+    // time, or the pixmap cache would keep a copy for every dialog shown.
+    for (QStyle::StandardPixmap icone : {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton,
+                                         QStyle::SP_DirOpenIcon}) {
+        const QIcon une = QApplication::style()->standardIcon(icone);
+        const QIcon autre = QApplication::style()->standardIcon(icone);
+        QVERIFY(!une.isNull());
+        QCOMPARE(une.cacheKey(), autre.cacheKey());
+    }
 }
 
 void TestFenetre::surfaceTexteEnCouleur_data()
@@ -896,6 +933,61 @@ void TestFenetre::clicEtDoubleClicDansFile1()
     QCOMPARE(form.controles().surface->etat().traces().first().texte, u"Ouverture de "_s);
 }
 
+void TestFenetre::questionsGardeLaPlaceDansLeTexte()
+{
+    QTemporaryDir lecteurC;
+    QVERIFY(lecteurC.isValid());
+    const Reglages reglages{u"Tuteur"_s, lecteurC.path()};
+    QVERIFY(QDir().mkpath(reglages.dossierQuestionnaires()));
+    QByteArray texte;
+    for (int n = 1; n <= 300; ++n)
+        texte += "Ligne " + QByteArray::number(n) + " du texte, assez longue pour qu'on la lise.\r\n";
+    ecrire(reglages.dossierTextes() + u"/long.txt"_s, texte);
+    ecrire(reglages.dossierQuestionnaires() + u"/long.qst"_s,
+           "2\r\nQui parle ?\r\n2\r\nLe chat\r\nLe chien\r\n1\r\nO\xf9 ?\r\n2\r\nIci\r\nL\xe0\r\n2\r\n");
+    ecrire(reglages.fichierManuel(), "Le manuel.\r\n");
+
+    Form1 &form = nouvelle(reglages);
+    signer(u"Julie"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Form1::Controles &c = form.controles();
+    const QPoint premier = c.File1->visualItemRect(c.File1->item(0)).center();
+    QTest::mouseClick(c.File1->viewport(), Qt::LeftButton, {}, premier);
+    QTest::mouseDClick(c.File1->viewport(), Qt::LeftButton, {}, premier);
+    QVERIFY(c.Question->isVisible());
+    const QString affiche = c.Text1->toPlainText();
+    QVERIFY(affiche.startsWith(u"Ligne 1 du texte"_s));
+
+    // The pupil scrolls down and selects a few words before answering.
+    QScrollBar *barre = c.Text1->verticalScrollBar();
+    QVERIFY(barre->maximum() > 100);
+    barre->setValue(barre->maximum() / 2);
+    QTextCursor choix(c.Text1->document());
+    choix.setPosition(4000);
+    choix.setPosition(4025, QTextCursor::KeepAnchor);
+    c.Text1->setTextCursor(choix);
+    const int place = barre->value();
+
+    m_dialogues->reponses << u"1"_s;
+    QTest::mouseClick(c.Question, Qt::LeftButton);
+    QCOMPARE(m_dialogues->demandes.last().titre.left(13), u"Question n° 1"_s);
+    QCOMPARE(c.Text1->toPlainText(), affiche);
+    QCOMPARE(barre->value(), place);
+    QCOMPARE(c.Text1->textCursor().selectionStart(), 4000);
+    QCOMPARE(c.Text1->textCursor().selectionEnd(), 4025);
+
+    // After the manual, the next question shows the text again from its top.
+    form.Manuel_Click();
+    QCOMPARE(c.Text1->toPlainText(), u"Le manuel.\n"_s);
+    m_dialogues->reponses << u"2"_s;
+    QTest::mouseClick(c.Question, Qt::LeftButton);
+    QCOMPARE(m_dialogues->demandes.last().titre.left(13), u"Question n° 2"_s);
+    QCOMPARE(c.Text1->toPlainText(), affiche);
+    QCOMPARE(barre->value(), 0);
+    QVERIFY(!c.Text1->textCursor().hasSelection());
+}
+
 void TestFenetre::verdictEnImage_data()
 {
     QTest::addColumn<QString>("reponse");
@@ -927,6 +1019,42 @@ void TestFenetre::verdictEnImage()
     QCOMPARE(c.Text1->toPlainText(), u"Il était une fois.\n"_s);
     QCOMPARE(c.Question->text(), u"Question  2"_s);
     QVERIFY(c.Question->isVisible());
+}
+
+// The teacher's PDF dialog: Qt's own, so that its options hold; nothing in it
+// renames, moves, deletes or creates, and it asks before replacing a file.
+void TestFenetre::dialoguePdfNeModifieRien()
+{
+    QTemporaryDir temp;
+    QVERIFY(QDir(temp.path()).mkdir(u"classe"_s));
+    QFile ancien(temp.filePath(u"hier.pdf"_s));
+    QVERIFY(ancien.open(QIODevice::WriteOnly));
+    ancien.close();
+
+    QFileDialog dialogue;
+    preparerDialoguePdf(dialogue, temp.filePath(u"resultats-Tuteur.pdf"_s));
+    dialogue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+    QVERIFY(dialogue.testOption(QFileDialog::DontUseNativeDialog));
+    QVERIFY(dialogue.testOption(QFileDialog::ReadOnly));
+    QVERIFY(!dialogue.testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(dialogue.acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(QDir(dialogue.directory()).canonicalPath(), QDir(temp.path()).canonicalPath());
+
+    auto *nouveauDossier = dialogue.findChild<QToolButton *>(u"newFolderButton"_s);
+    QVERIFY(nouveauDossier);
+    QVERIFY(!nouveauDossier->isEnabled());
+    auto *modele = dialogue.findChild<QFileSystemModel *>();
+    QVERIFY(modele);
+    QVERIFY(modele->isReadOnly());
+    // Neither the file nor the folder can be renamed or take a drop.
+    QTRY_VERIFY(modele->index(temp.filePath(u"hier.pdf"_s)).isValid());
+    for (const QString &nom : {u"hier.pdf"_s, u"classe"_s}) {
+        const Qt::ItemFlags drapeaux = modele->flags(modele->index(temp.filePath(nom)));
+        QVERIFY2(!(drapeaux & Qt::ItemIsEditable), qPrintable(nom));
+        QVERIFY2(!(drapeaux & Qt::ItemIsDropEnabled), qPrintable(nom));
+    }
+    dialogue.reject();
 }
 
 QTEST_MAIN(TestFenetre)

@@ -1,5 +1,7 @@
 #include "DialoguesQt.h"
 
+#include "IconesPartagees.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -17,6 +19,8 @@
 
 #include <algorithm>
 
+#include <X11/Xlib.h>
+
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
@@ -30,6 +34,20 @@ QString lignesAffichees(const QString &texte)
 }
 
 namespace {
+
+// Qt names each new window and each title through Xlib, which notes every
+// such request until it reads a reply from the server; nothing else of Qt
+// reads one, so the notes piled up, about 2 kB a questionnaire, until Xlib's
+// own sync some 65 000 requests later. A dialog closing is a good moment to
+// let it read one.
+void oublierRequetesX11()
+{
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (Display *affichage = x11 ? x11->display() : nullptr)
+        XSync(affichage, False);
+}
 
 QFont policeTitreFenetre()
 {
@@ -198,7 +216,11 @@ QDialogButtonBox::StandardButton boiteDefilante(QWidget *parent, const QString &
 
 } // namespace
 
-DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre) {}
+DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre)
+{
+    // Each dialog's buttons would otherwise bring icons of their own.
+    IconesPartagees::installer();
+}
 
 QWidget *DialoguesQt::parent() const
 {
@@ -208,6 +230,7 @@ QWidget *DialoguesQt::parent() const
 
 void DialoguesQt::rendreLeClavier() const
 {
+    oublierRequetesX11();
     // Without a window manager nobody gives the keyboard back once a dialog
     // closes; F1 and F12 must keep working.
     if (QWidget *fenetre = parent())
@@ -263,16 +286,26 @@ bool DialoguesQt::confirmer(const QString &question, const QString &titre, bool 
     return oui;
 }
 
+void preparerDialoguePdf(QFileDialog &dialogue, const QString &nomPropose)
+{
+    dialogue.setWindowTitle(u"Enregistrer les résultats en PDF"_s);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setNameFilter(u"Documents PDF (*.pdf)"_s);
+    // Qt's own dialog, read-only: no renaming, deleting or new folders (a
+    // desktop's native one would ignore that); it asks before replacing a file.
+    dialogue.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+    dialogue.selectFile(nomPropose);
+}
+
 QString DialoguesQt::choisirFichierPdf(const QString &nomPropose)
 {
-    QFileDialog dialogue(parent(), u"Enregistrer les résultats en PDF"_s, nomPropose, u"Documents PDF (*.pdf)"_s);
-    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    QFileDialog dialogue(parent());
+    preparerDialoguePdf(dialogue, nomPropose);
     sansAgrandir(dialogue);
-    const QString nom = dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty()
-        ? dialogue.selectedFiles().constFirst()
-        : QString();
+    const bool choisi = dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty();
     rendreLeClavier();
-    return nom;
+    return choisi ? dialogue.selectedFiles().constFirst() : QString();
 }
 
 std::unique_ptr<QInputDialog> DialoguesQt::dialogueReponse(QWidget *parent, const QString &invite,

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QDialog;
+class QFileDialog;
 class QInputDialog;
 class QLabel;
 
@@ -20,6 +21,10 @@ void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
 
 // The width a window manager needs for a title and the buttons beside it.
 int largeurTitre(const QString &titre);
+
+// The teacher's dialog for the results PDF: it changes nothing on disk
+// but the file it returns.
+void preparerDialoguePdf(QFileDialog &dialogue, const QString &nomPropose);
 
 // The real dialogs: modal, over the window once it is shown, on their own
 // before (the name dialog at start-up comes before the window).

@@ -2,6 +2,9 @@
 
 #include "OperationsFenetre.h"
 
+#include <QMetaObject>
+#include <QString>
+
 namespace orvalis {
 
 class Dialogues;
@@ -12,6 +15,7 @@ class OperationsQt : public OperationsFenetre
 {
 public:
     OperationsQt(Form1 &fenetre, Dialogues &dialogues);
+    ~OperationsQt() override;
 
     void effacer() override;
     void couleurFond(int index) override;
@@ -40,11 +44,19 @@ public:
     int heureDuJour() const override;
     QDate dateDuJour() const override;
     bool imprimerPage(const Page &page, QString &raison) override;
-    bool enregistrerPdf(const Page &page, const QString &chemin, QString &raison) override;
+    bool enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison) override;
+    bool creerDossier(const QString &dossier, QString &raison) override;
+    bool fichierExiste(const QString &chemin) const override;
 
 private:
     Form1 &m_fenetre;
     Dialogues &m_dialogues;
+    // What afficherTexte last put in the box, and whether the box still holds
+    // it untouched: filling it again with the same text would only cost time
+    // and lose the pupil's place in it.
+    QString m_texteMis;
+    bool m_texteIntact = false;
+    QMetaObject::Connection m_suiviTexte;
 };
 
 // The title of a box that has none of its own: the application's.
