@@ -26,6 +26,7 @@ QString banniere()
 
 void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
 {
+    fenetre.aidesDeLecture(QString());
     fenetre.afficherTexte(u"Entrez votre nom."_s);
     etat.boite = ContenuBoite::Accueil;
     fenetre.montrer(Controle::Picture1, false);
@@ -46,6 +47,9 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
     const bool tuteur = reglages.estTuteur(etat.nom);
     fenetre.activerMenu(ElementMenu::save, tuteur);
     fenetre.activerMenu(ElementMenu::edite, tuteur);
+    fenetre.montrerMenu(ElementMenu::adaptations, tuteur);
+    if (!tuteur)
+        fenetre.aidesDeLecture(etat.nom);
     if (tuteur) {
         fenetre.montrer(Controle::File1, true);
         fenetre.message(u"Bonjour Tuteur ! Vous avez accès au fonctions d'édition et de sauvegarde."_s,

@@ -108,7 +108,7 @@ void etapeQuestion(Etat &etat, OperationsFenetre &fenetre)
 
     const QString titre = u"Question n°"_s + texteNombre(etat.numquestion) + u" de"_s
         + texteNombre(etat.nbquestions) + u"    Utilisateur: "_s + etat.nom;
-    etat.saisie = fenetre.demander(etat.invite, titre, u"0"_s);
+    etat.saisie = fenetre.demanderReponse(etat.invite, titre, u"0"_s);
 
     fenetre.couleurFond(couleur::noir);
     fenetre.police(u"comic sans ms"_s);

@@ -11,7 +11,7 @@ namespace orvalis {
 enum class Controle { Drive1, Text1, File1, Dir1, fin, Question, Picture1, Picture2 };
 
 // The menu items that can be enabled or disabled.
-enum class ElementMenu { open, edite, save, quit, impresultats, Aide, resolution, Manuel, vers };
+enum class ElementMenu { open, edite, save, quit, impresultats, Aide, resolution, Manuel, vers, adaptations };
 
 // A printed page: one print statement per line, laid out as on the screen.
 using Page = QList<Instruction>;
@@ -37,6 +37,8 @@ public:
     virtual void afficherTexte(const QString &texte) = 0;
     virtual QString texteAffiche() const = 0;
     virtual void activerMenu(ElementMenu element, bool actif) = 0;
+    // A menu item that only some users see: removed, not greyed.
+    virtual void montrerMenu(ElementMenu element, bool visible) = 0;
     virtual void titre(const QString &texte) = 0;
 
     // The drive, folder and file lists. Setting one raises the chain of
@@ -57,6 +59,13 @@ public:
     virtual bool confirmer(const QString &question, const QString &titre, bool nonParDefaut = false) = 0;
     virtual QString choisirFichierPdf(const QString &nomPropose) = 0;         // "" when cancelled
     virtual void bip() = 0;
+
+    // Reading aids: from now on the text box and the reply dialog take those
+    // of this pupil ("" for none); most pupils have none, and nothing changes.
+    virtual void aidesDeLecture(const QString &eleve) = 0;
+    // The input dialog of a question's reply, shown with the pupil's reading
+    // aids (and read aloud when they say so, without waiting for the voice).
+    virtual QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut) = 0;
 
     // Clock: the time of day in whole seconds since midnight, and the date.
     virtual int heureDuJour() const = 0;

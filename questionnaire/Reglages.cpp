@@ -3,6 +3,7 @@
 #include "FichierTexte.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -32,9 +33,18 @@ std::optional<QString> cleNonUtf8(const QByteArray &octets)
     return std::nullopt;
 }
 
+// The pupils' reading aids, which the adaptations library reads: the default
+// in [adaptations], each pupil in [eleve1], [eleve2]...
+bool cleDesAdaptations(const QString &cle)
+{
+    static const QRegularExpression forme(
+        u"^(adaptations|eleve[0-9]+)/(police|taille|interligne|espaceMots|lectureVoix)$|^eleve[0-9]+/nom$"_s);
+    return forme.match(cle).hasMatch();
+}
+
 bool cleAdmise(const QString &cle)
 {
-    if (Reglages::clesConnues().contains(cle))
+    if (Reglages::clesConnues().contains(cle) || cleDesAdaptations(cle))
         return true;
     const qsizetype barre = cle.lastIndexOf(u'/');
     return barre > 0 && Reglages::groupesLibres().contains(cle.first(barre));

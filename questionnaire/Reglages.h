@@ -40,6 +40,7 @@ struct Reglages
 
     // The keys a settings file may hold, as QSettings names them ("key" in
     // [General], "group/key" elsewhere), and the groups that may hold any key.
+    // The reading aids' groups ([adaptations], [eleve1]...) are known besides.
     static const QStringList &clesConnues();
     static const QStringList &groupesLibres();
 };

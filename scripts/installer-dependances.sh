@@ -12,19 +12,24 @@ set -euo pipefail
 
 # make run: compiling, and what the program uses at run time.
 compilation=(g++ cmake make)
-qt=(qt6-base-dev)
+# Qt; qt6-speech-dev's CMake files ask for Qt6QmlIntegration, in qt6-declarative-dev.
+qt=(qt6-base-dev qt6-speech-dev qt6-declarative-dev)
 x11=(libxcb1-dev) # the window manager's hints, on Qt's own X connection
 cups=(libcups2-dev) # whether a print queue took the page
 polices_et_traductions=(
     fonts-liberation fonts-comic-neue # the fonts its pages name
     qt6-translations-l10n             # French standard buttons
+    fonts-sil-andika fonts-opendyslexic # the reading aids' fonts
 )
+# Reading aloud: Qt's speech-dispatcher plugin and espeak-ng's French voice.
+voix=(qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
 # make test, in addition:
 impression=(cups poppler-utils) # a print server of the tests' own, pdftotext
 # A real window driven, its screenshots, under a window manager too.
 fenetre_reelle=(xvfb xdotool x11-utils imagemagick openbox wmctrl)
 banc=(libx11-dev) # the benchmark's watcher (bench_fumee)
+voix_test=(sox)   # the reading-aloud test plays its sound file for as long as it lasts
 paquet=(dpkg-dev lintian debootstrap desktop-file-utils) # the Debian package and its tests
 
 # By hand only:
@@ -34,12 +39,12 @@ but=${1:-test}
 case $but in
 run)
     commande="« make run »"
-    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${polices_et_traductions[@]}")
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${polices_et_traductions[@]}" "${voix[@]}")
     ;;
 test)
     commande="« make test »"
-    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${polices_et_traductions[@]}"
-        "${impression[@]}" "${fenetre_reelle[@]}" "${banc[@]}" "${paquet[@]}")
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${polices_et_traductions[@]}" "${voix[@]}"
+        "${impression[@]}" "${fenetre_reelle[@]}" "${banc[@]}" "${voix_test[@]}" "${paquet[@]}")
     ;;
 fuzz)
     commande="la construction de la cible de fuzzing (fuzz/README.md)"

@@ -30,4 +30,13 @@ QString DialoguesScriptes::choisirFichierPdf(const QString &nomPropose)
     return fichiersPdf.isEmpty() ? QString() : fichiersPdf.takeFirst();
 }
 
+QString DialoguesScriptes::demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
+                                           const AidesDialogue &aides)
+{
+    aidesDesReponses.append(aides);
+    if (aides.lire)
+        aides.lire();
+    return demander(invite, titre, defaut);
+}
+
 } // namespace orvalis

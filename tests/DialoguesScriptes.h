@@ -30,12 +30,16 @@ public:
     QList<Appel> demandes;
     QList<Appel> messages;
     QList<Appel> questions;
+    QList<AidesDialogue> aidesDesReponses; // the aids of each reply dialog shown with them
     QStringList nomsPdfProposes; // one per file dialog shown
 
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
+    // As the real dialog: read aloud as it opens, then answered from the script.
+    QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
+                            const AidesDialogue &aides) override;
 };
 
 } // namespace orvalis

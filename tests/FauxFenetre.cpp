@@ -55,6 +55,14 @@ void FauxFenetre::legende(Controle bouton, const QString &texte) { legendes[bout
 void FauxFenetre::afficherTexte(const QString &texte) { texteBoite = texte; }
 QString FauxFenetre::texteAffiche() const { return texteBoite; }
 void FauxFenetre::activerMenu(ElementMenu element, bool actif) { menus[element] = actif; }
+void FauxFenetre::montrerMenu(ElementMenu element, bool visible) { menusVisibles[element] = visible; }
+void FauxFenetre::aidesDeLecture(const QString &eleve) { aides << eleve; }
+
+QString FauxFenetre::demanderReponse(const QString &invite, const QString &titre, const QString &defaut)
+{
+    ++reponsesDemandees;
+    return demander(invite, titre, defaut);
+}
 void FauxFenetre::titre(const QString &texte) { titreFenetre = texte; }
 QString FauxFenetre::dossierFichiers() const { return dossierDesFichiers; }
 

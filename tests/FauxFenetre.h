@@ -44,6 +44,9 @@ public:
     QHash<Controle, bool> visibles;
     QHash<Controle, QString> legendes;
     QHash<ElementMenu, bool> menus;
+    QHash<ElementMenu, bool> menusVisibles;
+    QStringList aides; // the pupils whose reading aids were applied, "" for none
+    int reponsesDemandees = 0; // how many input dialogs were a question's reply
     QString texteBoite;
     QString titreFenetre;
     QList<Demande> demandes;
@@ -81,6 +84,7 @@ public:
     void afficherTexte(const QString &texte) override;
     QString texteAffiche() const override;
     void activerMenu(ElementMenu element, bool actif) override;
+    void montrerMenu(ElementMenu element, bool visible) override;
     void titre(const QString &texte) override;
     QString dossierFichiers() const override;
     void placerDossierFichiers(const QString &dossier) override;
@@ -92,6 +96,8 @@ public:
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
     void bip() override;
+    void aidesDeLecture(const QString &eleve) override;
+    QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut) override;
     int heureDuJour() const override;
     QDate dateDuJour() const override;
     bool imprimerPage(const Page &page, QString &raison) override;

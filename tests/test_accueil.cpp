@@ -89,6 +89,10 @@ void TestAccueil::droits()
     accueil(etat, fenetre, Reglages{teacherName, u"/ecole/c"_s});
     QCOMPARE(fenetre.menus.value(ElementMenu::save), tuteur);
     QCOMPARE(fenetre.menus.value(ElementMenu::edite), tuteur);
+    // The reading aids' window is the teacher's; a pupil's own aids, after
+    // those of the one before are taken off.
+    QCOMPARE(fenetre.menusVisibles.value(ElementMenu::adaptations), tuteur);
+    QCOMPARE(fenetre.aides, tuteur ? QStringList{QString()} : (QStringList{QString(), nom}));
     if (tuteur) {
         QCOMPARE(fenetre.messages.size(), 1);
         QCOMPARE(fenetre.messages.first().texte,

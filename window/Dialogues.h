@@ -1,11 +1,22 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
+
+#include <functional>
 
 namespace orvalis {
 
 // The modal dialogs of the window, kept apart so that tests can script them.
 // Texts come as the program writes them: lines separated by a lone CR.
+// How the reply dialog shows a question for a pupil with reading aids.
+struct AidesDialogue
+{
+    QFont police;               // of the question, its answers and the reply
+    double interligne = 1.0;    // 1, 1.5 or 2 lines
+    std::function<void()> lire; // reads the question aloud; empty when silent
+};
+
 class Dialogues
 {
 public:
@@ -13,6 +24,14 @@ public:
 
     // Returns the text typed, or "" when cancelled.
     virtual QString demander(const QString &invite, const QString &titre, const QString &defaut) = 0;
+    // The same for a question's reply, with the pupil's reading aids: the
+    // question is read aloud as the dialog opens and at each F5 in it.
+    virtual QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
+                                    const AidesDialogue &aides)
+    {
+        Q_UNUSED(aides)
+        return demander(invite, titre, defaut);
+    }
     virtual void message(const QString &texte, const QString &titre) = 0;
     // Oui returns true, Non false; Enter gives Oui, or Non when `nonParDefaut`.
     virtual bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) = 0;

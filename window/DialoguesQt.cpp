@@ -8,11 +8,14 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -143,8 +146,11 @@ void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
         exacte = true;
     };
     const QFontMetrics mesure(police);
+    // A rich text (lines spaced for a pupil) is measured by its lines.
+    const bool riche = texte.textFormat() == Qt::RichText;
+    const QString lignes = riche ? QTextDocumentFragment::fromHtml(texte.text()).toPlainText() : texte.text();
     int largeurLignes = 0;
-    for (const QString &ligne : texte.text().split(u'\n'))
+    for (const QString &ligne : lignes.split(u'\n'))
         largeurLignes = std::max(largeurLignes, mesure.horizontalAdvance(ligne));
     // The dialog's margins around the text.
     const QMargins bords = dialogue.layout() ? dialogue.layout()->contentsMargins() : QMargins();
@@ -157,9 +163,11 @@ void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
     const int largeurTexte = largeur - marges;
     if (largeurLignes + marges > largeur) {
         // Lines wrap at the dialog's width, anywhere if a word is too long.
-        texte.setTextFormat(Qt::PlainText);
         texte.setWordWrap(true);
-        texte.setText(coupureDesMotsLongs(texte.text(), mesure, largeurTexte - 32));
+        if (!riche) {
+            texte.setTextFormat(Qt::PlainText);
+            texte.setText(coupureDesMotsLongs(texte.text(), mesure, largeurTexte - 32));
+        }
     }
     texte.setFixedWidth(largeurTexte);
     const int hauteurTexte = texte.heightForWidth(largeurTexte) > 0 ? texte.heightForWidth(largeurTexte)
@@ -332,6 +340,57 @@ QString DialoguesQt::choisirFichierPdf(const QString &nomPropose)
     const bool choisi = dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty();
     rendreLeClavier();
     return choisi ? dialogue.selectedFiles().constFirst() : QString();
+}
+
+std::unique_ptr<QInputDialog> DialoguesQt::dialogueReponse(QWidget *parent, const QString &invite,
+                                                          const QString &titre, const QString &defaut,
+                                                          const AidesDialogue &aides)
+{
+    // Built as demander() builds it, in the pupil's font.
+    auto dialogue = std::make_unique<QInputDialog>(parent);
+    sansAgrandir(*dialogue);
+    dialogue->setWindowTitle(titre);
+    const QString lignes = lignesAffichees(invite);
+    dialogue->setLabelText(lignes);
+    dialogue->setTextValue(defaut);
+    dialogue->setInputMode(QInputDialog::TextInput);
+
+    QLabel *etiquette = dialogue->findChild<QLabel *>();
+    if (etiquette) {
+        etiquette->setFont(aides.police);
+        if (aides.interligne != 1.0) {
+            // Only rich text spaces a label's lines.
+            etiquette->setTextFormat(Qt::RichText);
+            etiquette->setText(u"<p style=\"white-space:pre-wrap; line-height:%1%;\">%2</p>"_s
+                                   .arg(qRound(aides.interligne * 100))
+                                   .arg(lignes.toHtmlEscaped().replace(u'\n', u"<br/>"_s)));
+        }
+    }
+    if (auto *champ = dialogue->findChild<QLineEdit *>())
+        champ->setFont(aides.police);
+    if (aides.lire) {
+        auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), dialogue.get());
+        QObject::connect(f5, &QShortcut::activated, dialogue.get(), aides.lire);
+    }
+    // The dialog grows around the larger text, within the screen.
+    dialogue->ensurePolished();
+    dialogue->adjustSize();
+    if (etiquette)
+        dimensionnerDialogue(*dialogue, *etiquette, aides.police);
+    return dialogue;
+}
+
+QString DialoguesQt::demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
+                                     const AidesDialogue &aides)
+{
+    auto dialogue = dialogueReponse(parent(), invite, titre, defaut, aides);
+    // Said while the pupil reads and types: the voice does not wait.
+    if (aides.lire)
+        aides.lire();
+    const bool ok = dialogue->exec() == QDialog::Accepted;
+    const QString texte = dialogue->textValue();
+    rendreLeClavier();
+    return ok ? texte : QString();
 }
 
 } // namespace orvalis

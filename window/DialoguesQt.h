@@ -5,8 +5,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QDialog;
 class QFileDialog;
+class QInputDialog;
 class QLabel;
 
 namespace orvalis {
@@ -34,6 +37,12 @@ public:
     void message(const QString &texte, const QString &titre) override;
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
+    QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
+                            const AidesDialogue &aides) override;
+
+    // The reply dialog with the reading aids, built but not yet shown.
+    static std::unique_ptr<QInputDialog> dialogueReponse(QWidget *parent, const QString &invite, const QString &titre,
+                                                         const QString &defaut, const AidesDialogue &aides);
 
 private:
     QWidget *parent() const;

@@ -1,10 +1,12 @@
 #include "Form1.h"
 
 #include "Accueil.h"
+#include "AidesLecture.h"
 #include "Aide.h"
 #include "DialoguesQt.h"
 #include "IndicationsFenetre.h"
 #include "Edition.h"
+#include "FenetreAdaptations.h"
 #include "EtapeQuestion.h"
 #include "FinQuestionnaire.h"
 #include "IconesPartagees.h"
@@ -18,6 +20,7 @@
 #include "SurfaceImpression.h"
 #include "TitreHorloge.h"
 #include "Twips.h"
+#include "VoixQt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -146,6 +149,7 @@ void Form1::creerControles()
     timer1->setTimerType(Qt::PreciseTimer);
 
     m_controles = {surface, drive1, text1, file1, dir1, fin, question, picture1, picture2, timer1};
+    m_aides = new AidesLecture(*text1, Reglages::fichierParDefaut(), [] { return std::make_unique<VoixQt>(); });
 
     const QList<QWidget *> ordre = {drive1, text1, file1, dir1, fin, question, picture1, picture2};
     for (int n = 1; n < ordre.size(); ++n)
@@ -207,6 +211,8 @@ void Form1::creerMenus()
     m_menus.resolution = element(help, u"resolution"_s, u"&Résolution d'écran"_s, &Form1::resolution_Click);
     m_menus.Manuel = element(help, u"Manuel"_s, u"&Manuel"_s, &Form1::Manuel_Click);
     m_menus.vers = element(help, u"vers"_s, u"A &propos de..."_s, &Form1::vers_Click);
+    m_menus.adaptations = element(help, u"adaptations"_s, u"&Adaptations des élèves..."_s, &Form1::adaptations_Click);
+    m_menus.adaptations->setVisible(false);
 }
 
 void Form1::enchainer()
@@ -257,6 +263,7 @@ QAction *Form1::menu(ElementMenu element) const
     case ElementMenu::resolution: return m.resolution;
     case ElementMenu::Manuel: return m.Manuel;
     case ElementMenu::vers: return m.vers;
+    case ElementMenu::adaptations: return m.adaptations;
     }
     Q_UNREACHABLE();
 }
@@ -297,6 +304,7 @@ void Form1::Aide_Click() { aide(*m_operations); }
 void Form1::resolution_Click() { resolutionEcran(*m_operations); }
 void Form1::Manuel_Click() { manuel(m_etat, *m_operations, m_reglages); }
 void Form1::vers_Click() { aPropos(*m_operations); }
+void Form1::adaptations_Click() { FenetreAdaptations(*m_aides, m_etat.texte, this).exec(); }
 
 void Form1::File1_Click()
 {

@@ -17,6 +17,7 @@ class QTimer;
 
 namespace orvalis {
 
+class AidesLecture;
 class ListeDossiers;
 class ListeFichiers;
 class ListeLecteurs;
@@ -49,6 +50,7 @@ public:
         QAction *open = nullptr, *edite = nullptr, *save = nullptr, *quit = nullptr;
         QAction *imprésultats = nullptr;
         QAction *Aide = nullptr, *resolution = nullptr, *Manuel = nullptr, *vers = nullptr;
+        QAction *adaptations = nullptr; // the teacher's only
     };
 
     // Without dialogs of its own the window uses Qt's.
@@ -67,6 +69,7 @@ public:
     void resolution_Click();
     void Manuel_Click();
     void vers_Click();
+    void adaptations_Click();
     void File1_Click();
     void File1_DblClick();
     void Drive1_Change();
@@ -81,6 +84,7 @@ public:
     Etat &etat() { return m_etat; }
     const Reglages &reglages() const { return m_reglages; }
     OperationsFenetre &operations();
+    AidesLecture &aides() { return *m_aides; }
     const Controles &controles() const { return m_controles; }
     const Menus &menus() const { return m_menus; }
     QWidget *controle(Controle controle) const;
@@ -104,6 +108,7 @@ private:
     Controles m_controles;
     Menus m_menus;
     std::unique_ptr<OperationsQt> m_operations;
+    AidesLecture *m_aides = nullptr;
 };
 
 } // namespace orvalis

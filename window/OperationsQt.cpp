@@ -1,5 +1,6 @@
 #include "OperationsQt.h"
 
+#include "AidesLecture.h"
 #include "Dialogues.h"
 #include "Form1.h"
 #include "ChargeurImpression.h"
@@ -7,6 +8,7 @@
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
 #include "SurfaceImpression.h"
+#include "TexteADire.h"
 
 #include <QAction>
 #include <QApplication>
@@ -129,6 +131,11 @@ void OperationsQt::activerMenu(ElementMenu element, bool actif)
     m_fenetre.menu(element)->setEnabled(actif);
 }
 
+void OperationsQt::montrerMenu(ElementMenu element, bool visible)
+{
+    m_fenetre.menu(element)->setVisible(visible);
+}
+
 void OperationsQt::titre(const QString &texte) { m_fenetre.setWindowTitle(texte); }
 
 QString OperationsQt::dossierFichiers() const { return m_fenetre.controles().File1->dossier(); }
@@ -171,6 +178,18 @@ QString OperationsQt::choisirFichierPdf(const QString &nomPropose)
 }
 
 void OperationsQt::bip() { QApplication::beep(); }
+
+void OperationsQt::aidesDeLecture(const QString &eleve) { m_fenetre.aides().appliquer(eleve); }
+
+QString OperationsQt::demanderReponse(const QString &invite, const QString &titre, const QString &defaut)
+{
+    AidesLecture &aides = m_fenetre.aides();
+    if (aides.adaptation().neutre())
+        return demander(invite, titre, defaut);
+    const Etat &etat = m_fenetre.etat();
+    return m_dialogues.demanderReponse(invite, titreOuApplication(titre), defaut,
+                                       aides.pourDialogue(texteADire(etat, etat.numquestion)));
+}
 
 int OperationsQt::heureDuJour() const
 {

@@ -27,6 +27,7 @@ public:
     void afficherTexte(const QString &texte) override;
     QString texteAffiche() const override;
     void activerMenu(ElementMenu element, bool actif) override;
+    void montrerMenu(ElementMenu element, bool visible) override;
     void titre(const QString &texte) override;
     QString dossierFichiers() const override;
     void placerDossierFichiers(const QString &dossier) override;
@@ -38,6 +39,8 @@ public:
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
     void bip() override;
+    void aidesDeLecture(const QString &eleve) override;
+    QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut) override;
     int heureDuJour() const override;
     QDate dateDuJour() const override;
     bool imprimerPage(const Page &page, QString &raison) override;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Etat.h"
+
+namespace orvalis {
+
+// What is read aloud for question k, on one line: the question, then each
+// proposed answer after its number, as a sentence of its own.
+QString texteADire(const Etat &etat, int k);
+
+// A passage of the text box as it is spoken: on one line, blanks run together.
+QString passageADire(const QString &passage);
+
+} // namespace orvalis

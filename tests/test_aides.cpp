@@ -1,0 +1,435 @@
+#include "AidesLecture.h"
+#include "DialoguesQt.h"
+#include "DialoguesScriptes.h"
+#include "Form1.h"
+#include "MiseEnPageInterligne.h"
+#include "ListeFichiers.h"
+#include "Polices.h"
+
+#include <QAction>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+using namespace Qt::StringLiterals;
+using namespace orvalis;
+
+// Alone or under ctest alike: no screen needed, and the private runtime
+// folder Qt wants.
+static void environnementDuProgramme()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        static QTemporaryDir execution;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
+    }
+}
+Q_CONSTRUCTOR_FUNCTION(environnementDuProgramme)
+
+namespace {
+
+void ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+// A voice that says what it was asked to say, for the road's tests.
+class VoixNotee : public Voix
+{
+public:
+    explicit VoixNotee(QStringList &dits, QString raison = {}) : m_dits(dits), m_raison(std::move(raison)) {}
+    QString indisponible() override { return m_raison; }
+    void dire(const QString &texte) override { m_dits << texte; }
+    void taire() override { m_dits << u"(silence)"_s; }
+
+private:
+    QStringList &m_dits;
+    QString m_raison;
+};
+
+qreal hauteurBloc(const QPlainTextEdit *text1, int numero)
+{
+    const QTextBlock bloc = text1->document()->findBlockByNumber(numero);
+    return text1->document()->documentLayout()->blockBoundingRect(bloc).height();
+}
+
+qreal hauteurLigne(const QPlainTextEdit *text1)
+{
+    const QTextBlock bloc = text1->document()->findBlockByNumber(0);
+    text1->document()->documentLayout()->blockBoundingRect(bloc);
+    return bloc.layout()->lineAt(0).height();
+}
+
+} // namespace
+
+// The pupils' reading aids in the real window, with scripted dialogs and a
+// settings file of the test's own.
+class TestAides : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sansAdaptationRienNeChange();
+    void policeDuTexte_data();
+    void policeDuTexte();
+    void interligneDesLignesLongues();
+    void lElevesuivantRetrouveLaFenetre();
+    void enseignantSansAides();
+    void menuDeLEnseignant_data();
+    void menuDeLEnseignant();
+    void dialogueDansLaPolice();
+    void dialogueGranditAvecLaPolice_data();
+    void dialogueGranditAvecLaPolice();
+    void f5DansLeDialogue();
+    void questionLueAVoixHaute();
+    void f5DansLeTexte_data();
+    void f5DansLeTexte();
+    void sansVoixLeParcoursContinue();
+
+private:
+    Form1 &nouvelle();
+    void signer(const QString &nom);
+    void ouvrirAlpha();
+
+    QTemporaryDir m_c;
+    QString m_ini;
+    Reglages m_reglages;
+    std::unique_ptr<Form1> m_form;
+    DialoguesScriptes *m_dialogues = nullptr;
+    QStringList m_dits;
+};
+
+void TestAides::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    substituerPolices();
+    QVERIFY(m_c.isValid());
+    m_ini = m_c.filePath(u"orvalis.conf"_s);
+    m_reglages = {u"Tuteur"_s, m_c.path()};
+    QVERIFY(QDir().mkpath(m_reglages.dossierQuestionnaires()));
+    ecrire(m_reglages.dossierTextes() + u"/alpha.txt"_s,
+           "Il \xe9tait une fois un loup qui vivait dans la for\xeat.\r\nIl avait faim.\r\nFin.\r\n");
+    ecrire(m_reglages.dossierQuestionnaires() + u"/alpha.qst"_s,
+           "2\r\nQui parle ?\r\n2\r\nLe chat\r\nLe chien\r\n1\r\n"
+           "O\xf9 ?\r\n2\r\nIci\r\nL\xe0\r\n2\r\n");
+    // Written by hand, as a school would.
+    ecrire(m_ini, "[General]\nteacherName=Tuteur\n\n"
+                  "[eleve1]\nnom=L\xC3\xA9" "a\npolice=Andika\ntaille=18\ninterligne=1.5\nespaceMots=4\nlectureVoix=oui\n\n"
+                  "[eleve2]\nnom=Noam\npolice=OpenDyslexic\ntaille=28\ninterligne=2\n\n"
+                  "[eleve3]\nnom=Ana\npolice=Liberation Sans\ntaille=14\n\n"
+                  "[eleve4]\nnom=Tuteur\ntaille=20\n");
+}
+
+void TestAides::init()
+{
+    m_form.reset();
+    m_dits.clear();
+}
+
+void TestAides::cleanup()
+{
+    m_form.reset();
+}
+
+Form1 &TestAides::nouvelle()
+{
+    auto dialogues = std::make_unique<DialoguesScriptes>();
+    m_dialogues = dialogues.get();
+    m_form = std::make_unique<Form1>(m_reglages, std::move(dialogues));
+    m_form->aides().placerFichierIni(m_ini);
+    m_form->aides().placerFabriqueVoix([this] { return std::make_unique<VoixNotee>(m_dits); });
+    return *m_form;
+}
+
+void TestAides::signer(const QString &nom)
+{
+    m_dialogues->reponses << nom;
+    m_form->Form_Load();
+}
+
+void TestAides::ouvrirAlpha()
+{
+    // Shown, so that the text box lays its text out at its own width.
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    ListeFichiers *file1 = m_form->controles().File1;
+    QList<QListWidgetItem *> trouves = file1->findItems(u"alpha.txt"_s, Qt::MatchFixedString);
+    QVERIFY(!trouves.isEmpty());
+    file1->setCurrentItem(trouves.first());
+    m_form->File1_DblClick();
+}
+
+void TestAides::sansAdaptationRienNeChange()
+{
+    Form1 &form = nouvelle();
+    QPlainTextEdit *text1 = form.controles().Text1;
+    QTextDocument *document = text1->document();
+    signer(u"Zoé"_s);
+    ouvrirAlpha();
+    QCOMPARE(text1->font(), QFont(u"Comic Sans MS"_s, 12, QFont::Normal));
+    // The very document and layout of the text box: nothing was put over them.
+    QCOMPARE(text1->document(), document);
+    QVERIFY(!qobject_cast<MiseEnPageInterligne *>(document->documentLayout()));
+    QVERIFY(!text1->findChild<QShortcut *>());
+    m_dialogues->reponses << u"1"_s;
+    form.Question_Click();
+    QVERIFY(m_dialogues->aidesDesReponses.isEmpty());
+    QCOMPARE(m_dialogues->demandes.size(), 2);
+    QVERIFY(m_dits.isEmpty());
+}
+
+void TestAides::policeDuTexte_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<int>("taille");
+    QTest::addColumn<qreal>("espace");
+    QTest::addColumn<qreal>("interligne");
+    QTest::addRow("Andika 18, 1.5 lines, 4 px between words") << u"Léa"_s << u"Andika"_s << 18 << 4.0 << 1.5;
+    QTest::addRow("OpenDyslexic 28, 2 lines") << u"Noam"_s << u"OpenDyslexic"_s << 28 << 0.0 << 2.0;
+    QTest::addRow("Liberation Sans 14") << u"Ana"_s << u"Liberation Sans"_s << 14 << 0.0 << 1.0;
+}
+
+void TestAides::policeDuTexte()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, famille);
+    QFETCH(int, taille);
+    QFETCH(qreal, espace);
+    QFETCH(qreal, interligne);
+
+    nouvelle();
+    signer(nom);
+    ouvrirAlpha();
+    const QPlainTextEdit *text1 = m_form->controles().Text1;
+    QCOMPARE(text1->font().family(), famille);
+    QCOMPARE(QFontInfo(text1->font()).family(), famille); // installed, not a stand-in
+    QCOMPARE(text1->font().pointSize(), taille);
+    QCOMPARE(text1->font().wordSpacing(), espace);
+    QVERIFY(text1->toPlainText().startsWith(u"Il était une fois"_s));
+    // Each one-line paragraph takes `interligne` lines of the font.
+    const qreal ligne = hauteurLigne(text1);
+    QVERIFY(qAbs(ligne - QFontMetricsF(text1->font()).height()) < 1);
+    QCOMPARE(hauteurBloc(text1, 1), ligne * interligne);
+}
+
+void TestAides::interligneDesLignesLongues()
+{
+    nouvelle();
+    signer(u"Noam"_s);
+    ouvrirAlpha();
+    // OpenDyslexic 28 wraps the first paragraph: its lines are two lines apart.
+    const QPlainTextEdit *text1 = m_form->controles().Text1;
+    const QTextBlock premier = text1->document()->firstBlock();
+    const qreal hauteur = hauteurBloc(text1, 0);
+    QTextLayout *layout = premier.layout();
+    QVERIFY(layout->lineCount() > 1);
+    const qreal ligne = layout->lineAt(0).height();
+    for (int n = 1; n < layout->lineCount(); ++n)
+        QCOMPARE(layout->lineAt(n).y(), n * 2 * ligne);
+    QCOMPARE(hauteur, layout->lineCount() * 2 * ligne);
+}
+
+void TestAides::lElevesuivantRetrouveLaFenetre()
+{
+    nouvelle();
+    signer(u"Noam"_s);
+    ouvrirAlpha();
+    signer(u"Zoé"_s); // "&Ouvrir" for a pupil with no aids
+    ouvrirAlpha();
+    const QPlainTextEdit *text1 = m_form->controles().Text1;
+    QCOMPARE(text1->font(), QFont(u"Comic Sans MS"_s, 12, QFont::Normal));
+    QCOMPARE(hauteurBloc(text1, 1), hauteurLigne(text1));
+}
+
+void TestAides::enseignantSansAides()
+{
+    // The teacher's own name in a pupil's section gives the teacher no aids.
+    nouvelle();
+    signer(u"Tuteur"_s);
+    QCOMPARE(m_form->controles().Text1->font().pointSize(), 12);
+}
+
+void TestAides::menuDeLEnseignant_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("present");
+    QTest::addRow("teacher") << u"Tuteur"_s << true;
+    QTest::addRow("pupil with aids") << u"Léa"_s << false;
+    QTest::addRow("pupil without") << u"Zoé"_s << false;
+    QTest::addRow("teacher name in another case") << u"tuteur"_s << false;
+}
+
+void TestAides::menuDeLEnseignant()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, present);
+    Form1 &form = nouvelle();
+    signer(nom);
+    QMenu *aide = form.menuBar()->findChild<QMenu *>(u"help"_s);
+    QVERIFY(aide);
+    QStringList visibles;
+    for (QAction *a : aide->actions())
+        if (a->isVisible())
+            visibles << a->text();
+    QStringList attendus{u"&Aide"_s, u"&Résolution d'écran"_s, u"&Manuel"_s, u"A &propos de..."_s};
+    if (present)
+        attendus << u"&Adaptations des élèves..."_s;
+    QCOMPARE(visibles, attendus);
+    if (present)
+        QVERIFY(form.menus().adaptations->isEnabled());
+}
+
+void TestAides::dialogueDansLaPolice()
+{
+    Form1 &form = nouvelle();
+    signer(u"Léa"_s);
+    ouvrirAlpha();
+    m_dialogues->reponses << u"1"_s;
+    form.Question_Click();
+    QCOMPARE(m_dialogues->aidesDesReponses.size(), 1);
+    const AidesDialogue &aides = m_dialogues->aidesDesReponses.first();
+    QCOMPARE(aides.police.family(), u"Andika"_s);
+    QCOMPARE(aides.police.pointSize(), 18);
+    QCOMPARE(aides.police.wordSpacing(), 4.0);
+    QCOMPARE(aides.interligne, 1.5);
+    // Prompt and title as for every pupil.
+    QCOMPARE(m_dialogues->demandes.last().texte, u"Qui parle ?\r 1- Le chat\r 2- Le chien\r"_s);
+}
+
+void TestAides::dialogueGranditAvecLaPolice_data()
+{
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<int>("taille");
+    QTest::addColumn<double>("interligne");
+    QTest::addRow("Andika 18") << u"Andika"_s << 18 << 1.0;
+    QTest::addRow("OpenDyslexic 28") << u"OpenDyslexic"_s << 28 << 1.0;
+    QTest::addRow("Liberation Sans 20, 2 lines") << u"Liberation Sans"_s << 20 << 2.0;
+}
+
+void TestAides::dialogueGranditAvecLaPolice()
+{
+    QFETCH(QString, famille);
+    QFETCH(int, taille);
+    QFETCH(double, interligne);
+    const QString invite = u"Que fait le loup quand il a faim ?\r 1- Il dort\r 2- Il chasse dans la forêt\r 3- Il chante\r"_s;
+    const QStringList lignes = lignesAffichees(invite).split(u'\n');
+
+    QFont police(famille, taille, QFont::Normal);
+    auto dialogue = DialoguesQt::dialogueReponse(nullptr, invite, u"Question n° 1 de 2"_s, u"0"_s,
+                                                 {police, interligne, {}});
+    dialogue->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialogue.get()));
+    QLabel *etiquette = dialogue->findChild<QLabel *>();
+    QVERIFY(etiquette);
+    QCOMPARE(etiquette->font().family(), famille);
+    QCOMPARE(etiquette->font().pointSize(), taille);
+    QCOMPARE(dialogue->findChild<QLineEdit *>()->font().pointSize(), taille);
+    QCOMPARE(dialogue->findChild<QLineEdit *>()->text(), u"0"_s);
+
+    // The whole question fits: as wide as its widest line, as tall as its lines.
+    const QFontMetrics mesure(etiquette->font());
+    int large = 0;
+    for (const QString &ligne : lignes)
+        large = std::max(large, mesure.horizontalAdvance(ligne));
+    const int haut = int(mesure.height() * interligne * (lignes.size() - 1));
+    QVERIFY2(etiquette->width() >= large, qPrintable(u"%1 < %2"_s.arg(etiquette->width()).arg(large)));
+    QVERIFY2(etiquette->height() >= haut, qPrintable(u"%1 < %2"_s.arg(etiquette->height()).arg(haut)));
+    QVERIFY(dialogue->width() > large);
+    QVERIFY(dialogue->height() > haut);
+    QVERIFY(etiquette->geometry().bottom() < dialogue->findChild<QLineEdit *>()->geometry().top());
+}
+
+void TestAides::f5DansLeDialogue()
+{
+    int lectures = 0;
+    auto dialogue = DialoguesQt::dialogueReponse(nullptr, u"Qui parle ?\r 1- Le chat\r"_s, u"Question n° 1 de 2"_s,
+                                                 u"0"_s, {QFont(u"Andika"_s, 18), 1.0, [&lectures] { ++lectures; }});
+    dialogue->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialogue.get()));
+    QLineEdit *champ = dialogue->findChild<QLineEdit *>();
+    QTest::keyClick(champ, Qt::Key_F5);
+    QTest::keyClick(champ, Qt::Key_F5);
+    QCOMPARE(lectures, 2);
+    QCOMPARE(champ->text(), u"0"_s); // F5 types nothing
+    // Without the voice, F5 does nothing.
+    auto muet = DialoguesQt::dialogueReponse(nullptr, u"Qui parle ?\r"_s, u"Q"_s, u"0"_s, {QFont(u"Andika"_s, 18), 1.0, {}});
+    QVERIFY(!muet->findChild<QShortcut *>());
+}
+
+void TestAides::questionLueAVoixHaute()
+{
+    Form1 &form = nouvelle();
+    signer(u"Léa"_s);
+    ouvrirAlpha();
+    m_dialogues->reponses << u"1"_s << u"2"_s;
+    form.Question_Click();
+    form.Question_Click();
+    QCOMPARE(m_dits, (QStringList{u"Qui parle ? Réponse 1 : Le chat. Réponse 2 : Le chien."_s,
+                                  u"Où ? Réponse 1 : Ici. Réponse 2 : Là."_s}));
+}
+
+void TestAides::f5DansLeTexte_data()
+{
+    QTest::addColumn<int>("debut");
+    QTest::addColumn<int>("fin");
+    QTest::addColumn<QString>("dit");
+    QTest::addRow("a selection") << 3 << 20 << u"était une fois un"_s;
+    QTest::addRow("across two lines") << 45 << 60 << u"forêt. Il avait"_s;
+    QTest::addRow("nothing selected: the whole text")
+        << 5 << 5 << u"Il était une fois un loup qui vivait dans la forêt. Il avait faim. Fin."_s;
+}
+
+void TestAides::f5DansLeTexte()
+{
+    QFETCH(int, debut);
+    QFETCH(int, fin);
+    QFETCH(QString, dit);
+    nouvelle();
+    signer(u"Léa"_s);
+    ouvrirAlpha();
+    QPlainTextEdit *text1 = m_form->controles().Text1;
+    QTextCursor curseur(text1->document());
+    curseur.setPosition(debut);
+    curseur.setPosition(fin, QTextCursor::KeepAnchor);
+    text1->setTextCursor(curseur);
+    text1->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::keyClick(text1, Qt::Key_F5);
+    QCOMPARE(m_dits, QStringList{dit});
+}
+
+void TestAides::sansVoixLeParcoursContinue()
+{
+    Form1 &form = nouvelle();
+    form.aides().placerFabriqueVoix(
+        [this] { return std::make_unique<VoixNotee>(m_dits, u"aucune voix française n'est installée"_s); });
+    signer(u"Léa"_s);
+    ouvrirAlpha();
+    m_dialogues->reponses << u"1"_s << u"2"_s;
+    form.Question_Click();
+    form.Question_Click();
+    QVERIFY(m_dits.isEmpty());
+    QVERIFY(m_dialogues->messages.isEmpty()); // no box for the pupil
+    QCOMPARE(form.etat().suivi + form.etat().verdict, u"VV"_s);
+    QVERIFY(form.controles().fin->isVisibleTo(&form));
+}
+
+QTEST_MAIN(TestAides)
+#include "test_aides.moc"

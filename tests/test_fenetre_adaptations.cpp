@@ -1,0 +1,307 @@
+#include "AidesLecture.h"
+#include "FenetreAdaptations.h"
+#include "MiseEnPageInterligne.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace orvalis;
+
+// Alone or under ctest alike: no screen needed, and the private runtime
+// folder Qt wants.
+static void environnementDuProgramme()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        static QTemporaryDir execution;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
+    }
+}
+Q_CONSTRUCTOR_FUNCTION(environnementDuProgramme)
+
+namespace {
+
+QByteArray lireOctets(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(illisible)");
+}
+
+void ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+class VoixNotee : public Voix
+{
+public:
+    VoixNotee(QStringList &dits, QString raison) : m_dits(dits), m_raison(std::move(raison)) {}
+    QString indisponible() override { return m_raison; }
+    void dire(const QString &texte) override { m_dits << texte; }
+    void taire() override {}
+
+private:
+    QStringList &m_dits;
+    QString m_raison;
+};
+
+const QByteArray aLaMain = "; les adaptations de la classe\n[General]\nteacherName=Tuteur\n\n"
+                           "[eleve1]\nnom=L\xC3\xA9" "a\npolice=Andika\ntaille=18\ninterligne=1.5\nespaceMots=4\nlectureVoix=oui\n"
+                           "[eleve2]\nnom=Noam\npolice=OpenDyslexic\n";
+
+QByteArray section(int n, const QByteArray &nom, const QByteArray &police, int taille, const QByteArray &interligne,
+                   int espace, bool voix)
+{
+    return "\n[eleve" + QByteArray::number(n) + "]\nnom=" + nom + "\npolice=" + police + "\ntaille="
+        + QByteArray::number(taille) + "\ninterligne=" + interligne + "\nespaceMots=" + QByteArray::number(espace)
+        + "\nlectureVoix=" + (voix ? "oui" : "non") + "\n";
+}
+
+const QByteArray neutre = "[adaptations]\npolice=Comic Sans MS\ntaille=12\ninterligne=1\nespaceMots=0\nlectureVoix=non\n";
+
+} // namespace
+
+// The teacher's window of the reading aids, through its own widgets.
+class TestFenetreAdaptations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void listeDuFichierEcritALaMain();
+    void ajouter();
+    void modifier();
+    void modifierLesAutresEleves();
+    void retirer();
+    void apercu();
+    void ecouter_data();
+    void ecouter();
+    void enregistrementImpossible();
+
+private:
+    FenetreAdaptations &ouvrir(const QString &raisonSansVoix = {});
+    template<typename W>
+    W *widget(const QString &nom)
+    {
+        W *w = m_fenetre->findChild<W *>(nom);
+        if (!w)
+            qFatal("no widget %s", qPrintable(nom));
+        return w;
+    }
+    void cliquer(const QString &bouton) { QTest::mouseClick(widget<QPushButton>(bouton), Qt::LeftButton); }
+    QStringList liste();
+
+    QTemporaryDir m_dossier;
+    QString m_ini;
+    std::unique_ptr<QPlainTextEdit> m_text1;
+    std::unique_ptr<AidesLecture> m_aides;
+    std::unique_ptr<FenetreAdaptations> m_fenetre;
+    QStringList m_dits;
+};
+
+void TestFenetreAdaptations::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dossier.isValid());
+    m_ini = m_dossier.filePath(u"orvalis.conf"_s);
+}
+
+void TestFenetreAdaptations::init()
+{
+    ecrire(m_ini, aLaMain);
+    m_dits.clear();
+}
+
+void TestFenetreAdaptations::cleanup()
+{
+    m_fenetre.reset();
+    m_aides.reset();
+    m_text1.reset();
+}
+
+FenetreAdaptations &TestFenetreAdaptations::ouvrir(const QString &raisonSansVoix)
+{
+    m_text1 = std::make_unique<QPlainTextEdit>();
+    m_aides = std::make_unique<AidesLecture>(*m_text1, m_ini, [this, raisonSansVoix] {
+        return std::make_unique<VoixNotee>(m_dits, raisonSansVoix);
+    });
+    m_aides->setParent(nullptr);
+    m_fenetre = std::make_unique<FenetreAdaptations>(*m_aides, u"Le loup vit dans la forêt.\nIl a faim."_s);
+    m_fenetre->show();
+    return *m_fenetre;
+}
+
+QStringList TestFenetreAdaptations::liste()
+{
+    QStringList noms;
+    auto *eleves = widget<QListWidget>(u"eleves"_s);
+    for (int i = 0; i < eleves->count(); ++i)
+        noms << eleves->item(i)->text();
+    return noms;
+}
+
+void TestFenetreAdaptations::listeDuFichierEcritALaMain()
+{
+    ouvrir();
+    QCOMPARE(liste(), (QStringList{u"(tous les autres élèves)"_s, u"Léa"_s, u"Noam"_s}));
+    QVERIFY(!widget<QPushButton>(u"retirer"_s)->isEnabled()); // the default stays
+    widget<QListWidget>(u"eleves"_s)->setCurrentRow(1);
+    QCOMPARE(widget<QLineEdit>(u"nom"_s)->text(), u"Léa"_s);
+    QCOMPARE(widget<QComboBox>(u"police"_s)->currentText(), u"Andika"_s);
+    QCOMPARE(widget<QSpinBox>(u"taille"_s)->value(), 18);
+    QCOMPARE(widget<QComboBox>(u"interligne"_s)->currentText(), u"1,5"_s);
+    QCOMPARE(widget<QSpinBox>(u"espaceMots"_s)->value(), 4);
+    QVERIFY(widget<QCheckBox>(u"lectureVoix"_s)->isChecked());
+    QVERIFY(widget<QPushButton>(u"retirer"_s)->isEnabled());
+    widget<QListWidget>(u"eleves"_s)->setCurrentRow(2);
+    QCOMPARE(widget<QComboBox>(u"police"_s)->currentText(), u"OpenDyslexic"_s);
+    QCOMPARE(widget<QSpinBox>(u"taille"_s)->value(), 12);
+    QVERIFY(!widget<QCheckBox>(u"lectureVoix"_s)->isChecked());
+}
+
+void TestFenetreAdaptations::ajouter()
+{
+    ouvrir();
+    widget<QLineEdit>(u"nom"_s)->setText(u"Martin, Zoé"_s);
+    widget<QComboBox>(u"police"_s)->setCurrentIndex(3);
+    widget<QSpinBox>(u"taille"_s)->setValue(22);
+    widget<QComboBox>(u"interligne"_s)->setCurrentIndex(2);
+    QTest::mouseClick(widget<QCheckBox>(u"lectureVoix"_s), Qt::LeftButton);
+    cliquer(u"ajouter"_s);
+    QCOMPARE(lireOctets(m_ini),
+             "; les adaptations de la classe\n[General]\nteacherName=Tuteur\n\n" + neutre
+                 + section(1, "L\xC3\xA9" "a", "Andika", 18, "1.5", 4, true) + section(2, "Noam", "OpenDyslexic", 12, "1", 0, false)
+                 + section(3, "\"Martin, Zo\xC3\xA9\"", "Liberation Sans", 22, "2", 0, true));
+    QCOMPARE(liste().last(), u"Martin, Zoé"_s);
+    QCOMPARE(widget<QListWidget>(u"eleves"_s)->currentRow(), 3);
+    QCOMPARE(widget<QLabel>(u"message"_s)->text(), u"Adaptations de « Martin, Zoé » enregistrées."_s);
+    // What the next pupil of that name gets.
+    QCOMPARE(Adaptations::lire(m_ini).pour(u"Martin, Zoé"_s).taille, 22);
+
+    widget<QLineEdit>(u"nom"_s)->clear();
+    cliquer(u"ajouter"_s);
+    QCOMPARE(widget<QLabel>(u"message"_s)->text(), u"Tapez d'abord le nom de l'élève, tel qu'il le tape pour entrer."_s);
+    QCOMPARE(liste().size(), 4);
+}
+
+void TestFenetreAdaptations::modifier()
+{
+    ouvrir();
+    widget<QListWidget>(u"eleves"_s)->setCurrentRow(1);
+    widget<QSpinBox>(u"taille"_s)->setValue(24);
+    widget<QLineEdit>(u"nom"_s)->setText(u"Léa B."_s);
+    cliquer(u"modifier"_s);
+    QCOMPARE(lireOctets(m_ini),
+             "; les adaptations de la classe\n[General]\nteacherName=Tuteur\n\n" + neutre
+                 + section(1, "L\xC3\xA9" "a B.", "Andika", 24, "1.5", 4, true)
+                 + section(2, "Noam", "OpenDyslexic", 12, "1", 0, false));
+    QCOMPARE(liste(), (QStringList{u"(tous les autres élèves)"_s, u"Léa B."_s, u"Noam"_s}));
+
+    // A name another pupil already has is refused, and nothing is written.
+    widget<QLineEdit>(u"nom"_s)->setText(u"Noam"_s);
+    const QByteArray avant = lireOctets(m_ini);
+    cliquer(u"modifier"_s);
+    QCOMPARE(widget<QLabel>(u"message"_s)->text(), u"« Noam » a déjà ses adaptations dans la liste."_s);
+    QCOMPARE(lireOctets(m_ini), avant);
+}
+
+void TestFenetreAdaptations::modifierLesAutresEleves()
+{
+    ouvrir();
+    widget<QSpinBox>(u"taille"_s)->setValue(14);
+    cliquer(u"modifier"_s);
+    const Adaptations relues = Adaptations::lire(m_ini);
+    QCOMPARE(relues.pour(u"Quelqu'un"_s).taille, 14);
+    QCOMPARE(relues.pour(u"Léa"_s).taille, 18);
+    QVERIFY(lireOctets(m_ini).contains("[adaptations]\npolice=Comic Sans MS\ntaille=14\n"));
+}
+
+void TestFenetreAdaptations::retirer()
+{
+    ouvrir();
+    widget<QListWidget>(u"eleves"_s)->setCurrentRow(1);
+    cliquer(u"retirer"_s);
+    QCOMPARE(lireOctets(m_ini), "; les adaptations de la classe\n[General]\nteacherName=Tuteur\n\n" + neutre
+                                    + section(1, "Noam", "OpenDyslexic", 12, "1", 0, false));
+    QCOMPARE(liste(), (QStringList{u"(tous les autres élèves)"_s, u"Noam"_s}));
+    QCOMPARE(widget<QLabel>(u"message"_s)->text(), u"« Léa » n'a plus d'adaptations."_s);
+    QCOMPARE(Adaptations::lire(m_ini).pour(u"Léa"_s), Adaptation{});
+}
+
+void TestFenetreAdaptations::apercu()
+{
+    ouvrir();
+    auto *apercu = widget<QPlainTextEdit>(u"apercu"_s);
+    QCOMPARE(apercu->toPlainText(), u"Le loup vit dans la forêt. Il a faim."_s);
+    QCOMPARE(apercu->font().family(), u"Comic Sans MS"_s);
+    widget<QListWidget>(u"eleves"_s)->setCurrentRow(1);
+    QCOMPARE(apercu->font().family(), u"Andika"_s);
+    QCOMPARE(apercu->font().pointSize(), 18);
+    QCOMPARE(apercu->font().wordSpacing(), 4.0);
+    auto *miseEnPage = qobject_cast<MiseEnPageInterligne *>(apercu->document()->documentLayout());
+    QVERIFY(miseEnPage);
+    QCOMPARE(miseEnPage->interligne(), 1.5);
+    // Changed in the form before it is saved.
+    widget<QComboBox>(u"interligne"_s)->setCurrentIndex(2);
+    widget<QSpinBox>(u"taille"_s)->setValue(26);
+    QCOMPARE(miseEnPage->interligne(), 2.0);
+    QCOMPARE(apercu->font().pointSize(), 26);
+    QCOMPARE(FenetreAdaptations::extrait(QString(400, u'a')), QString(300, u'a') + u" ..."_s);
+    QCOMPARE(FenetreAdaptations::extrait(u"un deux "_s.repeated(50)).right(4), u" ..."_s);
+}
+
+void TestFenetreAdaptations::ecouter_data()
+{
+    QTest::addColumn<QString>("raison");
+    QTest::addRow("voice available") << QString();
+    QTest::addRow("no French voice") << u"La lecture à voix haute n'est pas possible sur cet ordinateur : "
+                                        "speech-dispatcher n'a aucune voix française."_s;
+}
+
+void TestFenetreAdaptations::ecouter()
+{
+    QFETCH(QString, raison);
+    ouvrir(raison);
+    cliquer(u"ecouter"_s);
+    if (raison.isEmpty()) {
+        QCOMPARE(m_dits, QStringList{u"Le loup vit dans la forêt. Il a faim."_s});
+        QCOMPARE(widget<QLabel>(u"etatVoix"_s)->text(), u"La lecture à voix haute est possible sur cet ordinateur."_s);
+    } else {
+        QVERIFY(m_dits.isEmpty());
+        QCOMPARE(widget<QLabel>(u"etatVoix"_s)->text(), raison);
+        QCOMPARE(widget<QLabel>(u"message"_s)->text(), raison);
+    }
+}
+
+void TestFenetreAdaptations::enregistrementImpossible()
+{
+    ouvrir();
+    QFile::remove(m_ini);
+    QVERIFY(QDir().mkpath(m_ini)); // a folder in the file's place
+    widget<QLineEdit>(u"nom"_s)->setText(u"Ana"_s);
+    cliquer(u"ajouter"_s);
+    const QString message = widget<QLabel>(u"message"_s)->text();
+    QVERIFY2(message.startsWith(u"Le fichier de réglages "_s) && message.contains(m_ini), qPrintable(message));
+    QCOMPARE(liste().size(), 3); // nothing added that is not saved
+    QVERIFY(QDir(m_ini).removeRecursively());
+}
+
+QTEST_MAIN(TestFenetreAdaptations)
+#include "test_fenetre_adaptations.moc"

@@ -1,0 +1,260 @@
+#include "AidesLecture.h"
+#include "DialoguesScriptes.h"
+#include "Form1.h"
+#include "ListeFichiers.h"
+#include "Polices.h"
+#include "VoixQt.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextToSpeech>
+
+using namespace Qt::StringLiterals;
+using namespace orvalis;
+
+// Alone or under ctest alike: no screen needed, and the private runtime
+// folder Qt wants.
+static void environnementDuProgramme()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        static QTemporaryDir execution;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
+    }
+}
+Q_CONSTRUCTOR_FUNCTION(environnementDuProgramme)
+
+namespace {
+
+void ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+QString lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+// Reading aloud with the real engine: a speech-dispatcher of the test's own,
+// on a private socket and configuration, whose output module hands each text
+// to espeak-ng's French voice and writes the sound to a file, noting the text
+// it was given. The file then takes as long to "play" as the sound lasts, so
+// that one question can still be speaking when the next comes.
+class TestVoix : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void questionEtReponsesDites();
+    void uneNouvelleQuestionArreteLaPrecedente();
+    void f5SurUneSelection();
+    void voixIndisponible_data();
+    void voixIndisponible();
+
+private:
+    void signerEtOuvrir(const QString &nom);
+    QString dits() const { return lire(m_dossier.filePath(u"dits.txt"_s)); }
+
+    QTemporaryDir m_dossier;
+    QProcess m_serveur;
+    QString m_ini;
+    Reglages m_reglages;
+    std::unique_ptr<Form1> m_form;
+    DialoguesScriptes *m_dialogues = nullptr;
+    QList<QTextToSpeech::State> m_etats;
+};
+
+void TestVoix::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    substituerPolices();
+    QVERIFY(m_dossier.isValid());
+    const QString serveur = QStandardPaths::findExecutable(u"speech-dispatcher"_s);
+    const QString modules = u"/usr/lib/speech-dispatcher-modules"_s;
+    if (serveur.isEmpty() || QStandardPaths::findExecutable(u"espeak-ng"_s).isEmpty()
+        || QStandardPaths::findExecutable(u"soxi"_s).isEmpty() || !QFile::exists(modules + u"/sd_generic"_s))
+        QSKIP("speech-dispatcher, espeak-ng ou sox manque (scripts/installer-dependances.sh)");
+
+    const QByteArray d = m_dossier.path().toUtf8();
+    QVERIFY(QDir().mkpath(m_dossier.filePath(u"conf/modules"_s)));
+    ecrire(m_dossier.filePath(u"conf/speechd.conf"_s),
+           "LogLevel 3\nLogDir \"" + d + "/journal\"\n"
+           // The module plays nothing itself, yet the server opens an output:
+           // libao's null driver, chosen in the server's own home below.
+           "AudioOutputMethod \"libao\"\n"
+           "AddModule \"fichier\" \"sd_generic\" \"fichier.conf\"\n"
+           "DefaultModule fichier\nDefaultLanguage \"fr\"\n");
+    ecrire(m_dossier.filePath(u"conf/modules/fichier.conf"_s),
+           "GenericExecuteSynth \"printf 'dit: %s\\\\n' \\'$DATA\\' >> " + d + "/dits.txt; "
+           "printf %s \\'$DATA\\' | espeak-ng -v $VOICE -s $RATE --stdin -w " + d + "/voix.wav"
+           " && sleep $(soxi -D " + d + "/voix.wav) && printf 'fini\\\\n' >> " + d + "/dits.txt\"\n"
+           "GenericCmdDependency \"espeak-ng\"\n"
+           // Each message whole, not cut into sentences.
+           "GenericMaxChunkLength 100000\n"
+           "GenericDelimiters \"~\"\n"
+           "GenericLanguage \"fr\" \"fr\" \"utf-8\"\n"
+           "AddVoice \"fr\" \"MALE1\" \"fr\"\n");
+    const QString socket = m_dossier.filePath(u"speechd.sock"_s);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"XDG_CONFIG_HOME"_s, m_dossier.filePath(u"conf-utilisateur"_s));
+    env.insert(u"XDG_RUNTIME_DIR"_s, m_dossier.path());
+    env.insert(u"HOME"_s, m_dossier.path());
+    ecrire(m_dossier.filePath(u".libao"_s), "default_driver=null\n");
+    m_serveur.setProcessEnvironment(env);
+    m_serveur.setProcessChannelMode(QProcess::MergedChannels);
+    // It ends by itself 10 s after its last client, should the test die first.
+    m_serveur.start(serveur, {u"-s"_s, u"-t"_s, u"10"_s, u"-C"_s, m_dossier.filePath(u"conf"_s), u"-S"_s, socket,
+                              u"-m"_s, modules, u"-P"_s, m_dossier.filePath(u"speechd.pid"_s), u"-L"_s,
+                              m_dossier.filePath(u"journal"_s)});
+    QVERIFY(m_serveur.waitForStarted());
+    QVERIFY(QDir().mkpath(m_dossier.filePath(u"journal"_s)));
+    QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(socket), m_serveur.readAll().constData(), 10000);
+    // The Qt plugin's client finds the server here rather than at the session's socket.
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + socket.toUtf8());
+
+    m_ini = m_dossier.filePath(u"orvalis.conf"_s);
+    ecrire(m_ini, "[eleve1]\nnom=L\xC3\xA9" "a\nlectureVoix=oui\n");
+    m_reglages = {u"Tuteur"_s, m_dossier.filePath(u"c"_s)};
+    QVERIFY(QDir().mkpath(m_reglages.dossierQuestionnaires()));
+    ecrire(m_reglages.dossierTextes() + u"/loup.txt"_s,
+           "Le loup vit dans la for\xeat.\r\nIl a faim.\r\n");
+    ecrire(m_reglages.dossierQuestionnaires() + u"/loup.qst"_s,
+           "2\r\nO\xf9 vit le loup, dans la for\xeat ou dans la mer ? Il faut bien r\xe9" "fl\xe9" "chir avant de r\xe9pondre.\r\n"
+           "3\r\nDans la for\xeat\r\nDans la mer\r\nDans le ciel\r\n1\r\n"
+           "Que mange-t-il ?\r\n2\r\nDe l'herbe\r\nDe la viande\r\n2\r\n");
+}
+
+void TestVoix::cleanupTestCase()
+{
+    m_form.reset();
+    if (m_serveur.state() != QProcess::NotRunning) {
+        m_serveur.terminate();
+        if (!m_serveur.waitForFinished(5000)) {
+            m_serveur.kill();
+            m_serveur.waitForFinished();
+        }
+    }
+}
+
+void TestVoix::init()
+{
+    QFile::remove(m_dossier.filePath(u"dits.txt"_s));
+    m_etats.clear();
+    auto dialogues = std::make_unique<DialoguesScriptes>();
+    m_dialogues = dialogues.get();
+    m_form = std::make_unique<Form1>(m_reglages, std::move(dialogues));
+    m_form->aides().placerFichierIni(m_ini);
+    // The sound goes to a file here: no sound card is needed.
+    m_form->aides().placerFabriqueVoix([] { return std::make_unique<VoixQt>(QString(), [] { return true; }); });
+}
+
+void TestVoix::cleanup()
+{
+    m_form.reset();
+}
+
+void TestVoix::signerEtOuvrir(const QString &nom)
+{
+    m_dialogues->reponses << nom;
+    m_form->Form_Load();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    ListeFichiers *file1 = m_form->controles().File1;
+    const auto trouves = file1->findItems(u"loup.txt"_s, Qt::MatchFixedString);
+    QVERIFY(!trouves.isEmpty());
+    file1->setCurrentItem(trouves.first());
+    m_form->File1_DblClick();
+
+    AidesLecture &aides = m_form->aides();
+    QCOMPARE(aides.voix().indisponible(), QString());
+    auto *voix = dynamic_cast<VoixQt *>(&aides.voix());
+    QVERIFY(voix && voix->moteur());
+    QCOMPARE(voix->moteur()->locale().language(), QLocale::French);
+    connect(voix->moteur(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State e) { m_etats << e; });
+}
+
+void TestVoix::questionEtReponsesDites()
+{
+    signerEtOuvrir(u"Léa"_s);
+    m_dialogues->reponses << u"1"_s;
+    m_form->Question_Click();
+    const QString attendu = u"dit: Où vit le loup, dans la forêt ou dans la mer ? Il faut bien réfléchir avant de répondre. "
+                            "Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer. Réponse 3 : Dans le ciel.\nfini\n"_s;
+    QTRY_COMPARE_WITH_TIMEOUT(dits(), attendu, 30000);
+    QTRY_COMPARE(m_etats, (QList{QTextToSpeech::Speaking, QTextToSpeech::Ready}));
+    QVERIFY(QFileInfo(m_dossier.filePath(u"voix.wav"_s)).size() > 10000); // espeak-ng spoke
+}
+
+void TestVoix::uneNouvelleQuestionArreteLaPrecedente()
+{
+    signerEtOuvrir(u"Léa"_s);
+    m_dialogues->reponses << u"1"_s << u"2"_s;
+    m_form->Question_Click();
+    auto *moteur = dynamic_cast<VoixQt &>(m_form->aides().voix()).moteur();
+    QVERIFY(moteur);
+    QTRY_COMPARE_WITH_TIMEOUT(moteur->state(), QTextToSpeech::Speaking, 10000);
+    // The engine has the first question and is saying it.
+    QTRY_VERIFY_WITH_TIMEOUT(dits().endsWith(u"Réponse 3 : Dans le ciel.\n"_s), 10000);
+    m_form->Question_Click(); // while the first is still being said
+    QTRY_COMPARE_WITH_TIMEOUT(dits(),
+                              u"dit: Où vit le loup, dans la forêt ou dans la mer ? Il faut bien réfléchir avant de répondre. "
+                              "Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer. Réponse 3 : Dans le ciel.\n"
+                              "dit: Que mange-t-il ? Réponse 1 : De l'herbe. Réponse 2 : De la viande.\nfini\n"_s,
+                              30000);
+    QTRY_COMPARE(m_etats, (QList{QTextToSpeech::Speaking, QTextToSpeech::Ready, QTextToSpeech::Speaking,
+                                 QTextToSpeech::Ready}));
+}
+
+void TestVoix::f5SurUneSelection()
+{
+    signerEtOuvrir(u"Léa"_s);
+    QPlainTextEdit *text1 = m_form->controles().Text1;
+    QTextCursor curseur(text1->document());
+    curseur.setPosition(3);
+    curseur.setPosition(25, QTextCursor::KeepAnchor);
+    text1->setTextCursor(curseur);
+    text1->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::keyClick(text1, Qt::Key_F5);
+    QTRY_COMPARE_WITH_TIMEOUT(dits(), u"dit: loup vit dans la forêt\nfini\n"_s, 30000);
+}
+
+void TestVoix::voixIndisponible_data()
+{
+    QTest::addColumn<QString>("moteur");
+    QTest::addColumn<bool>("son");
+    QTest::addColumn<QString>("raison");
+    QTest::addRow("no engine plugin") << u"moteur-absent"_s << true << u"qt6-speech-speechd-plugin"_s;
+    QTest::addRow("no sound output") << QString() << false << u"aucune sortie son"_s;
+}
+
+void TestVoix::voixIndisponible()
+{
+    QFETCH(QString, moteur);
+    QFETCH(bool, son);
+    QFETCH(QString, raison);
+    VoixQt voix(moteur, [son] { return son; });
+    QVERIFY2(voix.indisponible().contains(raison), qPrintable(voix.indisponible()));
+    QVERIFY(voix.indisponible().startsWith(u"La lecture à voix haute n'est pas possible"_s));
+    voix.dire(u"rien"_s); // silently nothing
+    QVERIFY(!voix.moteur());
+}
+
+QTEST_MAIN(TestVoix)
+#include "test_voix.moc"

@@ -1,0 +1,283 @@
+#include "FenetreAdaptations.h"
+
+#include "AidesLecture.h"
+#include "MiseEnPageInterligne.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+
+namespace {
+
+const QString autresEleves = u"(tous les autres élèves)"_s;
+
+template<typename W>
+W *nomme(W *widget, const QString &nom)
+{
+    widget->setObjectName(nom);
+    return widget;
+}
+
+QString legendePolice(Police police)
+{
+    return police == Police::Fenetre ? nomPolice(police) + u" (celle de la fenêtre)"_s : nomPolice(police);
+}
+
+} // namespace
+
+QString FenetreAdaptations::extrait(const QString &texte)
+{
+    const QString net = texte.simplified();
+    if (net.isEmpty())
+        return u"Il était une fois un petit loup qui vivait au fond de la forêt. Chaque matin, il partait "
+               "à la recherche de baies et de champignons."_s;
+    // About three lines of the text box, cut at a word.
+    constexpr int longueur = 300;
+    if (net.size() <= longueur)
+        return net;
+    const qsizetype blanc = net.lastIndexOf(u' ', longueur);
+    return net.left(blanc > 0 ? blanc : longueur) + u" ..."_s;
+}
+
+FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte, QWidget *parent)
+    : QDialog(parent), m_aides(aides), m_adaptations(Adaptations::lire(aides.fichierIni()))
+{
+    setObjectName(u"FenetreAdaptations"_s);
+    setWindowTitle(u"Orvalis: adaptations des élèves"_s);
+
+    m_eleves = nomme(new QListWidget(this), u"eleves"_s);
+    m_eleves->setMinimumWidth(m_eleves->fontMetrics().horizontalAdvance(autresEleves) + 30);
+    m_nom = nomme(new QLineEdit(this), u"nom"_s);
+    m_police = nomme(new QComboBox(this), u"police"_s);
+    for (Police police : toutesLesPolices)
+        m_police->addItem(legendePolice(police), int(police));
+    m_taille = nomme(new QSpinBox(this), u"taille"_s);
+    m_taille->setRange(Adaptation::tailleMin, Adaptation::tailleMax);
+    m_taille->setSuffix(u" points"_s);
+    m_interligne = nomme(new QComboBox(this), u"interligne"_s);
+    for (double i : interlignesPossibles)
+        m_interligne->addItem(QLocale(QLocale::French).toString(i), i);
+    m_espaceMots = nomme(new QSpinBox(this), u"espaceMots"_s);
+    m_espaceMots->setRange(0, Adaptation::espaceMotsMax);
+    m_espaceMots->setSuffix(u" pixels"_s);
+    m_lectureVoix = nomme(new QCheckBox(u"Lire les questions à voix haute (F5 pour relire)"_s, this), u"lectureVoix"_s);
+
+    m_ajouter = nomme(new QPushButton(u"A&jouter"_s, this), u"ajouter"_s);
+    m_modifier = nomme(new QPushButton(u"&Modifier"_s, this), u"modifier"_s);
+    m_retirer = nomme(new QPushButton(u"&Retirer"_s, this), u"retirer"_s);
+    m_ecouter = nomme(new QPushButton(u"&Écouter"_s, this), u"ecouter"_s);
+
+    m_apercu = nomme(new QPlainTextEdit(this), u"apercu"_s);
+    m_apercu->setReadOnly(true);
+    QPalette couleurs = m_apercu->palette();
+    couleurs.setColor(QPalette::Base, Qt::black);
+    couleurs.setColor(QPalette::Text, Qt::white);
+    m_apercu->setPalette(couleurs);
+    auto *document = new QTextDocument(m_apercu);
+    m_miseEnPage = new MiseEnPageInterligne(document);
+    document->setDocumentLayout(m_miseEnPage);
+    m_apercu->setDocument(document);
+    m_apercu->setPlainText(extrait(texte));
+    m_apercu->setMinimumSize(420, 200);
+
+    m_etatVoix = nomme(new QLabel(this), u"etatVoix"_s);
+    m_etatVoix->setWordWrap(true);
+    m_message = nomme(new QLabel(this), u"message"_s);
+    m_message->setWordWrap(true);
+
+    auto *formulaire = new QFormLayout;
+    formulaire->addRow(u"&Nom de l'élève :"_s, m_nom);
+    formulaire->addRow(u"&Police :"_s, m_police);
+    formulaire->addRow(u"&Taille :"_s, m_taille);
+    formulaire->addRow(u"&Interligne :"_s, m_interligne);
+    formulaire->addRow(u"&Espace entre les mots :"_s, m_espaceMots);
+    formulaire->addRow(m_lectureVoix);
+    auto *boutons = new QHBoxLayout;
+    for (QPushButton *b : {m_ajouter, m_modifier, m_retirer, m_ecouter})
+        boutons->addWidget(b);
+    auto *droite = new QVBoxLayout;
+    droite->addLayout(formulaire);
+    droite->addLayout(boutons);
+    droite->addWidget(new QLabel(u"Aperçu de la zone de texte :"_s, this));
+    droite->addWidget(m_apercu, 1);
+    droite->addWidget(m_etatVoix);
+    droite->addWidget(m_message);
+    auto *gauche = new QVBoxLayout;
+    gauche->addWidget(new QLabel(u"Élèves :"_s, this));
+    gauche->addWidget(m_eleves, 1);
+    auto *haut = new QHBoxLayout;
+    haut->addLayout(gauche, 1);
+    haut->addLayout(droite, 2);
+    auto *fermer = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    fermer->button(QDialogButtonBox::Close)->setText(u"&Fermer"_s);
+    connect(fermer, &QDialogButtonBox::rejected, this, &QDialog::accept);
+    auto *tout = new QVBoxLayout(this);
+    tout->addLayout(haut);
+    tout->addWidget(fermer);
+
+    connect(m_eleves, &QListWidget::currentRowChanged, this, &FenetreAdaptations::choisir);
+    connect(m_ajouter, &QPushButton::clicked, this, &FenetreAdaptations::ajouter);
+    connect(m_modifier, &QPushButton::clicked, this, &FenetreAdaptations::modifier);
+    connect(m_retirer, &QPushButton::clicked, this, &FenetreAdaptations::retirer);
+    connect(m_ecouter, &QPushButton::clicked, this, &FenetreAdaptations::ecouter);
+    connect(m_police, &QComboBox::currentIndexChanged, this, &FenetreAdaptations::montrerApercu);
+    connect(m_taille, &QSpinBox::valueChanged, this, &FenetreAdaptations::montrerApercu);
+    connect(m_interligne, &QComboBox::currentIndexChanged, this, &FenetreAdaptations::montrerApercu);
+    connect(m_espaceMots, &QSpinBox::valueChanged, this, &FenetreAdaptations::montrerApercu);
+
+    const QString raison = m_aides.voix().indisponible();
+    m_etatVoix->setText(raison.isEmpty() ? u"La lecture à voix haute est possible sur cet ordinateur."_s : raison);
+    remplirListe(0);
+}
+
+void FenetreAdaptations::remplirListe(int ligne)
+{
+    const QSignalBlocker bloque(m_eleves);
+    m_eleves->clear();
+    m_eleves->addItem(autresEleves);
+    for (const auto &e : std::as_const(m_adaptations.eleves))
+        m_eleves->addItem(e.nom);
+    m_eleves->setCurrentRow(std::clamp(ligne, 0, m_eleves->count() - 1));
+    choisir(m_eleves->currentRow());
+}
+
+void FenetreAdaptations::choisir(int ligne)
+{
+    if (ligne < 0)
+        return;
+    const Adaptation a = ligne == 0 ? m_adaptations.parDefaut : m_adaptations.eleves.at(ligne - 1).adaptation;
+    m_nom->setText(ligne == 0 ? QString() : m_adaptations.eleves.at(ligne - 1).nom);
+    m_police->setCurrentIndex(m_police->findData(int(a.police)));
+    m_taille->setValue(a.taille);
+    m_interligne->setCurrentIndex(m_interligne->findData(a.interligne));
+    m_espaceMots->setValue(a.espaceMots);
+    m_lectureVoix->setChecked(a.lectureVoix);
+    m_retirer->setEnabled(ligne > 0);
+    montrerApercu();
+}
+
+Adaptation FenetreAdaptations::lireFormulaire() const
+{
+    Adaptation a;
+    a.police = Police(m_police->currentData().toInt());
+    a.taille = m_taille->value();
+    a.interligne = m_interligne->currentData().toDouble();
+    a.espaceMots = m_espaceMots->value();
+    a.lectureVoix = m_lectureVoix->isChecked();
+    return a;
+}
+
+void FenetreAdaptations::montrerApercu()
+{
+    const Adaptation a = lireFormulaire();
+    m_apercu->setFont(AidesLecture::police(a));
+    m_apercu->document()->setDefaultFont(m_apercu->font());
+    m_miseEnPage->placerInterligne(a.interligne);
+}
+
+bool FenetreAdaptations::enregistrer()
+{
+    QString raison;
+    if (!m_adaptations.enregistrer(m_aides.fichierIni(), raison)) {
+        signaler(raison);
+        return false;
+    }
+    return true;
+}
+
+void FenetreAdaptations::signaler(const QString &texte)
+{
+    m_message->setText(texte);
+}
+
+void FenetreAdaptations::ajouter()
+{
+    const QString nom = m_nom->text();
+    if (nom.isEmpty()) {
+        signaler(u"Tapez d'abord le nom de l'élève, tel qu'il le tape pour entrer."_s);
+        return;
+    }
+    const Adaptations avant = m_adaptations;
+    m_adaptations.placer(nom, lireFormulaire());
+    if (!enregistrer()) {
+        m_adaptations = avant;
+        return;
+    }
+    qsizetype ligne = 0;
+    while (m_adaptations.eleves.at(ligne).nom != nom)
+        ++ligne;
+    remplirListe(int(ligne) + 1);
+    signaler(u"Adaptations de « %1 » enregistrées."_s.arg(nom));
+}
+
+void FenetreAdaptations::modifier()
+{
+    const int ligne = m_eleves->currentRow();
+    if (ligne < 0)
+        return;
+    const Adaptations avant = m_adaptations;
+    if (ligne == 0) {
+        m_adaptations.parDefaut = lireFormulaire();
+    } else {
+        const QString ancien = m_adaptations.eleves.at(ligne - 1).nom;
+        const QString nom = m_nom->text();
+        if (nom.isEmpty()) {
+            signaler(u"Le nom de l'élève ne peut pas être vide."_s);
+            return;
+        }
+        if (nom != ancien && m_adaptations.eleve(nom)) {
+            signaler(u"« %1 » a déjà ses adaptations dans la liste."_s.arg(nom));
+            return;
+        }
+        m_adaptations.eleves[ligne - 1] = {nom, lireFormulaire()};
+    }
+    if (!enregistrer()) {
+        m_adaptations = avant;
+        return;
+    }
+    remplirListe(ligne);
+    signaler(ligne == 0 ? u"Adaptations des autres élèves enregistrées."_s
+                        : u"Adaptations de « %1 » enregistrées."_s.arg(m_nom->text()));
+}
+
+void FenetreAdaptations::retirer()
+{
+    const int ligne = m_eleves->currentRow();
+    if (ligne < 1)
+        return;
+    const Adaptations avant = m_adaptations;
+    const QString nom = m_adaptations.eleves.at(ligne - 1).nom;
+    m_adaptations.eleves.removeAt(ligne - 1);
+    if (!enregistrer()) {
+        m_adaptations = avant;
+        return;
+    }
+    remplirListe(ligne - 1);
+    signaler(u"« %1 » n'a plus d'adaptations."_s.arg(nom));
+}
+
+void FenetreAdaptations::ecouter()
+{
+    const QString raison = m_aides.voix().indisponible();
+    if (!raison.isEmpty()) {
+        signaler(raison);
+        return;
+    }
+    m_aides.voix().dire(m_apercu->toPlainText().simplified());
+}
+
+} // namespace orvalis
