@@ -91,6 +91,7 @@ private slots:
     void interligneDesLignesLongues();
     void lElevesuivantRetrouveLaFenetre();
     void enseignantSansAides();
+    void lesAidesRestentQuandLaFenetreSAffiche();
     void menuDeLEnseignant_data();
     void menuDeLEnseignant();
     void dialogueDansLaPolice();
@@ -263,7 +264,23 @@ void TestAides::enseignantSansAides()
     // The teacher's own name in a pupil's section gives the teacher no aids.
     nouvelle();
     signer(u"Tuteur"_s);
+    // Text1 gets its own font when the window first shows, after the name dialog.
+    m_form->montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QCOMPARE(m_form->controles().Text1->font().pointSize(), 12);
+}
+
+void TestAides::lesAidesRestentQuandLaFenetreSAffiche()
+{
+    // The aids come with the name, before the window first shows and gets its fonts.
+    nouvelle();
+    signer(u"Léa"_s);
+    m_form->montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const QPlainTextEdit *text1 = m_form->controles().Text1;
+    QCOMPARE(text1->font().family(), u"Andika"_s);
+    QCOMPARE(text1->font().pointSize(), 18);
+    QCOMPARE(m_form->controles().fin->font().family(), u"Comic Sans MS"_s);
 }
 
 void TestAides::menuDeLEnseignant_data()

@@ -139,7 +139,7 @@ void TestFenetreAdaptations::cleanup()
 FenetreAdaptations &TestFenetreAdaptations::ouvrir(const QString &raisonSansVoix)
 {
     m_text1 = std::make_unique<QPlainTextEdit>();
-    m_aides = std::make_unique<AidesLecture>(*m_text1, m_ini, [this, raisonSansVoix] {
+    m_aides = std::make_unique<AidesLecture>(*m_text1, m_text1->font(), m_ini, [this, raisonSansVoix] {
         return std::make_unique<VoixNotee>(m_dits, raisonSansVoix);
     });
     m_aides->setParent(nullptr);

@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace orvalis {
 
-AidesLecture::AidesLecture(QPlainTextEdit &text1, QString fichierIni, FabriqueVoix fabrique)
+AidesLecture::AidesLecture(QPlainTextEdit &text1, QFont policeDOrigine, QString fichierIni, FabriqueVoix fabrique)
     : QObject(&text1), m_text1(text1), m_fichierIni(std::move(fichierIni)), m_fabrique(std::move(fabrique)),
-      m_policeDOrigine(text1.font())
+      m_policeDOrigine(std::move(policeDOrigine))
 {
 }
 

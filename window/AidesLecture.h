@@ -26,7 +26,8 @@ class AidesLecture : public QObject
 public:
     using FabriqueVoix = std::function<std::unique_ptr<Voix>()>;
 
-    AidesLecture(QPlainTextEdit &text1, QString fichierIni, FabriqueVoix fabrique);
+    // `policeDOrigine`: the box's own font, which it gets back for a pupil with no aids.
+    AidesLecture(QPlainTextEdit &text1, QFont policeDOrigine, QString fichierIni, FabriqueVoix fabrique);
     ~AidesLecture() override;
 
     // The aids of this pupil as the settings file says now ("" for none).

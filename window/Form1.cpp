@@ -149,7 +149,8 @@ void Form1::creerControles()
     timer1->setTimerType(Qt::PreciseTimer);
 
     m_controles = {surface, drive1, text1, file1, dir1, fin, question, picture1, picture2, timer1};
-    m_aides = new AidesLecture(*text1, Reglages::fichierParDefaut(), [] { return std::make_unique<VoixQt>(); });
+    m_aides = new AidesLecture(*text1, policeComic(), Reglages::fichierParDefaut(),
+                               [] { return std::make_unique<VoixQt>(); });
 
     const QList<QWidget *> ordre = {drive1, text1, file1, dir1, fin, question, picture1, picture2};
     for (int n = 1; n < ordre.size(); ++n)
@@ -159,17 +160,22 @@ void Form1::creerControles()
 // The window's icon and the controls' fonts wait for the window to be
 // polished, just before it first shows: the name dialog comes before it, and
 // loading and laying out four fonts would only make the pupil wait for it.
+// A font given meanwhile (a pupil's reading aids, in Text1) stays.
 void Form1::habiller()
 {
     const Controles &c = m_controles;
     setWindowIcon(Images::icone());
     c.surface->setFont(SurfaceImpression::fonte(timesNewRoman));
-    for (QWidget *liste : {static_cast<QWidget *>(c.Drive1), static_cast<QWidget *>(c.File1),
-                           static_cast<QWidget *>(c.Dir1)})
-        liste->setFont(policeListes());
-    for (QWidget *comic : {static_cast<QWidget *>(c.Text1), static_cast<QWidget *>(c.fin),
-                           static_cast<QWidget *>(c.Question)})
-        comic->setFont(policeComic());
+    auto police = [](QWidget *controle, const QFont &f) {
+        if (!controle->testAttribute(Qt::WA_SetFont))
+            controle->setFont(f);
+    };
+    police(c.Drive1, policeListes());
+    police(c.File1, policeListes());
+    police(c.Dir1, policeListes());
+    police(c.Text1, policeComic());
+    police(c.fin, policeComic());
+    police(c.Question, policeComic());
 }
 
 bool Form1::event(QEvent *evenement)
