@@ -1,6 +1,7 @@
 #include "Accueil.h"
 
 #include "Auteur.h"
+#include "Releve.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +25,7 @@ QString banniere()
 
 void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
 {
+    abandonnerReleve(etat, fenetre);
     fenetre.afficherTexte(u"Entrez votre nom."_s);
     fenetre.montrer(Controle::Picture1, false);
     fenetre.montrer(Controle::Picture2, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enregistrement.h"
 #include "Impression.h"
 #include "Palette.h"
 
@@ -64,6 +65,10 @@ public:
     // nothing could be printed or written.
     virtual bool imprimerPage(const Page &page, QString &raison) = 0;
     virtual bool enregistrerPdf(const Page &page, const QString &chemin, QString &raison) = 0;
+
+    // The class record book: one questionnaire, finished or left. It never
+    // shows anything to the pupil; a window without a record book ignores it.
+    virtual void noterResultat(const Enregistrement &) {}
 };
 
 } // namespace orvalis

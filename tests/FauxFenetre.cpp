@@ -123,4 +123,9 @@ bool FauxFenetre::enregistrerPdf(const Page &page, const QString &chemin, QStrin
     return true;
 }
 
+void FauxFenetre::noterResultat(const Enregistrement &enregistrement)
+{
+    resultats.append(enregistrement);
+}
+
 } // namespace orvalis

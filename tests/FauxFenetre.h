@@ -49,6 +49,7 @@ public:
     int bips = 0;
     QList<Page> pagesImprimees;
     QList<QPair<QString, Page>> pdfsEnregistres;
+    QList<Enregistrement> resultats; // handed to the record book
 
     // The lists, chained as in the window: each drive keeps its own folder.
     QString dossierDesFichiers, dossierDesDossiers, lecteur;
@@ -83,6 +84,7 @@ public:
     QDate dateDuJour() const override;
     bool imprimerPage(const Page &page, QString &raison) override;
     bool enregistrerPdf(const Page &page, const QString &chemin, QString &raison) override;
+    void noterResultat(const Enregistrement &enregistrement) override;
 };
 
 } // namespace orvalis
