@@ -1,5 +1,7 @@
 #include "ExportCsv.h"
 
+#include "DossierCarnet.h"
+
 #include <QSaveFile>
 #include <QTime>
 
@@ -79,6 +81,27 @@ bool ecrireCsv(const QList<Enregistrement> &enregistrements, const QString &chem
         return false;
     }
     return true;
+}
+
+int exporterCarnet(const QString &dossier, const QString &fichier, QString &erreurs)
+{
+    if (fichier.isEmpty()) {
+        erreurs = u"orvalis : il manque le fichier CSV à écrire.\nUsage : orvalis --exporter-carnet FICHIER.csv\n"_s;
+        return 2;
+    }
+    const DossierCarnet::Lecture lecture = DossierCarnet(dossier).lire();
+    if (!lecture.erreur.isEmpty()) {
+        erreurs = u"orvalis : le carnet ne peut pas être lu : %1.\n"_s.arg(lecture.erreur);
+        return 1;
+    }
+    QString raison;
+    if (!ecrireCsv(lecture.enregistrements, fichier, raison)) {
+        erreurs = u"orvalis : le carnet n'a pas pu être exporté : %1.\n"_s.arg(raison);
+        return 1;
+    }
+    if (lecture.illisibles > 0)
+        erreurs = u"orvalis : %1 fichier(s) illisible(s) du carnet laissé(s) de côté.\n"_s.arg(lecture.illisibles);
+    return 0;
 }
 
 } // namespace orvalis

@@ -48,6 +48,11 @@ void imprimerResultats(Etat &etat, OperationsFenetre &fenetre)
     fenetre.imprimer({Element(u"Impression des résultats..."_s)});
     const QDate date = fenetre.dateDuJour();
     const Page page = pageResultats(etat, date, fenetre.heureDuJour());
+    imprimerOuPdf(fenetre, page, u"resultats-%1-%2.pdf"_s.arg(etat.nom.trimmed(), date.toString(u"yyyy-MM-dd"_s)));
+}
+
+void imprimerOuPdf(OperationsFenetre &fenetre, const Page &page, const QString &nomPropose)
+{
     QString raison;
     if (fenetre.imprimerPage(page, raison))
         return;
@@ -57,7 +62,6 @@ void imprimerResultats(Etat &etat, OperationsFenetre &fenetre)
                            u"Voulez-vous les enregistrer dans un fichier PDF ?"_s.arg(raison),
                            u"Orvalis: impression"_s))
         return;
-    const QString nomPropose = u"resultats-%1-%2.pdf"_s.arg(etat.nom.trimmed(), date.toString(u"yyyy-MM-dd"_s));
     const QString chemin = fenetre.choisirFichierPdf(nomPropose);
     if (chemin.isEmpty())
         return;

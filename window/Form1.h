@@ -17,6 +17,7 @@ class QTimer;
 
 namespace orvalis {
 
+class CarnetClasse;
 class ListeDossiers;
 class ListeFichiers;
 class ListeLecteurs;
@@ -47,6 +48,7 @@ public:
     struct Menus
     {
         QAction *open = nullptr, *edite = nullptr, *save = nullptr, *quit = nullptr;
+        QAction *carnet = nullptr; // in "&Fichier" for the teacher only
         QAction *imprésultats = nullptr;
         QAction *Aide = nullptr, *resolution = nullptr, *Manuel = nullptr, *vers = nullptr;
     };
@@ -61,6 +63,7 @@ public:
     void open_Click();
     void edite_Click();
     void save_Click();
+    void carnet_Click();
     void quit_Click();
     void imprésultats_Click();
     void Aide_Click();
@@ -81,6 +84,7 @@ public:
     Etat &etat() { return m_etat; }
     const Reglages &reglages() const { return m_reglages; }
     OperationsFenetre &operations();
+    CarnetClasse &carnet() { return *m_carnet; }
     const Controles &controles() const { return m_controles; }
     const Menus &menus() const { return m_menus; }
     QWidget *controle(Controle controle) const;
@@ -94,6 +98,7 @@ private:
     void creerMenus();
     void enchainer();
     void refusListe(const QString &message);
+    void placerMenuCarnet();
 
     Etat m_etat;
     Reglages m_reglages;
@@ -101,6 +106,7 @@ private:
     Controles m_controles;
     Menus m_menus;
     std::unique_ptr<OperationsQt> m_operations;
+    std::unique_ptr<CarnetClasse> m_carnet;
 };
 
 } // namespace orvalis

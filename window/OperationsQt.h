@@ -37,6 +37,7 @@ public:
     QDate dateDuJour() const override;
     bool imprimerPage(const Page &page, QString &raison) override;
     bool enregistrerPdf(const Page &page, const QString &chemin, QString &raison) override;
+    void noterResultat(const Enregistrement &enregistrement) override;
 
 private:
     Form1 &m_fenetre;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "DossierCarnet.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace orvalis {
+
+struct Reglages;
+
+// The program's class record book: the records of this run go to the folder
+// of the settings, and those that could not be written are tried again every
+// half minute and when the program ends. Nothing is ever shown to the pupil.
+class CarnetClasse : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CarnetClasse(const Reglages &reglages, QObject *parent = nullptr);
+    ~CarnetClasse() override;
+
+    // Off with "carnet=false": nothing is recorded, the folder can still be read.
+    bool actif() const { return m_actif; }
+    void noter(const Enregistrement &enregistrement);
+    void reessayer();
+    DossierCarnet &dossier() { return m_dossier; }
+
+    static constexpr int intervalleEssais = 30000; // ms
+
+private:
+    bool m_actif;
+    DossierCarnet m_dossier;
+    QTimer m_essais;
+};
+
+} // namespace orvalis
