@@ -4,7 +4,7 @@
 set -euo pipefail
 
 paquets=(
-    qt6-base-dev qt6-translations-l10n cmake g++ make
+    qt6-base-dev qt6-charts-dev qt6-translations-l10n cmake g++ make
     fonts-liberation fonts-comic-neue
     cups printer-driver-cups-pdf poppler-utils
     xvfb xdotool x11-utils imagemagick openbox libx11-dev
