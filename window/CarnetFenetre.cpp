@@ -367,8 +367,10 @@ void CarnetFenetre::montrerDetail()
 void CarnetFenetre::tracerCourbe()
 {
     m_courbe->removeAllSeries();
-    for (QAbstractAxis *axe : m_courbe->axes())
-        m_courbe->removeAxis(axe);
+    for (QAbstractAxis *axe : m_courbe->axes()) {
+        m_courbe->removeAxis(axe); // hands the axis back
+        delete axe;
+    }
     if (m_filtreEleve->currentIndex() <= 0) {
         m_courbe->setTitle(u"Choisissez un élève pour voir ses progrès."_s);
         return;
