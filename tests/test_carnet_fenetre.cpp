@@ -514,7 +514,7 @@ void TestCarnetFenetre::detail()
 {
     CarnetFenetre &vue = carnetConnu();
     QTableView *t = vue.table();
-    QCOMPARE(vue.detail()->rowCount(), 0);
+    QCOMPARE(vue.detail()->rowCount(), 2); // the newest record, chosen at opening
     t->selectRow(1); // Ali: F?V on two questions
     const QTableWidget *d = vue.detail();
     QCOMPARE(d->rowCount(), 2);

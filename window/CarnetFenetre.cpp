@@ -7,6 +7,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeAxis>
 #include <QDir>
@@ -121,6 +122,10 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
 {
     setObjectName(u"carnetFenetre"_s);
     setWindowTitle(u"Orvalis: carnet de la classe"_s);
+    // The system's font, not the main window's bold one.
+    QFont police = QApplication::font();
+    police.setBold(false);
+    setFont(police);
 
     choisirCsv = [this](const QString &nomPropose) {
         return QFileDialog::getSaveFileName(this, u"Exporter le carnet"_s, nomPropose,
@@ -155,16 +160,28 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setItemDelegateForColumn(Suivi, new DelegueSuivi(m_table));
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // Every column within 800 pixels: long headings go on two lines.
+    QHeaderView *entete = m_table->horizontalHeader();
+    entete->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    entete->setStretchLastSection(true);
+    entete->setFixedHeight(2 * entete->fontMetrics().lineSpacing() + 10);
+    const int largeurs[NombreColonnes] = {106, 100, 118, 62, 72, 68, 70, 84, 60};
+    for (int c = 0; c < NombreColonnes; ++c)
+        m_table->setColumnWidth(c, largeurs[c]);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().lineSpacing() + 8);
 
     m_detail = new QTableWidget(0, 4, this);
     m_detail->setObjectName(u"detail"_s);
     m_detail->setHorizontalHeaderLabels({u"Question"_s, u"Réponses tapées"_s, u"Verdicts"_s, u"Secondes"_s});
     m_detail->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_detail->verticalHeader()->hide();
+    m_detail->verticalHeader()->setDefaultSectionSize(m_detail->fontMetrics().lineSpacing() + 8);
     m_detail->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     m_courbe = new QChart;
+    m_courbe->setMargins(QMargins(4, 2, 4, 2));
+    m_courbe->legend()->setAlignment(Qt::AlignRight);
     auto *vue = new QChartView(m_courbe, this);
     vue->setObjectName(u"courbe"_s);
     vue->setRenderHint(QPainter::Antialiasing);
@@ -197,8 +214,8 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
 
     auto *mise = new QVBoxLayout(this);
     mise->addLayout(filtres);
-    mise->addWidget(m_table, 3);
-    mise->addWidget(m_onglets, 2);
+    mise->addWidget(m_table, 1);
+    mise->addWidget(m_onglets, 1);
     mise->addWidget(m_etat);
     mise->addLayout(boutons);
 
@@ -231,6 +248,9 @@ void CarnetFenetre::recharger()
     m_erreurLecture = lecture.erreur;
     remplirTable();
     remplirFiltres();
+    // The newest record shown, its detail below.
+    if (const int lignes = m_filtre->rowCount(); lignes > 0 && isHidden())
+        m_table->selectRow(m_table->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder ? lignes - 1 : 0);
 
     QStringList lignes;
     const QString dossier = QDir::toNativeSeparators(m_carnet.dossier().dossier());
@@ -277,7 +297,6 @@ void CarnetFenetre::remplirTable()
             ligne.at(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_modele->appendRow(ligne);
     }
-    m_table->resizeColumnsToContents();
     montrerDetail();
 }
 
@@ -399,7 +418,6 @@ void CarnetFenetre::tracerCourbe()
 
     auto *temps = new QDateTimeAxis;
     temps->setFormat(u"dd/MM"_s);
-    temps->setTitleText(u"Date"_s);
     if (!lignes.isEmpty()) {
         // A single day still gets a width.
         const QDateTime debut = momentDe(lignes.constFirst()).addSecs(-3600);
@@ -409,11 +427,9 @@ void CarnetFenetre::tracerCourbe()
     auto *taux = new QValueAxis;
     taux->setRange(0, 100);
     taux->setLabelFormat(u"%d"_s);
-    taux->setTitleText(u"Réussite (%)"_s);
     auto *mots = new QValueAxis;
     mots->setRange(0, maxVitesse * 1.1);
     mots->setLabelFormat(u"%d"_s);
-    mots->setTitleText(u"Mots par minute"_s);
     m_courbe->addAxis(temps, Qt::AlignBottom);
     m_courbe->addAxis(taux, Qt::AlignLeft);
     m_courbe->addAxis(mots, Qt::AlignRight);
