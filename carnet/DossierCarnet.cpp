@@ -9,6 +9,7 @@
 #include <QTime>
 #include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -84,20 +85,22 @@ QString DossierCarnet::nouvelId(const Enregistrement &e)
 void DossierCarnet::noter(Enregistrement enregistrement)
 {
     enregistrement.id = nouvelId(enregistrement);
-    m_attente.append(std::move(enregistrement));
+    m_attente.append({std::move(enregistrement), QString()});
     reessayer();
 }
 
 bool DossierCarnet::reessayer()
 {
     while (!m_attente.isEmpty()) {
-        const Enregistrement &e = m_attente.constFirst();
+        const Enregistrement &e = m_attente.constFirst().enregistrement;
         const QByteArray octets = QJsonDocument(e.versJson()).toJson(QJsonDocument::Indented);
         QString raison;
         if (!ecrireFichier(m_dossier, e.id + u".json"_s, octets, raison)) {
             m_raison = raison;
             return false;
         }
+        if (!m_attente.constFirst().reserve.isEmpty())
+            QFile::remove(m_attente.constFirst().reserve);
         m_attente.removeFirst();
     }
     m_raison.clear();
@@ -144,6 +147,33 @@ bool DossierCarnet::ecrireFichier(const QString &dossier, const QString &nom, co
         ::close(dossierFd);
     }
     return true;
+}
+
+bool DossierCarnet::mettreDeCote(const QString &reserve)
+{
+    QDir().mkpath(reserve);
+    while (!m_attente.isEmpty()) {
+        const Attente &a = m_attente.constFirst();
+        QString raison;
+        // Already there when it came from the reserve.
+        if (a.reserve.isEmpty()
+            && !ecrireFichier(reserve, a.enregistrement.id + u".json"_s,
+                              QJsonDocument(a.enregistrement.versJson()).toJson(QJsonDocument::Indented), raison))
+            return false;
+        m_attente.removeFirst();
+    }
+    return true;
+}
+
+void DossierCarnet::reprendre(const QString &reserve)
+{
+    const DossierCarnet::Lecture lecture = DossierCarnet(reserve).lire();
+    for (const Enregistrement &e : lecture.enregistrements) {
+        const bool dejaLa = std::any_of(m_attente.cbegin(), m_attente.cend(),
+                                        [&](const Attente &a) { return a.enregistrement.id == e.id; });
+        if (!dejaLa)
+            m_attente.append({e, QDir(reserve).filePath(e.id + u".json"_s)});
+    }
 }
 
 DossierCarnet::Lecture DossierCarnet::lire() const

@@ -34,6 +34,13 @@ public:
     // Why the last try failed, in French; empty after a success.
     const QString &raison() const { return m_raison; }
 
+    // Keeps what still waits in a local folder, for the next run; true when
+    // nothing is left in memory.
+    bool mettreDeCote(const QString &reserve);
+    // Queues the records kept aside by an earlier run; each leaves the
+    // reserve once written to the record book, under the same name.
+    void reprendre(const QString &reserve);
+
     struct Lecture
     {
         QList<Enregistrement> enregistrements; // in file name order
@@ -54,7 +61,12 @@ private:
 
     QString m_dossier;
     QString m_machine;
-    QList<Enregistrement> m_attente;
+    struct Attente
+    {
+        Enregistrement enregistrement;
+        QString reserve; // its file in the local reserve, if it comes from there
+    };
+    QList<Attente> m_attente;
     QString m_raison;
 };
 

@@ -120,6 +120,7 @@ private slots:
     void ecrivainTue_data();
     void ecrivainTue();
     void dossierDisparu();
+    void reserveEntreDeuxSeances();
     void disquePlein();
     void lectureSeule();
 };
@@ -390,6 +391,34 @@ void TestCarnet::dossierDisparu()
     carnet.noter(exemple(u"Di"_s, u"d.txt"_s, 3));
     QCOMPARE(carnet.enAttente(), 0);
     QCOMPARE(carnet.lire().enregistrements.size(), 2);
+}
+
+void TestCarnet::reserveEntreDeuxSeances()
+{
+    QTemporaryDir racine;
+    const QString parent = racine.filePath(u"partage/velmo.zk/orvalis"_s);
+    const QString dossier = parent + u"/carnet"_s;
+    const QString reserve = racine.filePath(u"local/carnet-en-attente"_s);
+    {
+        DossierCarnet seance(dossier);
+        seance.noter(exemple(u"Ana"_s, u"a.txt"_s, 0));
+        seance.noter(exemple(u"Bo"_s, u"b.txt"_s, 1));
+        QCOMPARE(seance.enAttente(), 2);
+        QVERIFY(seance.mettreDeCote(reserve));
+        QCOMPARE(seance.enAttente(), 0);
+    }
+    const QList<Enregistrement> mises = DossierCarnet(reserve).lire().enregistrements;
+    QCOMPARE(mises.size(), 2);
+
+    // The next run, with the share back.
+    QVERIFY(QDir().mkpath(parent));
+    DossierCarnet suivante(dossier);
+    suivante.reprendre(reserve);
+    suivante.reprendre(reserve); // twice: no duplicate
+    QCOMPARE(suivante.enAttente(), 2);
+    QVERIFY(suivante.reessayer());
+    QCOMPARE(suivante.lire().enregistrements, mises); // same names, same contents
+    QVERIFY(DossierCarnet(reserve).lire().enregistrements.isEmpty());
 }
 
 void TestCarnet::disquePlein()

@@ -124,6 +124,7 @@ private slots:
     void carnetDesactive();
     void dossierImpossiblePuisRetrouve();
     void menuDuTuteurSeulement();
+    void attenteGardeePourLaSeanceSuivante();
 
     void cellules();
     void suiviEnCouleurs();
@@ -392,6 +393,26 @@ void TestCarnetFenetre::menuDuTuteurSeulement()
     m_dialogues->reponses << u"Paul"_s;
     form.open_Click();
     QCOMPARE(textesMenu(file), eleve);
+}
+
+void TestCarnetFenetre::attenteGardeePourLaSeanceSuivante()
+{
+    QTemporaryDir local;
+    const QString reserve = local.filePath(u"carnet-en-attente"_s);
+    ecrire(m_reglages.dossierCarnet(), "pas un dossier");
+    {
+        CarnetClasse carnet(m_reglages, reserve);
+        carnet.noter(note(u"Ana"_s, u"a.txt"_s, QDate(2026, 12, 1), 0, 1, 1, 10, 10, u"V"_s));
+        QCOMPARE(carnet.dossier().enAttente(), 1);
+    } // the program ends
+    QCOMPARE(DossierCarnet(reserve).lire().enregistrements.size(), 1);
+
+    QVERIFY(QFile::remove(m_reglages.dossierCarnet()));
+    CarnetClasse suivant(m_reglages, reserve);
+    QCOMPARE(suivant.dossier().enAttente(), 0);
+    QCOMPARE(lus().size(), 1);
+    QCOMPARE(lus().at(0).eleve, u"Ana"_s);
+    QVERIFY(DossierCarnet(reserve).lire().enregistrements.isEmpty());
 }
 
 CarnetFenetre &TestCarnetFenetre::carnetConnu()

@@ -11,13 +11,16 @@ struct Reglages;
 
 // The program's class record book: the records of this run go to the folder
 // of the settings, and those that could not be written are tried again every
-// half minute and when the program ends. Nothing is ever shown to the pupil.
+// half minute and when the program ends; what is still left then waits in a
+// local folder for the next run. Nothing is ever shown to the pupil.
 class CarnetClasse : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CarnetClasse(const Reglages &reglages, QObject *parent = nullptr);
+    // `reserve`: the local folder where what could not be written waits for
+    // the next run.
+    CarnetClasse(const Reglages &reglages, const QString &reserve = reserveParDefaut(), QObject *parent = nullptr);
     ~CarnetClasse() override;
 
     // Off with "carnet=false": nothing is recorded, the folder can still be read.
@@ -27,9 +30,12 @@ public:
     DossierCarnet &dossier() { return m_dossier; }
 
     static constexpr int intervalleEssais = 30000; // ms
+    // $XDG_DATA_HOME/orvalis/carnet-en-attente
+    static QString reserveParDefaut();
 
 private:
     bool m_actif;
+    QString m_reserve;
     DossierCarnet m_dossier;
     QTimer m_essais;
 };
