@@ -344,6 +344,8 @@ void TestCarnetFenetre::dossierImpossiblePuisRetrouve()
     m_form->fin_Click();
     QCOMPARE(m_dialogues->messages.size(), 1); // only "Travail terminé."
     QCOMPARE(m_form->carnet().dossier().enAttente(), 1);
+    QVERIFY(m_form->carnet().essaiProgramme());
+    QCOMPARE(CarnetClasse::intervalleEssais, 30000);
 
     // The teacher's window says how many and why.
     FauxFenetre faux;
@@ -358,6 +360,7 @@ void TestCarnetFenetre::dossierImpossiblePuisRetrouve()
     QVERIFY(QFile::remove(m_reglages.dossierCarnet()));
     CarnetFenetre vue(m_form->carnet(), faux);
     QCOMPARE(m_form->carnet().dossier().enAttente(), 0);
+    QVERIFY(!m_form->carnet().essaiProgramme());
     QCOMPARE(vue.table()->model()->rowCount(), 1);
     QVERIFY(!vue.etat()->text().contains(u"n'ont pas pu"_s));
     QCOMPARE(lus().at(0).suivi, u"VV"_s);

@@ -28,6 +28,8 @@ public:
     void noter(const Enregistrement &enregistrement);
     void reessayer();
     DossierCarnet &dossier() { return m_dossier; }
+    // A new try is due within intervalleEssais.
+    bool essaiProgramme() const { return m_essais.isActive(); }
 
     static constexpr int intervalleEssais = 30000; // ms
     // $XDG_DATA_HOME/orvalis/carnet-en-attente
