@@ -7,7 +7,7 @@ paquets=(
     qt6-base-dev qt6-charts-dev qt6-translations-l10n cmake g++ make
     fonts-liberation fonts-comic-neue
     cups printer-driver-cups-pdf poppler-utils
-    xvfb xdotool x11-utils imagemagick openbox libx11-dev
+    xvfb xdotool x11-utils imagemagick openbox wmctrl libx11-dev libxcb1-dev
     clang libclang-rt-14-dev
     debootstrap desktop-file-utils dpkg-dev
 )

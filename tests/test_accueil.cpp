@@ -48,9 +48,12 @@ void TestAccueil::banniere()
     QCOMPARE(lignes[0], u"Orvalis 3.0   (32 bits et noms longs)"_s);
     QCOMPARE(lignes[1], u"         Février 1999"_s);
     QCOMPARE(lignes[2], QString());
-    QVERIFY(lignes[3].startsWith(u"  "_s) && lignes[3].trimmed().size() > 3);
-    QVERIFY(lignes[4].startsWith(u"  "_s) && lignes[4].trimmed().size() > 3);
+    // Who wrote it and where help is: nobody invented, no address that does not exist.
+    QCOMPARE(lignes[3], u"      Les auteurs d'Orvalis"_s);
+    QCOMPARE(lignes[4], u"      Programme de lecture pour la classe"_s);
     QCOMPARE(lignes[5], QString());
+    QCOMPARE(lignes[6], u"Aide: menu « ? », commande « Manuel »"_s);
+    QCOMPARE(lignes[7], u"Documentation: le fichier README.md d'Orvalis"_s);
     QCOMPARE(lignes.mid(8, 5), QStringList(5, QString()));
     QCOMPARE(lignes[13], u"Tapez votre nom:"_s); // no CR after it
     QVERIFY(!orvalis::banniere().contains(u'\n'));

@@ -262,7 +262,7 @@ void TestEdition::boitesDAide_data()
     QTest::addRow("Résolution d'écran")
         << 1 << u"Programme optimisé pour une résolution de 800x600 avec une taille de police normale."_s
         << u"Orvalis: Résolution d'écran."_s;
-    QTest::addRow("A propos") << 2 << u"Orvalis     Vers 3.0     Hélène Marchal     Février 1999"_s
+    QTest::addRow("A propos") << 2 << u"Orvalis     Vers 3.0     Les auteurs d'Orvalis     Février 1999"_s
                               << u"Orvalis 3.0: à propos de..."_s;
 }
 

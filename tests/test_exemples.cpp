@@ -29,6 +29,8 @@ private slots:
     void fichiersEnWindows1252();
     void questionnaireBienForme_data();
     void questionnaireBienForme();
+    void paragraphesSurUneLigne_data();
+    void paragraphesSurUneLigne();
 
 private:
     static QString source(const QString &chemin);
@@ -228,6 +230,41 @@ void TestExemples::questionnaireBienForme()
     }
     QCOMPARE(fichier.texte.count(u"\r\n"_s), lignes);
     QVERIFY(fichier.texte.endsWith(u"\r\n"_s));
+}
+
+void TestExemples::paragraphesSurUneLigne_data()
+{
+    QTest::addColumn<QString>("origine");
+    QTest::addColumn<int>("paragraphesLongs"); // lines longer than the text box is wide
+    QTest::addRow("manuel") << u"manuel.txt"_s << 20;
+    for (const char *nom : {"loup", "phare", "herisson"})
+        QTest::addRow("%s.txt", nom) << u"textes/%1.txt"_s.arg(QString::fromLatin1(nom)) << 4;
+}
+
+// The text box wraps a paragraph at its own width; a line break in the
+// middle of a sentence would leave a short line before the next one. A
+// sentence goes on after a break when the next line starts in lower case,
+// at the margin or as the continuation of a list item.
+void TestExemples::paragraphesSurUneLigne()
+{
+    QFETCH(QString, origine);
+    QFETCH(int, paragraphesLongs);
+    QStringDecoder windows1252("windows-1252");
+    const QStringList lignes = QString(windows1252.decode(lire(source(origine)))).split(u"\r\n"_s);
+    QVERIFY(lignes.size() > 2);
+    int longues = 0;
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        const QString &ligne = lignes.at(i);
+        if (ligne.size() > 80)
+            ++longues;
+        if (i == 0 || lignes.at(i - 1).isEmpty() || ligne.isEmpty())
+            continue;
+        const bool suiteALaMarge = ligne.at(0).isLower();
+        const bool suiteDUnPoint = lignes.at(i - 1).startsWith(u"  - "_s) && ligne.startsWith(u"    "_s)
+            && ligne.size() > 4 && ligne.at(4).isLower();
+        QVERIFY2(!suiteALaMarge && !suiteDUnPoint, qPrintable(u"ligne %1: %2"_s.arg(i + 1).arg(ligne)));
+    }
+    QVERIFY2(longues >= paragraphesLongs, qPrintable(QString::number(longues)));
 }
 
 QTEST_GUILESS_MAIN(TestExemples)

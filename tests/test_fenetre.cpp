@@ -43,6 +43,14 @@ QRect etendue(const QImage &image, uint32_t rgb)
     return r;
 }
 
+QStringList textes(const QComboBox *liste)
+{
+    QStringList t;
+    for (int i = 0; i < liste->count(); ++i)
+        t << liste->itemText(i);
+    return t;
+}
+
 QStringList textes(const QListWidget *liste)
 {
     QStringList t;
@@ -104,6 +112,7 @@ private slots:
 
     void listesApresAccueil();
     void departDUnAutreLecteur();
+    void cleBrancheeEnCoursDeRoute();
     void listesChoisiesParLUtilisateur();
     void memeDossierSansChangement();
     void dossierIllisible();
@@ -591,17 +600,22 @@ void TestFenetre::listesApresAccueil()
 
 void TestFenetre::departDUnAutreLecteur()
 {
+    // A stick of the test's own, so that a machine whose only volume is "/" will do.
+    QTemporaryDir dossierCle;
+    const QString cle = dossierCle.path();
     Form1 &form = nouvelle();
     const Form1::Controles &c = form.controles();
-    QVERIFY(c.Drive1->count() > 1);
-    const QString autre = c.Drive1->itemText(1);
-    QCOMPARE(c.Drive1->itemText(0), u"c:"_s);
-    QCOMPARE(autre, u"/"_s);
-    for (int i = 1; i < c.Drive1->count(); ++i)
-        QVERIFY2(c.Drive1->itemText(i).startsWith(u'/'), "mounted volumes by their root path");
-    form.operations().placerLecteur(autre);
-    QCOMPARE(c.Dir1->dossier(), autre);
-    QCOMPARE(c.File1->dossier(), autre);
+    c.Drive1->prendreVolumes([cle] { return QList<Volume>{{u"/"_s, u"/"_s}, {u"TEXTES CM1"_s, cle}}; });
+    QCOMPARE(textes(c.Drive1), (QStringList{u"c:"_s, u"/"_s, u"TEXTES CM1"_s}));
+    QCOMPARE(c.Drive1->currentText(), u"c:"_s);
+    form.operations().placerLecteur(u"TEXTES CM1"_s);
+    QCOMPARE(c.Drive1->currentText(), u"TEXTES CM1"_s);
+    QCOMPARE(c.Dir1->dossier(), cle);
+    QCOMPARE(c.File1->dossier(), cle);
+    // From the system disk, which holds drive c:'s folder too.
+    form.operations().placerLecteur(u"/"_s);
+    QCOMPARE(c.Dir1->dossier(), u"/"_s);
+    QCOMPARE(c.File1->dossier(), u"/"_s);
 
     signer(u"Julie"_s);
     // The texts folder was set first, then drive c: took both lists to its own folder.
@@ -610,6 +624,56 @@ void TestFenetre::departDUnAutreLecteur()
     QCOMPARE(c.File1->dossier(), m_reglages.driveC);
     QCOMPARE(textes(c.File1), QStringList{u"lisezmoi.txt"_s});
     QCOMPARE(textes(c.Dir1), (QStringList{u"c:"_s, u"velmo.zk"_s}));
+}
+
+// A stick plugged in while the program runs shows the next time the list
+// opens; each drive keeps its folder; a stick taken out goes from the list
+// unless it is the drive shown.
+void TestFenetre::cleBrancheeEnCoursDeRoute()
+{
+    QTemporaryDir dossierCle;
+    const QString cle = dossierCle.path();
+    QVERIFY(QDir().mkpath(cle + u"/lectures"_s));
+    auto volumes = std::make_shared<QList<Volume>>(QList<Volume>{{u"/"_s, u"/"_s}});
+    Form1 &form = nouvelle();
+    signer(u"Tuteur"_s);
+    form.edite_Click();
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Form1::Controles &c = form.controles();
+    c.Drive1->prendreVolumes([volumes] { return *volumes; });
+    QCOMPARE(textes(c.Drive1), (QStringList{u"c:"_s, u"/"_s}));
+
+    volumes->append({u"CLE"_s, cle});
+    QCOMPARE(c.Drive1->count(), 2); // not before the list is opened
+    c.Drive1->showPopup();
+    c.Drive1->hidePopup();
+    QCOMPARE(textes(c.Drive1), (QStringList{u"c:"_s, u"/"_s, u"CLE"_s}));
+    QCOMPARE(c.Drive1->currentText(), u"c:"_s);
+
+    c.Drive1->setFocus();
+    QTest::keyClick(c.Drive1, Qt::Key_End);
+    QCOMPARE(c.Drive1->currentText(), u"CLE"_s);
+    QCOMPARE(c.Dir1->dossier(), cle);
+    form.operations().placerDossierDossiers(cle + u"/lectures"_s);
+    QTest::keyClick(c.Drive1, Qt::Key_Home);
+    QCOMPARE(c.Dir1->dossier(), m_reglages.dossierTextes());
+    c.Drive1->showPopup();
+    c.Drive1->hidePopup();
+    QTest::keyClick(c.Drive1, Qt::Key_End);
+    QCOMPARE(c.Dir1->dossier(), cle + u"/lectures"_s);
+
+    // Taken out while shown: it stays until another drive is chosen.
+    volumes->removeLast();
+    c.Drive1->showPopup();
+    c.Drive1->hidePopup();
+    QCOMPARE(textes(c.Drive1), (QStringList{u"c:"_s, u"/"_s, u"CLE"_s}));
+    QCOMPARE(c.Drive1->currentText(), u"CLE"_s);
+    QTest::keyClick(c.Drive1, Qt::Key_Home);
+    c.Drive1->showPopup();
+    c.Drive1->hidePopup();
+    QCOMPARE(textes(c.Drive1), (QStringList{u"c:"_s, u"/"_s}));
+    QCOMPARE(c.Drive1->currentText(), u"c:"_s);
 }
 
 void TestFenetre::listesChoisiesParLUtilisateur()

@@ -1,8 +1,18 @@
 #include "DialoguesQt.h"
 
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +25,170 @@ QString lignesAffichees(const QString &texte)
     lignes.replace(u'\r', u'\n');
     return lignes;
 }
+
+namespace {
+
+QFont policeTitreFenetre()
+{
+    // The window manager draws the title in a font of its own that Qt cannot
+    // read; the platform theme's title font (the application font when the
+    // theme has none), in bold as most managers draw it, is a fair measure.
+    QFont police = QApplication::font("QWorkspaceTitleBar");
+    police.setBold(true);
+    return police;
+}
+
+} // namespace
+
+int largeurTitre(const QString &titre)
+{
+    const QFontMetrics mesure(policeTitreFenetre());
+    // Beside the title: the window's icon, its close button, and the
+    // manager's padding at both ends.
+    return mesure.horizontalAdvance(titre) + 6 * mesure.height();
+}
+
+namespace {
+
+QRect placeDisponible(const QWidget &dialogue)
+{
+    const QWidget *reference = dialogue.parentWidget() ? dialogue.parentWidget() : &dialogue;
+    const QScreen *ecran = reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
+    QRect place = ecran ? ecran->availableGeometry() : QRect(0, 0, 640, 480);
+    // The manager's frame and title bar around the dialog.
+    const int titre = QFontMetrics(policeTitreFenetre()).height();
+    return place.adjusted(0, 0, -16, -(2 * titre + 16));
+}
+
+// A word wider than the text's width gets invisible break points (zero-width
+// spaces), since a label wraps only between words.
+QString coupureDesMotsLongs(const QString &texte, const QFontMetrics &mesure, int largeur)
+{
+    const int pas = std::max(1, largeur / std::max(1, mesure.maxWidth()));
+    QString sortie;
+    sortie.reserve(texte.size() + texte.size() / pas + 1);
+    qsizetype debut = 0;
+    while (debut < texte.size()) {
+        qsizetype fin = debut;
+        while (fin < texte.size() && !texte.at(fin).isSpace())
+            ++fin;
+        const QStringView mot = QStringView(texte).mid(debut, fin - debut);
+        if (mot.size() > pas && mesure.horizontalAdvance(mot.toString()) > largeur) {
+            for (qsizetype i = 0; i < mot.size(); i += pas) {
+                if (i > 0)
+                    sortie += QChar(0x200B);
+                sortie += mot.mid(i, pas);
+            }
+        } else {
+            sortie += mot;
+        }
+        if (fin < texte.size())
+            sortie += texte.at(fin);
+        debut = fin + 1;
+    }
+    return sortie;
+}
+
+} // namespace
+
+void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
+{
+    texte.setFont(police);
+    dialogue.adjustSize(); // its natural size
+    const QRect place = placeDisponible(dialogue);
+    const QFontMetrics mesure(police);
+    int largeurLignes = 0;
+    for (const QString &ligne : texte.text().split(u'\n'))
+        largeurLignes = std::max(largeurLignes, mesure.horizontalAdvance(ligne));
+    // The dialog's margins around the text.
+    const QMargins bords = dialogue.layout() ? dialogue.layout()->contentsMargins() : QMargins();
+    const int marges = bords.left() + bords.right() + texte.contentsMargins().left() + texte.contentsMargins().right()
+        + 2 * texte.margin();
+    const int voulue = std::max({dialogue.width(), largeurLignes + marges, largeurTitre(dialogue.windowTitle())});
+    const int largeur = std::min(voulue, place.width());
+    const int largeurTexte = largeur - marges;
+    if (largeurLignes + marges > largeur) {
+        // Lines wrap at the dialog's width, anywhere if a word is too long.
+        texte.setTextFormat(Qt::PlainText);
+        texte.setWordWrap(true);
+        texte.setText(coupureDesMotsLongs(texte.text(), mesure, largeurTexte - 32));
+    }
+    texte.setFixedWidth(largeurTexte);
+    const int hauteurTexte = texte.heightForWidth(largeurTexte) > 0 ? texte.heightForWidth(largeurTexte)
+                                                                   : texte.sizeHint().height();
+    const int autour = dialogue.sizeHint().height() - texte.sizeHint().height();
+    if (hauteurTexte + autour > place.height()) {
+        // Too tall for the screen: the text scrolls, the field and buttons stay in view.
+        auto *boite = qobject_cast<QBoxLayout *>(dialogue.layout());
+        const int rang = boite ? boite->indexOf(&texte) : -1;
+        if (rang >= 0) {
+            auto *defilement = new QScrollArea(&dialogue);
+            defilement->setFrameShape(QFrame::NoFrame);
+            defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            const int barre = defilement->verticalScrollBar()->sizeHint().width();
+            texte.setFixedWidth(largeurTexte - barre);
+            texte.setFixedHeight(std::max(texte.heightForWidth(largeurTexte - barre), 1));
+            boite->removeWidget(&texte);
+            defilement->setWidget(&texte);
+            defilement->setFixedSize(largeurTexte, std::max(place.height() - autour, mesure.height() * 3));
+            boite->insertWidget(rang, defilement);
+        }
+    }
+    // Its size is what the text needs: nothing for the manager to resize or maximise.
+    if (dialogue.layout())
+        dialogue.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    dialogue.adjustSize();
+    dialogue.setFixedSize(largeur, std::min(dialogue.sizeHint().height(), place.height()));
+}
+
+namespace {
+
+// A dialog's title bar: its title, system menu and close button, no minimise or maximise.
+void sansAgrandir(QWidget &dialogue)
+{
+    dialogue.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint);
+}
+
+// Whether a text stays taller than the screen even wrapped as a message box
+// wraps it (at most 1000 pixels wide, anywhere in a word).
+bool tropHautPourUneBoite(const QString &texte, const QWidget *parent)
+{
+    const QScreen *ecran = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect place = ecran ? ecran->availableGeometry() : QRect(0, 0, 640, 480);
+    const QFontMetrics mesure(QApplication::font("QMessageBox"));
+    const int largeur = std::max(100, std::min(1000, place.width() - 100));
+    const QRect occupe = mesure.boundingRect(QRect(0, 0, largeur, 1 << 29), Qt::TextWordWrap | Qt::TextWrapAnywhere, texte);
+    return occupe.height() > place.height() - 200;
+}
+
+// Such a text goes in a plain dialog with the same buttons, where it scrolls.
+QDialogButtonBox::StandardButton boiteDefilante(QWidget *parent, const QString &titre, const QString &texte,
+                                                QDialogButtonBox::StandardButtons boutons,
+                                                QDialogButtonBox::StandardButton defaut)
+{
+    QDialog dialogue(parent);
+    sansAgrandir(dialogue);
+    dialogue.setWindowTitle(titre);
+    auto *disposition = new QVBoxLayout(&dialogue);
+    auto *etiquette = new QLabel(texte, &dialogue);
+    etiquette->setTextFormat(Qt::PlainText);
+    disposition->addWidget(etiquette);
+    auto *choix = new QDialogButtonBox(boutons, &dialogue);
+    disposition->addWidget(choix);
+    if (QPushButton *bouton = choix->button(defaut))
+        bouton->setDefault(true);
+    QDialogButtonBox::StandardButton reponse = QDialogButtonBox::NoButton;
+    QObject::connect(choix, &QDialogButtonBox::clicked, &dialogue, [&](QAbstractButton *bouton) {
+        reponse = choix->standardButton(bouton);
+        dialogue.accept();
+    });
+    dimensionnerDialogue(dialogue, *etiquette, etiquette->font());
+    dialogue.exec();
+    return reponse;
+}
+
+} // namespace
 
 DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre) {}
 
@@ -34,33 +208,60 @@ void DialoguesQt::rendreLeClavier() const
 
 QString DialoguesQt::demander(const QString &invite, const QString &titre, const QString &defaut)
 {
-    bool ok = false;
-    const QString texte = QInputDialog::getText(parent(), titre, lignesAffichees(invite),
-                                                QLineEdit::Normal, defaut, &ok);
+    QInputDialog dialogue(parent());
+    sansAgrandir(dialogue);
+    dialogue.setWindowTitle(titre);
+    dialogue.setLabelText(lignesAffichees(invite));
+    dialogue.setTextValue(defaut);
+    dialogue.setInputMode(QInputDialog::TextInput);
+    dialogue.ensurePolished();
+    dialogue.adjustSize();
+    if (QLabel *texte = dialogue.findChild<QLabel *>())
+        dimensionnerDialogue(dialogue, *texte, texte->font());
+    const bool ok = dialogue.exec() == QDialog::Accepted;
     rendreLeClavier();
-    return ok ? texte : QString();
+    return ok ? dialogue.textValue() : QString();
 }
 
 void DialoguesQt::message(const QString &texte, const QString &titre)
 {
+    if (tropHautPourUneBoite(lignesAffichees(texte), parent())) {
+        boiteDefilante(parent(), titre, lignesAffichees(texte), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        rendreLeClavier();
+        return;
+    }
     QMessageBox boite(QMessageBox::NoIcon, titre, lignesAffichees(texte), QMessageBox::Ok, parent());
+    sansAgrandir(boite);
     boite.exec();
     rendreLeClavier();
 }
 
 bool DialoguesQt::confirmer(const QString &question, const QString &titre)
 {
-    const bool oui = QMessageBox::question(parent(), titre, lignesAffichees(question),
-                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes;
+    if (tropHautPourUneBoite(lignesAffichees(question), parent())) {
+        const bool oui = boiteDefilante(parent(), titre, lignesAffichees(question),
+                                        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes)
+            == QDialogButtonBox::Yes;
+        rendreLeClavier();
+        return oui;
+    }
+    QMessageBox boite(QMessageBox::Question, titre, lignesAffichees(question), QMessageBox::Yes | QMessageBox::No,
+                      parent());
+    boite.setDefaultButton(QMessageBox::Yes);
+    sansAgrandir(boite);
+    const bool oui = boite.exec() == QMessageBox::Yes;
     rendreLeClavier();
     return oui;
 }
 
 QString DialoguesQt::choisirFichierPdf(const QString &nomPropose)
 {
-    const QString nom = QFileDialog::getSaveFileName(parent(), u"Enregistrer les résultats en PDF"_s,
-                                                     nomPropose, u"Documents PDF (*.pdf)"_s);
+    QFileDialog dialogue(parent(), u"Enregistrer les résultats en PDF"_s, nomPropose, u"Documents PDF (*.pdf)"_s);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    sansAgrandir(dialogue);
+    const QString nom = dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty()
+        ? dialogue.selectedFiles().constFirst()
+        : QString();
     rendreLeClavier();
     return nom;
 }

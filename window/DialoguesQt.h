@@ -5,7 +5,18 @@
 #include <QPointer>
 #include <QWidget>
 
+class QDialog;
+class QLabel;
+
 namespace orvalis {
+
+// Sizes a dialog so that its whole title and each line of its text show in
+// `police`, as wide as needed but never beyond the screen's free area; then
+// the lines wrap, and a text still too tall scrolls.
+void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police);
+
+// The width a window manager needs for a title and the buttons beside it.
+int largeurTitre(const QString &titre);
 
 // The real dialogs: modal, over the window once it is shown, on their own
 // before (the name dialog at start-up comes before the window).

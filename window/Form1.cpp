@@ -5,6 +5,7 @@
 #include "CarnetClasse.h"
 #include "CarnetFenetre.h"
 #include "DialoguesQt.h"
+#include "IndicationsFenetre.h"
 #include "Edition.h"
 #include "EtapeQuestion.h"
 #include "FinQuestionnaire.h"
@@ -71,6 +72,8 @@ Form1::Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues, QWi
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Orvalis 3.0"_s);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(Images::icone());
     creerControles();
     creerMenus();
@@ -243,6 +246,9 @@ void Form1::montrerAuCentre()
     adjustSize();
     if (ecran)
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), ecran->availableGeometry()));
+    // The window cannot be moved or maximised: told to the manager before it maps the window.
+    winId();
+    IndicationsFenetre::fenetreFixe(*this);
     show();
     // After the name dialog the keyboard belongs here, F1 and F12 at once.
     activateWindow();

@@ -1,7 +1,6 @@
 #include "ListeLecteurs.h"
 
 #include <QSignalBlocker>
-#include <QStorageInfo>
 
 #include <algorithm>
 
@@ -9,24 +8,58 @@ using namespace Qt::StringLiterals;
 
 namespace orvalis {
 
-ListeLecteurs::ListeLecteurs(const QString &driveC, QWidget *parent) : QComboBox(parent)
+ListeLecteurs::ListeLecteurs(const QString &driveC, QWidget *parent, SourceVolumes source)
+    : QComboBox(parent), m_source(std::move(source))
 {
     const QString racineC = cheminPropre(driveC);
     m_lecteurs.append({u"c:"_s, racineC, racineC});
-    QStringList racines;
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && !racines.contains(volume.rootPath()))
-            racines << volume.rootPath();
+    relire();
+    connect(this, &QComboBox::activated, this, &ListeLecteurs::choisir);
+}
+
+void ListeLecteurs::prendreVolumes(SourceVolumes source)
+{
+    m_source = std::move(source);
+    relire();
+}
+
+void ListeLecteurs::showPopup()
+{
+    relire();
+    QComboBox::showPopup();
+}
+
+void ListeLecteurs::relire()
+{
+    const Lecteur affiche = courant();
+    QList<Lecteur> lecteurs{m_lecteurs.first()};
+    for (const Volume &volume : m_source ? m_source() : QList<Volume>()) {
+        const QString racine = cheminPropre(volume.racine);
+        Lecteur lecteur{volume.nom, racine, racine};
+        for (const Lecteur &ancien : std::as_const(m_lecteurs)) {
+            if (ancien.racine == racine && &ancien != &m_lecteurs.first())
+                lecteur.courant = ancien.courant;
+        }
+        lecteurs.append(lecteur);
     }
-    std::sort(racines.begin(), racines.end());
-    for (const QString &racine : std::as_const(racines))
-        m_lecteurs.append({racine, racine, racine});
+    int index = 0;
+    for (int i = 1; i < lecteurs.size(); ++i) {
+        if (lecteurs.at(i).racine == affiche.racine && m_affiche != 0)
+            index = i;
+    }
+    // A volume taken away while shown stays in the list until another drive is chosen.
+    if (m_affiche != 0 && index == 0) {
+        lecteurs.append(affiche);
+        index = int(lecteurs.size()) - 1;
+    }
+    m_lecteurs = lecteurs;
+    m_affiche = index;
 
     const QSignalBlocker silence(this);
+    clear();
     for (const Lecteur &l : std::as_const(m_lecteurs))
         addItem(l.nom);
-    setCurrentIndex(0);
-    connect(this, &QComboBox::activated, this, &ListeLecteurs::choisir);
+    setCurrentIndex(m_affiche);
 }
 
 QString ListeLecteurs::lecteur() const

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "Lecteur.h"
+#include "Volume.h"
 
 #include <QComboBox>
 #include <QList>
 
+#include <functional>
+
 namespace orvalis {
 
-// Drive1: "c:" first, then the mounted volumes by their root path. Showing
+// Drive1: "c:" first, then the volumes a file manager shows, read again each
+// time the list opens so that a stick plugged in meanwhile appears. Showing
 // another drive, by the user or the program, emits changement(); a drive
 // that is not ready emits refus() with a French message and the list stays.
 class ListeLecteurs : public QComboBox
@@ -15,8 +19,17 @@ class ListeLecteurs : public QComboBox
     Q_OBJECT
 
 public:
+    using SourceVolumes = std::function<QList<Volume>()>;
+
     // Starts on "c:" without a change, as a program started from drive c:.
-    explicit ListeLecteurs(const QString &driveC, QWidget *parent = nullptr);
+    explicit ListeLecteurs(const QString &driveC, QWidget *parent = nullptr,
+                           SourceVolumes source = volumesDuSysteme);
+
+    // Where the volumes come from (tests give their own); the list is read again.
+    void prendreVolumes(SourceVolumes source);
+    // Reads the volumes again; each drive keeps its folder, the one shown stays shown.
+    void relire();
+    void showPopup() override;
 
     QString lecteur() const;
     const Lecteur &courant() const;
@@ -36,6 +49,7 @@ private:
     void choisir(int index);
     bool pret(const Lecteur &lecteur) const;
 
+    SourceVolumes m_source;
     QList<Lecteur> m_lecteurs;
     int m_affiche = 0;
 };
