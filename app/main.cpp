@@ -49,6 +49,8 @@ int main(int argc, char *argv[])
     orvalis::Form1 form1(reglages);
     if (!probleme.isEmpty())
         form1.operations().message(probleme, QString());
+    if (!reglages.probleme.isEmpty())
+        form1.operations().message(reglages.probleme, QString());
     form1.Form_Load(); // the name dialog comes before the window
     form1.montrerAuCentre();
     return application.exec();

@@ -54,7 +54,7 @@ void DialoguesBanc::message(const QString &texte, const QString &titre)
     messages << titre + u": "_s + lignesAffichees(texte);
 }
 
-bool DialoguesBanc::confirmer(const QString &, const QString &) { return true; }
+bool DialoguesBanc::confirmer(const QString &, const QString &, bool) { return true; }
 
 QString DialoguesBanc::choisirFichierPdf(const QString &) { return {}; }
 

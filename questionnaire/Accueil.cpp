@@ -3,6 +3,8 @@
 #include "Auteur.h"
 #include "Releve.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
@@ -27,6 +29,7 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
 {
     abandonnerReleve(etat, fenetre);
     fenetre.afficherTexte(u"Entrez votre nom."_s);
+    etat.boite = ContenuBoite::Accueil;
     fenetre.montrer(Controle::Picture1, false);
     fenetre.montrer(Controle::Picture2, false);
     fenetre.effacer();
@@ -42,7 +45,7 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
         etat.nom = fenetre.demander(banniere(), u"Orvalis 3.0"_s, QString());
     } while (etat.nom.isEmpty());
 
-    const bool tuteur = etat.nom == reglages.teacherName;
+    const bool tuteur = reglages.estTuteur(etat.nom);
     fenetre.activerMenu(ElementMenu::save, tuteur);
     fenetre.activerMenu(ElementMenu::edite, tuteur);
     if (tuteur) {
@@ -52,9 +55,21 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
     }
 
     fenetre.afficherTexte(u"<------------- Double cliquer sur un fichier texte."_s);
+    const QString textes = QDir::cleanPath(reglages.dossierTextes());
     fenetre.placerDossierFichiers(reglages.dossierTextes());
+    // A folder that cannot be read leaves the lists where the teacher last
+    // browsed: nobody signing in may see that folder, so the list stays empty.
+    const bool textesLisibles = QDir::cleanPath(fenetre.dossierFichiers()) == textes;
     fenetre.placerDossierDossiers(reglages.dossierTextes());
     fenetre.placerLecteur(u"c:"_s);
+    const QString montre = QDir::cleanPath(fenetre.dossierFichiers());
+    if (!textesLisibles) {
+        fenetre.viderFichiers();
+    } else if (!tuteur && montre != textes && montre != QDir::cleanPath(reglages.driveC)) {
+        // Drive c: remembers the last folder browsed on it; only its top is
+        // a place of its own to show a pupil, as at start-up.
+        fenetre.placerDossierFichiers(reglages.dossierTextes());
+    }
 
     etat.numquestion = 1;
     etat.suivi.clear();

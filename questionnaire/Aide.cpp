@@ -24,7 +24,7 @@ void aPropos(OperationsFenetre &fenetre)
                     u"Orvalis 3.0: à propos de..."_s);
 }
 
-void manuel(OperationsFenetre &fenetre, const Reglages &reglages)
+void manuel(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
 {
     fenetre.effacer();
     fenetre.imprimer({Element(u"Manuel de l'utilisateur:"_s)});
@@ -36,6 +36,7 @@ void manuel(OperationsFenetre &fenetre, const Reglages &reglages)
         return;
     }
     fenetre.afficherTexte(lu->texte);
+    etat.boite = ContenuBoite::Manuel;
 }
 
 } // namespace orvalis

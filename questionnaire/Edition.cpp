@@ -3,9 +3,36 @@
 #include "FichierTexte.h"
 #include "LecteurQuestionnaire.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
+
+namespace {
+
+// Why "&Sauver" writes nothing when the box does not hold the file.
+QString raisonSansSauvegarde(const Etat &etat)
+{
+    const QString rien = u"Rien n'a été enregistré : "_s;
+    switch (etat.boite) {
+    case ContenuBoite::Accueil:
+        return rien + u"la zone de texte montre le message d'accueil, pas le fichier « %1 ».\r"
+                      u"Double-cliquez sur le fichier pour le rouvrir."_s.arg(etat.chemin);
+    case ContenuBoite::Manuel:
+        return rien + u"la zone de texte montre le manuel, pas le fichier « %1 ».\r"
+                      u"Double-cliquez sur le fichier pour le rouvrir."_s.arg(etat.chemin);
+    case ContenuBoite::EchecOuverture:
+        return rien + u"le fichier « %1 » n'a pas pu être ouvert, la zone de texte ne le contient pas."_s
+                          .arg(etat.chemin);
+    case ContenuBoite::Rien:
+    case ContenuBoite::Fichier:
+        break;
+    }
+    return rien + u"la zone de texte ne contient pas le fichier « %1 »."_s.arg(etat.chemin);
+}
+
+} // namespace
 
 void editer(Etat &etat, OperationsFenetre &fenetre)
 {
@@ -20,7 +47,7 @@ void editer(Etat &etat, OperationsFenetre &fenetre)
 void sauver(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
 {
     fenetre.effacer();
-    if (etat.nom != reglages.teacherName) {
+    if (!reglages.estTuteur(etat.nom)) {
         fenetre.message(u"Sauver est une procédure interdite aux élèves. Demande le Tuteur"_s, QString());
         return;
     }
@@ -31,19 +58,41 @@ void sauver(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
                         QString());
         return;
     }
+    // Only the file the box holds, as opened and edited, may be written:
+    // anything else in the box would destroy it.
+    if (etat.boite != ContenuBoite::Fichier) {
+        fenetre.message(raisonSansSauvegarde(etat), QString());
+        return;
+    }
+    // Another copy of the program may have saved the file since it was
+    // opened: its work is kept unless the teacher says otherwise.
+    Empreinte surDisque;
+    QString raison;
+    const bool lu = lireOctets(etat.chemin, raison, &surDisque).has_value();
+    if (lu ? !(surDisque == etat.empreinte) : QFileInfo(etat.chemin).exists()) {
+        const QString question =
+            u"Le fichier « %1 » a changé sur le disque depuis son ouverture "
+            u"(une autre fenêtre ou un autre poste l'a peut-être enregistré).\r\r"
+            u"Le remplacer par le texte affiché ?\r"
+            u"Non : le fichier sur le disque est gardé tel quel."_s.arg(etat.chemin);
+        if (!fenetre.confirmer(question, QString(), true))
+            return;
+    }
+
     fenetre.imprimer({Element(u"Sauvergarde de "_s, Separateur::PointVirgule), Element(etat.chemin)});
     fenetre.titre(etat.chemin);
 
     // The text is written followed by a line end of its own.
     const QString texte = fenetre.texteAffiche();
-    QString raison;
-    if (!ecrireFichierTexte(etat.chemin, texte + u'\n', etat.encodage, raison)) {
+    Empreinte ecrite;
+    if (!ecrireFichierTexte(etat.chemin, texte + u'\n', etat.encodage, raison, &ecrite)) {
         fenetre.message(u"Le fichier « %1 » n'a pas été enregistré :\r%2.\rLe fichier sur le disque n'a pas changé."_s
                             .arg(etat.chemin, raison),
                         QString());
         return;
     }
     etat.texte = texte;
+    etat.empreinte = ecrite;
 
     // Pupils must never meet a broken questionnaire: say so now, while the
     // teacher can still mend it. The file is saved all the same.

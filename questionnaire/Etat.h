@@ -2,6 +2,7 @@
 
 #include "Encodage.h"
 #include "Enregistrement.h"
+#include "FichierTexte.h"
 
 #include <QString>
 
@@ -15,6 +16,16 @@ namespace orvalis {
 // answers; entry 0 of either dimension is never used.
 inline constexpr int maxQuestions = 20;
 inline constexpr int maxReponses = 10;
+
+// What the text box holds, as far as saving is concerned: only a file shown
+// as it was opened, with the teacher's edits, may be written back.
+enum class ContenuBoite {
+    Rien,           // nothing opened yet
+    Fichier,        // the file at `chemin`, as opened
+    Accueil,        // the sign-in's own lines
+    Manuel,         // the user's manual
+    EchecOuverture, // the file at `chemin` could not be read
+};
 
 // Everything one sign-in knows, owned by the window for the whole run.
 //
@@ -57,6 +68,10 @@ struct Etat
     // when its current question was shown.
     std::optional<Enregistrement> releve;
     int heureQuestion = 0;
+    // What the text box holds, and what the file at `chemin` was when it was
+    // opened or last saved: saving checks both.
+    ContenuBoite boite = ContenuBoite::Rien;
+    Empreinte empreinte;
 };
 
 } // namespace orvalis

@@ -47,12 +47,15 @@ public:
     virtual void placerDossierFichiers(const QString &dossier) = 0;
     virtual void placerDossierDossiers(const QString &dossier) = 0;
     virtual void placerLecteur(const QString &lecteur) = 0;
+    // The file list shows nothing, and no folder, until it is set again.
+    virtual void viderFichiers() = 0;
 
     // Modal dialogs and sound. Prompts and messages separate lines with a lone CR.
     // The input dialog returns "" when cancelled.
     virtual QString demander(const QString &invite, const QString &titre, const QString &defaut) = 0;
     virtual void message(const QString &texte, const QString &titre) = 0;
-    virtual bool confirmer(const QString &question, const QString &titre) = 0; // Oui / Non
+    // Oui / Non; Enter gives Oui, or Non when `nonParDefaut`.
+    virtual bool confirmer(const QString &question, const QString &titre, bool nonParDefaut = false) = 0;
     virtual QString choisirFichierPdf(const QString &nomPropose) = 0;         // "" when cancelled
     virtual void bip() = 0;
 

@@ -21,6 +21,7 @@ void ouvrirTexte(Etat &etat, OperationsFenetre &fenetre)
     fenetre.montrer(Controle::File1, false);
     fenetre.effacer();
     fenetre.afficherTexte(QString());
+    etat.boite = ContenuBoite::EchecOuverture; // until the file is shown
     etat.heuredebut = fenetre.heureDuJour();
 
     const QString dossier = fenetre.dossierFichiers();
@@ -44,7 +45,9 @@ void ouvrirTexte(Etat &etat, OperationsFenetre &fenetre)
     }
     etat.texte = lu->texte;
     etat.encodage = lu->encodage;
+    etat.empreinte = lu->empreinte;
     fenetre.afficherTexte(etat.texte);
+    etat.boite = ContenuBoite::Fichier;
 
     etat.cheminqcm = cheminQuestionnaire(dossier, etat.fichier);
     if (etat.modif == 1)

@@ -1,11 +1,70 @@
 #include "Reglages.h"
 
+#include "FichierTexte.h"
+
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
+
+namespace {
+
+// The key of the first line that is not valid UTF-8, or nothing when every line is.
+std::optional<QString> cleNonUtf8(const QByteArray &octets)
+{
+    for (const QByteArray &ligne : octets.split('\n')) {
+        QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        [[maybe_unused]] const QString texte = decodeur(ligne);
+        if (decodeur.hasError()) {
+            const qsizetype egal = ligne.indexOf('=');
+            return QString::fromUtf8(egal < 0 ? ligne : ligne.first(egal)).trimmed();
+        }
+    }
+    return std::nullopt;
+}
+
+bool cleAdmise(const QString &cle)
+{
+    if (Reglages::clesConnues().contains(cle))
+        return true;
+    const qsizetype barre = cle.lastIndexOf(u'/');
+    return barre > 0 && Reglages::groupesLibres().contains(cle.first(barre));
+}
+
+QString messageProbleme(const QString &fichier, const QString &raison)
+{
+    return u"Les réglages « %1 » ne peuvent pas être utilisés : %2.\r"
+           u"Personne n'a les droits de l'enseignant tant que ce fichier n'est pas corrigé."_s
+        .arg(fichier, raison);
+}
+
+} // namespace
+
+const QStringList &Reglages::clesConnues()
+{
+    static const QStringList cles = {u"teacherName"_s, u"driveC"_s, u"carnet"_s};
+    return cles;
+}
+
+const QStringList &Reglages::groupesLibres()
+{
+    static const QStringList groupes;
+    return groupes;
+}
+
+bool Reglages::estTuteur(const QString &nom) const
+{
+    return probleme.isEmpty() && !teacherName.isEmpty() && nom == teacherName;
+}
 
 QString Reglages::dossierTextes() const
 {
@@ -29,13 +88,49 @@ QString Reglages::dossierCarnet() const
 
 Reglages Reglages::lire(const QString &fichierIni)
 {
-    QSettings ini(fichierIni, QSettings::IniFormat);
-    Reglages reglages;
-    reglages.teacherName = ini.value(u"teacherName"_s, teacherNameParDefaut()).toString();
+    Reglages reglages(teacherNameParDefaut(), driveCParDefaut());
+    auto refuser = [&](const QString &raison) {
+        reglages.teacherName.clear();
+        reglages.probleme = messageProbleme(fichierIni, raison);
+        return reglages;
+    };
+
+    // Only a file that is not there at all gives the defaults; a broken link
+    // or a folder that hides it is a file that cannot be read.
+    struct stat etat {};
+    if (::lstat(QFile::encodeName(fichierIni).constData(), &etat) != 0 && errno == ENOENT)
+        return reglages;
+    QString raison;
+    const std::optional<QByteArray> octets = lireOctets(fichierIni, raison);
+    if (!octets)
+        return refuser(raison);
+    if (const std::optional<QString> cle = cleNonUtf8(*octets))
+        return refuser(u"la valeur de la clé « %1 » n'est pas écrite en UTF-8"_s.arg(*cle));
+
+    // The file was checked and read once: QSettings parses that copy, so
+    // that a file changed meanwhile cannot block or differ.
+    QTemporaryFile copie;
+    if (!copie.open() || copie.write(*octets) != octets->size() || !copie.flush())
+        return refuser(u"sa copie de travail n'a pas pu être écrite"_s);
+    copie.close();
+    QSettings ini(copie.fileName(), QSettings::IniFormat);
     reglages.driveC = ini.value(u"driveC"_s, driveCParDefaut()).toString();
     reglages.carnet = ini.value(u"carnet"_s, true).toBool();
     while (reglages.driveC.size() > 1 && reglages.driveC.endsWith(u'/'))
         reglages.driveC.chop(1);
+    if (ini.status() != QSettings::NoError)
+        return refuser(u"il n'est pas au format INI"_s);
+
+    QStringList inconnues;
+    for (const QString &cle : ini.allKeys())
+        if (!cleAdmise(cle))
+            inconnues << u"« %1 »"_s.arg(cle);
+    if (inconnues.size() == 1)
+        return refuser(u"la clé %1 n'est pas connue du programme"_s.arg(inconnues.first()));
+    if (!inconnues.isEmpty())
+        return refuser(u"les clés %1 ne sont pas connues du programme"_s.arg(inconnues.join(u", "_s)));
+
+    reglages.teacherName = ini.value(u"teacherName"_s, teacherNameParDefaut()).toString();
     return reglages;
 }
 

@@ -1,28 +1,48 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace orvalis {
 
 // The program's settings and the fixed places built from them.
 struct Reglages
 {
+    Reglages() = default;
+    Reglages(QString nomTuteur, QString dossierC)
+        : teacherName(std::move(nomTuteur)), driveC(std::move(dossierC))
+    {
+    }
+
     QString teacherName;
     QString driveC; // the folder that stands for drive "c:"
     bool carnet = true; // pupils' results go to the class record book
+    // Set when a settings file exists but cannot be trusted (unreadable, not
+    // a file, a key the program does not know, a value that is not UTF-8):
+    // nobody has the teacher's rights then, and this French message says why.
+    QString probleme;
+
+    // Whether `nom` gets the teacher's rights.
+    bool estTuteur(const QString &nom) const;
 
     QString dossierTextes() const;
     QString dossierQuestionnaires() const;
     QString fichierManuel() const;
     QString dossierCarnet() const;
 
-    // Reads the INI file; a missing key takes its default.
+    // Reads the INI file. Only a missing file gives the defaults; a missing
+    // key takes its default.
     static Reglages lire(const QString &fichierIni);
     // $XDG_CONFIG_HOME/orvalis/orvalis.conf
     static QString fichierParDefaut();
     static QString teacherNameParDefaut();
     // $XDG_DATA_HOME/orvalis/c
     static QString driveCParDefaut();
+
+    // The keys a settings file may hold, as QSettings names them ("key" in
+    // [General], "group/key" elsewhere), and the groups that may hold any key.
+    static const QStringList &clesConnues();
+    static const QStringList &groupesLibres();
 };
 
 } // namespace orvalis

@@ -4,7 +4,6 @@
 #include "TempsEcoule.h"
 
 #include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -21,10 +20,12 @@ void afficheSuivi(Etat &etat, OperationsFenetre &fenetre)
     if (etat.numquestion <= etat.nbquestions)
         etat.suivi += etat.verdict;
 
-    const auto longueur = static_cast<int16_t>(
-        std::min<qsizetype>(etat.suivi.size(), std::numeric_limits<int16_t>::max()));
-    for (etat.i = 1; etat.i <= longueur; ++etat.i) {
-        etat.lettre = etat.suivi.at(etat.i - 1);
+    // A 16-bit counter would wrap after 32,767 replies: the scan counts with
+    // a wide one, and `i` follows it as a 16-bit conversion would.
+    const qsizetype longueur = etat.suivi.size();
+    for (qsizetype n = 1; n <= longueur; ++n) {
+        etat.i = static_cast<int16_t>(n);
+        etat.lettre = etat.suivi.at(n - 1);
         if (etat.lettre == u"V"_s) {
             ++etat.justes;
             fenetre.couleurTexte(couleur::vertClair);

@@ -18,7 +18,7 @@ void DialoguesScriptes::message(const QString &texte, const QString &titre)
     messages.append({texte, titre, {}, fenetreVisible()});
 }
 
-bool DialoguesScriptes::confirmer(const QString &question, const QString &titre)
+bool DialoguesScriptes::confirmer(const QString &question, const QString &titre, bool)
 {
     questions.append({question, titre, {}, fenetreVisible()});
     return confirmations.isEmpty() ? false : confirmations.takeFirst();

@@ -60,12 +60,15 @@ QString FauxFenetre::dossierFichiers() const { return dossierDesFichiers; }
 
 void FauxFenetre::placerDossierFichiers(const QString &dossier)
 {
+    if (dossiersIlisibles.contains(dossier))
+        return;
     dossierDesFichiers = dossier;
+    listeFichiersVide = false;
 }
 
 void FauxFenetre::placerDossierDossiers(const QString &dossier)
 {
-    if (dossier == dossierDesDossiers)
+    if (dossier == dossierDesDossiers || dossiersIlisibles.contains(dossier))
         return;
     dossierDesDossiers = dossier;
     placerDossierFichiers(dossier); // Dir1_Change
@@ -92,9 +95,16 @@ void FauxFenetre::message(const QString &texte, const QString &titre)
     messages.append({texte, titre, surface.traces()});
 }
 
-bool FauxFenetre::confirmer(const QString &question, const QString &)
+void FauxFenetre::viderFichiers()
+{
+    dossierDesFichiers.clear();
+    listeFichiersVide = true;
+}
+
+bool FauxFenetre::confirmer(const QString &question, const QString &, bool nonParDefaut)
 {
     questionsPosees << question;
+    questionsNonParDefaut << nonParDefaut;
     return confirmations.isEmpty() ? false : confirmations.takeFirst();
 }
 

@@ -46,6 +46,7 @@ public:
     QList<Demande> demandes;
     QList<Message> messages;
     QStringList questionsPosees;
+    QList<bool> questionsNonParDefaut; // for each question, whether Enter gives Non
     int bips = 0;
     QList<Page> pagesImprimees;
     QList<QPair<QString, Page>> pdfsEnregistres;
@@ -54,6 +55,8 @@ public:
     // The lists, chained as in the window: each drive keeps its own folder.
     QString dossierDesFichiers, dossierDesDossiers, lecteur;
     QHash<QString, QString> dossierCourant; // drive -> folder
+    QStringList dossiersIlisibles;          // folders the lists refuse, staying as they were
+    bool listeFichiersVide = false;         // the file list was emptied
 
     // Texts printed on the surface, one string per line from the top, blank
     // lines left out; pieces are placed at their column (10 pixels each).
@@ -75,9 +78,10 @@ public:
     void placerDossierFichiers(const QString &dossier) override;
     void placerDossierDossiers(const QString &dossier) override;
     void placerLecteur(const QString &lecteur) override;
+    void viderFichiers() override;
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;
-    bool confirmer(const QString &question, const QString &titre) override;
+    bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
     void bip() override;
     int heureDuJour() const override;

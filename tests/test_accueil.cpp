@@ -24,6 +24,10 @@ private slots:
     void remiseAZeroPartielle();
     void listesSurLeDossierDesTextes();
     void departDUnAutreLecteur();
+    void dossierDesTextesIlisible_data();
+    void dossierDesTextesIlisible();
+    void eleveSansLeDernierDossierDuLecteur();
+    void reglagesEnPanne();
 };
 
 void TestAccueil::nomDemandeJusquaEtreDonne()
@@ -176,6 +180,62 @@ void TestAccueil::departDUnAutreLecteur()
     QCOMPARE(fenetre.lecteur, u"c:"_s);
     QCOMPARE(fenetre.dossierDesDossiers, u"/ecole/c"_s);
     QCOMPARE(fenetre.dossierDesFichiers, u"/ecole/c"_s);
+}
+
+void TestAccueil::dossierDesTextesIlisible_data()
+{
+    QTest::addColumn<QString>("lecteur");
+    QTest::addRow("teacher left on a folder of drive c:") << u"c:"_s;
+    QTest::addRow("teacher left on another drive") << u"/media/cle"_s;
+}
+
+void TestAccueil::dossierDesTextesIlisible()
+{
+    // The teacher browsed elsewhere; now the texts folder cannot be read.
+    QFETCH(QString, lecteur);
+    const QString dossierDuTuteur = u"/ecole/c/prive"_s;
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.lecteur = lecteur;
+    fenetre.dossierDesFichiers = lecteur == u"c:"_s ? dossierDuTuteur : u"/media/cle/copies"_s;
+    fenetre.dossierDesDossiers = fenetre.dossierDesFichiers;
+    fenetre.dossierCourant[u"c:"_s] = dossierDuTuteur;
+    fenetre.dossiersIlisibles << dossierTextes;
+    fenetre.reponses << u"Julie"_s;
+    accueil(etat, fenetre, reglages);
+
+    QVERIFY(fenetre.listeFichiersVide);
+    QCOMPARE(fenetre.dossierDesFichiers, QString());
+    QVERIFY(fenetre.visibles[Controle::File1]);
+}
+
+void TestAccueil::eleveSansLeDernierDossierDuLecteur()
+{
+    // The teacher browsed a folder of drive c:, then another drive: the
+    // drive's change would take a pupil's list back to that folder.
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.lecteur = u"/media/cle"_s;
+    fenetre.dossierCourant[u"c:"_s] = u"/ecole/c/prive"_s;
+    fenetre.reponses << u"Julie"_s;
+    accueil(etat, fenetre, reglages);
+    QCOMPARE(fenetre.lecteur, u"c:"_s);
+    QCOMPARE(fenetre.dossierDesFichiers, dossierTextes);
+    QVERIFY(!fenetre.listeFichiersVide);
+}
+
+void TestAccueil::reglagesEnPanne()
+{
+    // Settings that cannot be trusted: the default name gets no rights either.
+    Reglages enPanne(u"Tuteur"_s, u"/ecole/c"_s);
+    enPanne.probleme = u"Les réglages ne peuvent pas être utilisés."_s;
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.reponses << u"Tuteur"_s;
+    accueil(etat, fenetre, enPanne);
+    QCOMPARE(fenetre.menus.value(ElementMenu::save), false);
+    QCOMPARE(fenetre.menus.value(ElementMenu::edite), false);
+    QVERIFY(fenetre.messages.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAccueil)

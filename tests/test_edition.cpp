@@ -1,13 +1,20 @@
+#include "Accueil.h"
 #include "Aide.h"
 #include "Edition.h"
 #include "FauxFenetre.h"
 #include "OuvertureTexte.h"
+#include "TubeNomme.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
@@ -34,6 +41,15 @@ private slots:
     void boitesDAide();
     void manuel();
     void manuelIntrouvable();
+    void manuelTubeNomme();
+    void sauverSeulementLeFichierDeLaBoite_data();
+    void sauverSeulementLeFichierDeLaBoite();
+    void fichierChangeSurLeDisque_data();
+    void fichierChangeSurLeDisque();
+    void proprietaireEtGroupeGardes();
+    void dossierEnLectureSeule();
+    void separateursUnicodeGardes();
+    void reglagesEnPanne();
 
 private:
     QString ecrire(const QString &nom, const QByteArray &contenu);
@@ -125,6 +141,7 @@ void TestEdition::sauverDansSonCodage()
     sauver(m_etat, *m_fenetre, m_reglages);
 
     QVERIFY2(m_fenetre->messages.isEmpty(), qPrintable(m_fenetre->messages.value(0).texte));
+    QVERIFY(m_fenetre->questionsPosees.isEmpty()); // nobody changed the file meanwhile
     QCOMPARE(lire(u"herisson.txt"_s), apres);
     QCOMPARE(m_etat.texte, m_fenetre->texteBoite);
     QCOMPARE(QFile::permissions(chemin), permissions);
@@ -283,7 +300,7 @@ void TestEdition::manuel()
     ecrire(u"velmo.zk/orvalis/manuel.txt"_s, "Manuel d'Orvalis\r\n\r\nChoisir un texte.\r\n");
     m_etat.texte = u"Le loup."_s;
     m_fenetre->imprimer({Element(u"question"_s)});
-    orvalis::manuel(*m_fenetre, m_reglages);
+    orvalis::manuel(m_etat, *m_fenetre, m_reglages);
     QCOMPARE(m_fenetre->lignes(), QStringList{u"Manuel de l'utilisateur:"_s});
     QCOMPARE(m_fenetre->texteBoite, u"Manuel d'Orvalis\n\nChoisir un texte.\n"_s);
     QCOMPARE(m_etat.texte, u"Le loup."_s);
@@ -292,10 +309,192 @@ void TestEdition::manuel()
 void TestEdition::manuelIntrouvable()
 {
     m_fenetre->texteBoite = u"Le loup."_s;
-    orvalis::manuel(*m_fenetre, m_reglages);
+    orvalis::manuel(m_etat, *m_fenetre, m_reglages);
     QCOMPARE(m_fenetre->messages.size(), 1);
     QVERIFY(m_fenetre->messages.first().texte.contains(m_reglages.fichierManuel()));
     QCOMPARE(m_fenetre->texteBoite, u"Le loup."_s);
+}
+
+
+void TestEdition::manuelTubeNomme()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(m_reglages.fichierManuel()).path()));
+    const TubeNomme tube(m_reglages.fichierManuel());
+    QVERIFY(tube.ok());
+    m_fenetre->texteBoite = u"Le loup."_s;
+    QVERIFY2(tube.revientSansAttendre([this] { orvalis::manuel(m_etat, *m_fenetre, m_reglages); }),
+             "opening the manual waited for a writer at the other end of the pipe");
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    QVERIFY(m_fenetre->messages.first().texte.contains(m_reglages.fichierManuel()));
+    QVERIFY(m_fenetre->messages.first().texte.contains(u"tube nommé"_s));
+    QCOMPARE(m_fenetre->texteBoite, u"Le loup."_s);
+}
+
+void TestEdition::sauverSeulementLeFichierDeLaBoite_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QString>("raison");
+    QTest::addRow("after a failed open") << 0 << u"n'a pas pu être ouvert"_s;
+    QTest::addRow("after a new sign-in") << 1 << u"message d'accueil"_s;
+    QTest::addRow("after the manual") << 2 << u"manuel"_s;
+}
+
+void TestEdition::sauverSeulementLeFichierDeLaBoite()
+{
+    QFETCH(int, route);
+    QFETCH(QString, raison);
+    const QByteArray octets("Le loup.\r\n");
+    const QString chemin = ecrire(u"loup.txt"_s, octets);
+    ecrire(u"velmo.zk/orvalis/manuel.txt"_s, "Manuel.\r\n");
+    // Root reads any file, whatever its permissions: a pipe it cannot open.
+    const bool root = ::geteuid() == 0;
+    if (route == 0) {
+        if (root) {
+            QVERIFY(QFile::remove(chemin));
+            QVERIFY(TubeNomme(chemin).ok());
+        } else {
+            QVERIFY(QFile::setPermissions(chemin, {}));
+        }
+        ouvrirEnEdition(u"loup.txt"_s);
+        QCOMPARE(m_fenetre->messages.size(), 1);
+    } else {
+        ouvrirEnEdition(u"loup.txt"_s);
+        m_fenetre->texteBoite += u"Une ligne ajoutée."_s;
+        if (route == 1) {
+            m_fenetre->reponses << u"Tuteur"_s; // the teacher signs in again with F1
+            accueil(m_etat, *m_fenetre, m_reglages);
+            QCOMPARE(m_fenetre->texteBoite, u"<------------- Double cliquer sur un fichier texte."_s);
+        } else {
+            orvalis::manuel(m_etat, *m_fenetre, m_reglages);
+            QCOMPARE(m_fenetre->texteBoite, u"Manuel.\n"_s);
+        }
+    }
+    m_fenetre->messages.clear();
+    sauver(m_etat, *m_fenetre, m_reglages);
+
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    const QString message = m_fenetre->messages.first().texte;
+    QVERIFY2(message.startsWith(u"Rien n'a été enregistré"_s) && message.contains(raison) && message.contains(chemin),
+             qPrintable(message));
+    QVERIFY(m_fenetre->lignes().isEmpty()); // no "Sauvergarde de"
+    if (route == 0 && root) {
+        struct stat etat {};
+        QVERIFY(::stat(QFile::encodeName(chemin).constData(), &etat) == 0);
+        QVERIFY2(S_ISFIFO(etat.st_mode), "the pipe was replaced by a file");
+    } else {
+        QVERIFY(QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(lire(u"loup.txt"_s), octets);
+    }
+}
+
+void TestEdition::fichierChangeSurLeDisque_data()
+{
+    QTest::addColumn<bool>("remplacer");
+    QTest::addColumn<QByteArray>("apres");
+    QTest::addRow("Non keeps the other copy's save") << false << QByteArray("Le lynx.\r\n");
+    QTest::addRow("Oui replaces it") << true << QByteArray("Le loup gris.\r\n");
+}
+
+void TestEdition::fichierChangeSurLeDisque()
+{
+    QFETCH(bool, remplacer);
+    QFETCH(QByteArray, apres);
+    const QString chemin = ecrire(u"loup.txt"_s, "Le loup.\r\n");
+    const QDateTime heure = QFileInfo(chemin).lastModified();
+    ouvrirEnEdition(u"loup.txt"_s);
+    m_fenetre->texteBoite = u"Le loup gris."_s;
+
+    // Another copy of the program saves a text of the same size, and the
+    // file even keeps its time: only the content tells.
+    ecrire(u"loup.txt"_s, "Le lynx.\r\n");
+    {
+        QFile fichier(chemin);
+        QVERIFY(fichier.open(QIODevice::ReadWrite));
+        QVERIFY(fichier.setFileTime(heure, QFileDevice::FileModificationTime));
+    }
+    m_fenetre->confirmations << remplacer;
+    sauver(m_etat, *m_fenetre, m_reglages);
+
+    QCOMPARE(m_fenetre->questionsPosees.size(), 1);
+    QVERIFY(m_fenetre->questionsPosees.first().contains(chemin));
+    QVERIFY(m_fenetre->questionsPosees.first().contains(u"a changé sur le disque"_s));
+    QCOMPARE(m_fenetre->questionsNonParDefaut, QList<bool>{true}); // Enter keeps the file
+    QCOMPARE(m_fenetre->lignes().isEmpty(), !remplacer); // "Sauvergarde de" only when it is done
+    QCOMPARE(lire(u"loup.txt"_s), apres);
+    QVERIFY(m_fenetre->messages.isEmpty());
+    QCOMPARE(m_fenetre->texteBoite, u"Le loup gris."_s); // the teacher's text stays on screen
+
+    // Once saved, the file is the one the box holds: saving again asks nothing.
+    if (remplacer) {
+        sauver(m_etat, *m_fenetre, m_reglages);
+        QCOMPARE(m_fenetre->questionsPosees.size(), 1);
+        QCOMPARE(lire(u"loup.txt"_s), apres);
+    }
+}
+
+void TestEdition::proprietaireEtGroupeGardes()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    const struct passwd *personne = ::getpwnam("nobody");
+    const struct group *groupe = ::getgrnam("nogroup");
+    QVERIFY(personne && groupe);
+    const QString chemin = ecrire(u"loup.txt"_s, "Le loup.\r\n");
+    QVERIFY(::chown(QFile::encodeName(chemin).constData(), personne->pw_uid, groupe->gr_gid) == 0);
+    ouvrirEnEdition(u"loup.txt"_s);
+    m_fenetre->texteBoite = u"Le loup gris."_s;
+    sauver(m_etat, *m_fenetre, m_reglages);
+
+    QVERIFY2(m_fenetre->messages.isEmpty(), qPrintable(m_fenetre->messages.value(0).texte));
+    QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup gris.\r\n"));
+    QCOMPARE(QFileInfo(chemin).ownerId(), personne->pw_uid);
+    QCOMPARE(QFileInfo(chemin).groupId(), groupe->gr_gid);
+}
+
+void TestEdition::dossierEnLectureSeule()
+{
+    // Refused for everybody, root included, as a read-only file is.
+    const QString chemin = ecrire(u"sous/loup.txt"_s, "Le loup.\r\n");
+    const QString dossier = m_dossier->filePath(u"sous"_s);
+    m_fenetre->dossierDesFichiers = dossier;
+    ouvrirEnEdition(u"loup.txt"_s);
+    const QFileDevice::Permissions lecture = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(dossier, lecture));
+    m_fenetre->texteBoite = u"Effacé !"_s;
+    sauver(m_etat, *m_fenetre, m_reglages);
+    QVERIFY(QFile::setPermissions(dossier, lecture | QFileDevice::WriteOwner));
+
+    QCOMPARE(lire(u"sous/loup.txt"_s), QByteArray("Le loup.\r\n"));
+    QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Hidden), QStringList{u"loup.txt"_s});
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    QVERIFY(m_fenetre->messages.first().texte.contains(chemin));
+    QVERIFY(m_fenetre->messages.first().texte.contains(u"dossier est en lecture seule"_s));
+}
+
+void TestEdition::separateursUnicodeGardes()
+{
+    // U+2028 and U+2029 are characters of the text, not line ends.
+    const QByteArray avant("Un\xE2\x80\xA8" "deux\xE2\x80\xA9" "trois\r\nquatre\r\n");
+    ecrire(u"lignes.txt"_s, avant);
+    ouvrirEnEdition(u"lignes.txt"_s);
+    QCOMPARE(m_fenetre->texteBoite, u"Un\u2028deux\u2029trois\nquatre\n"_s);
+    sauver(m_etat, *m_fenetre, m_reglages);
+    QVERIFY2(m_fenetre->messages.isEmpty(), qPrintable(m_fenetre->messages.value(0).texte));
+    QCOMPARE(lire(u"lignes.txt"_s), avant + "\r\n");
+}
+
+void TestEdition::reglagesEnPanne()
+{
+    // Settings that cannot be trusted give nobody the right to save.
+    ecrire(u"loup.txt"_s, "Le loup.\r\n");
+    ouvrirEnEdition(u"loup.txt"_s);
+    m_reglages.probleme = u"Les réglages ne peuvent pas être utilisés."_s;
+    m_fenetre->texteBoite = u"Effacé !"_s;
+    sauver(m_etat, *m_fenetre, m_reglages);
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    QCOMPARE(m_fenetre->messages.first().texte, u"Sauver est une procédure interdite aux élèves. Demande le Tuteur"_s);
+    QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup.\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestEdition)

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +107,10 @@ private slots:
 
     void text1Couleurs();
     void text1GardeLesEspacesInsecables();
+    void text1GardeLesSeparateursUnicode();
+    void sauverGardeLesSeparateursUnicode();
+    void eleveSansLeDossierDuTuteur();
+    void eleveSansLeDernierDossierDuLecteur();
     void titreDesBoites_data();
     void titreDesBoites();
     void lignesDesBoites();
@@ -557,6 +562,92 @@ void TestFenetre::text1GardeLesEspacesInsecables()
     form.operations().afficherTexte(texte);
     QCOMPARE(form.controles().Text1->blockCount(), 2);
     QCOMPARE(form.operations().texteAffiche(), texte);
+}
+
+void TestFenetre::text1GardeLesSeparateursUnicode()
+{
+    // U+2028 stays a character of its line; U+2029 ends a paragraph in the
+    // box, as a line end does, but reads back as itself.
+    Form1 &form = nouvelle();
+    const QString texte = u"Un\u2028deux\u2029trois\nquatre\u2029\u2029cinq\n"_s;
+    form.operations().afficherTexte(texte);
+    QCOMPARE(form.controles().Text1->blockCount(), 6);
+    QCOMPARE(form.operations().texteAffiche(), texte);
+    form.operations().afficherTexte(u"a\nb"_s); // a new text keeps no mark of the old
+    QCOMPARE(form.operations().texteAffiche(), u"a\nb"_s);
+}
+
+void TestFenetre::sauverGardeLesSeparateursUnicode()
+{
+    QTemporaryDir dossier;
+    const QByteArray avant("Un\xE2\x80\xA8" "deux\xE2\x80\xA9" "trois\r\nquatre\r\n");
+    ecrire(dossier.filePath(u"lignes.txt"_s), avant);
+    Form1 &form = nouvelle();
+    signer(u"Tuteur"_s);
+    form.edite_Click();
+    form.operations().placerDossierDossiers(dossier.path());
+    const Form1::Controles &c = form.controles();
+    QCOMPARE(textes(c.File1), QStringList{u"lignes.txt"_s});
+    c.File1->setCurrentRow(0);
+    form.File1_DblClick();
+    form.save_Click();
+    QCOMPARE(m_dialogues->messages.size(), 1); // the greeting only
+    QFile fichier(dossier.filePath(u"lignes.txt"_s));
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QCOMPARE(fichier.readAll(), avant + "\r\n");
+}
+
+void TestFenetre::eleveSansLeDossierDuTuteur()
+{
+    // The teacher browsed to a folder of her own; then the texts folder
+    // cannot be read when a pupil signs in.
+    const QString prive = m_c.path() + u"/prive"_s;
+    QVERIFY(QDir().mkpath(prive));
+    const auto enlever = qScopeGuard([&] { QDir(prive).removeRecursively(); });
+    ecrire(prive + u"/notes.txt"_s, "Notes.\r\n");
+    Form1 &form = nouvelle();
+    signer(u"Tuteur"_s);
+    form.edite_Click();
+    form.operations().placerDossierDossiers(prive);
+    const Form1::Controles &c = form.controles();
+    QCOMPARE(textes(c.File1), QStringList{u"notes.txt"_s});
+
+    const QString textes = m_reglages.dossierTextes();
+    QVERIFY(QDir().rename(textes, textes + u".ailleurs"_s));
+    const auto remettre = qScopeGuard([&] { QDir().rename(textes + u".ailleurs"_s, textes); });
+    m_dialogues->messages.clear();
+    m_dialogues->reponses << u"Julie"_s;
+    form.open_Click();
+
+    QCOMPARE(c.File1->count(), 0);
+    QCOMPARE(c.File1->dossier(), QString());
+    QVERIFY(c.File1->isVisibleTo(&form));
+    QCOMPARE(m_dialogues->messages.size(), 1);
+    QCOMPARE(m_dialogues->messages.first().texte, u"Le dossier %1 ne peut pas être lu."_s.arg(textes));
+}
+
+void TestFenetre::eleveSansLeDernierDossierDuLecteur()
+{
+    // The teacher browsed a folder of drive c:, then went to another drive.
+    const QString prive = m_c.path() + u"/prive"_s;
+    QVERIFY(QDir().mkpath(prive));
+    const auto enlever = qScopeGuard([&] { QDir(prive).removeRecursively(); });
+    ecrire(prive + u"/notes.txt"_s, "Notes.\r\n");
+    Form1 &form = nouvelle();
+    signer(u"Tuteur"_s);
+    form.edite_Click();
+    form.operations().placerDossierDossiers(prive);
+    form.operations().placerLecteur(u"/"_s);
+    const Form1::Controles &c = form.controles();
+    QCOMPARE(c.File1->dossier(), u"/"_s);
+
+    m_dialogues->messages.clear();
+    m_dialogues->reponses << u"Julie"_s;
+    form.open_Click();
+    QCOMPARE(c.Drive1->currentText(), u"c:"_s);
+    QCOMPARE(c.File1->dossier(), m_reglages.dossierTextes());
+    QCOMPARE(textes(c.File1), (QStringList{u"alpha.txt"_s, u"Beta.txt"_s, u"Zoé.txt"_s}));
+    QVERIFY(m_dialogues->messages.isEmpty());
 }
 
 void TestFenetre::titreDesBoites_data()

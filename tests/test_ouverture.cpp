@@ -1,5 +1,6 @@
 #include "FauxFenetre.h"
 #include "OuvertureTexte.h"
+#include "TubeNomme.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,9 @@ private slots:
     void fichiers();
     void texteIntrouvable();
     void grandTexte();
+    void tubeNommeRefuseSansAttendre_data();
+    void tubeNommeRefuseSansAttendre();
+    void peripheriqueRefuse();
 
 private:
     void ecrire(const QString &nom, const QByteArray &contenu);
@@ -254,6 +258,50 @@ void TestOuverture::grandTexte()
     QCOMPARE(m_fenetre->texteBoite.size(), grand.size() - grand.count('\r'));
     QVERIFY(m_fenetre->texteBoite.startsWith(u"Le renard court dans la forêt"_s));
     QVERIFY(m_fenetre->visibles[Controle::Question]);
+}
+
+void TestOuverture::tubeNommeRefuseSansAttendre_data()
+{
+    QTest::addColumn<QString>("tube");
+    QTest::addColumn<bool>("texteMontre");
+    // A text swapped for a pipe between listing and double-click, and a
+    // questionnaire that is one.
+    QTest::addRow("text") << u"loup.txt"_s << false;
+    QTest::addRow("questionnaire") << u"qcm/loup.qst"_s << true;
+}
+
+void TestOuverture::tubeNommeRefuseSansAttendre()
+{
+    QFETCH(QString, tube);
+    QFETCH(bool, texteMontre);
+    if (texteMontre)
+        ecrire(u"loup.txt"_s, texteLoup);
+    else
+        ecrire(u"qcm/loup.qst"_s, qcmLoup);
+    const TubeNomme pipe(m_dossier->filePath(tube));
+    QVERIFY(pipe.ok());
+
+    choisirFichier(m_etat, *m_fenetre, u"loup.txt"_s);
+    QVERIFY2(pipe.revientSansAttendre([this] { ouvrirTexte(m_etat, *m_fenetre); }),
+             "opening waited for a writer at the other end of the pipe");
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    const QString message = m_fenetre->messages.first().texte;
+    QVERIFY2(message.contains(pipe.chemin()) && message.contains(u"tube nommé"_s), qPrintable(message));
+    QCOMPARE(m_fenetre->texteBoite, texteMontre ? u"Le loup vit dans la forêt.\nIl a très faim.\n"_s : QString());
+    QVERIFY(!m_fenetre->visibles[Controle::Question]);
+    QCOMPARE(m_etat.boite, texteMontre ? ContenuBoite::Fichier : ContenuBoite::EchecOuverture);
+}
+
+void TestOuverture::peripheriqueRefuse()
+{
+    // A link to a device, as a text: refused before any read.
+    QVERIFY(QFile::link(u"/dev/null"_s, m_dossier->filePath(u"loup.txt"_s)));
+    ecrire(u"qcm/loup.qst"_s, qcmLoup);
+    ouvrir(u"loup.txt"_s);
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    QVERIFY2(m_fenetre->messages.first().texte.contains(u"périphérique"_s),
+             qPrintable(m_fenetre->messages.first().texte));
+    QVERIFY(!m_fenetre->visibles[Controle::Question]);
 }
 
 QTEST_GUILESS_MAIN(TestOuverture)

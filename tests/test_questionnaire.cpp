@@ -77,6 +77,7 @@ private slots:
     void suivi_data();
     void suivi();
     void suiviTropLongNePassePasALaLigne();
+    void suiviDe40000Lettres();
     void finQuestionnaire();
     void tauxGardeApresUneNouvelleConnexion();
     void pageResultats_data();
@@ -283,6 +284,42 @@ void TestQuestionnaire::suiviTropLongNePassePasALaLigne()
     afficheSuivi(etat, fenetre);
     QCOMPARE(fenetre.lignes().value(0).size(), 21 + 300);
     QCOMPARE(fenetre.lignes().value(1), QString(70, u'_'));
+}
+
+void TestQuestionnaire::suiviDe40000Lettres()
+{
+    // 39,981 replies out of range, then the 20 questions passed: far more
+    // replies than a 16-bit counter can count.
+    Etat etat = etatLoup();
+    etat.nbquestions = 20;
+    etat.numquestion = 20;
+    etat.suivi = QString(39'981, u'?') + QString(18, u'V');
+    etat.verdict = u"V"_s;
+    FauxFenetre fenetre;
+    afficheSuivi(etat, fenetre);
+
+    QCOMPARE(etat.suivi.size(), 40'000);
+    QCOMPARE(etat.justes, 19);
+    QCOMPARE(etat.i, int16_t(40'000)); // as a 16-bit conversion of the count gives
+    QCOMPARE(fenetre.lignes().value(2), u"Réussite:  100  %  Justes:  19  /  19 "_s);
+    const QList<Trace> &traces = fenetre.surface.traces();
+    const auto lettres = std::count_if(traces.begin(), traces.end(), [](const Trace &t) { return t.y == 0; });
+    QCOMPARE(lettres, 3 + 40'000);
+    QCOMPARE(traces.at(3 + 39'999).texte, u"V"_s);
+    QCOMPARE(traces.at(3 + 39'999).couleur, couleur::vertClair);
+
+    // The last question right, then "Fin" and the results page.
+    etat.verdict = u"V"_s;
+    etat.numquestion = 21;
+    finClick(etat, fenetre);
+    QCOMPARE(etat.suivi.size(), 40'001);
+    QCOMPARE(etat.justes, 20);
+    QCOMPARE(etat.reussite, std::optional<double>(100));
+    QStringList lignes;
+    for (const Instruction &instruction : orvalis::pageResultats(etat, QDate(2026, 12, 22), huitHeures))
+        lignes << lignePage(instruction);
+    QVERIFY(lignes.contains(u" Réponses justes: 20 sur 20 "_s));
+    QVERIFY(lignes.contains(u"          Divers: 39981 "_s));
 }
 
 void TestQuestionnaire::finQuestionnaire()

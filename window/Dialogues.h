@@ -14,8 +14,8 @@ public:
     // Returns the text typed, or "" when cancelled.
     virtual QString demander(const QString &invite, const QString &titre, const QString &defaut) = 0;
     virtual void message(const QString &texte, const QString &titre) = 0;
-    // Oui returns true, Non false.
-    virtual bool confirmer(const QString &question, const QString &titre) = 0;
+    // Oui returns true, Non false; Enter gives Oui, or Non when `nonParDefaut`.
+    virtual bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) = 0;
     // A PDF file name to save to, or "" when cancelled.
     virtual QString choisirFichierPdf(const QString &nomPropose) = 0;
 };

@@ -236,18 +236,19 @@ void DialoguesQt::message(const QString &texte, const QString &titre)
     rendreLeClavier();
 }
 
-bool DialoguesQt::confirmer(const QString &question, const QString &titre)
+bool DialoguesQt::confirmer(const QString &question, const QString &titre, bool nonParDefaut)
 {
     if (tropHautPourUneBoite(lignesAffichees(question), parent())) {
         const bool oui = boiteDefilante(parent(), titre, lignesAffichees(question),
-                                        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes)
+                                        QDialogButtonBox::Yes | QDialogButtonBox::No,
+                                        nonParDefaut ? QDialogButtonBox::No : QDialogButtonBox::Yes)
             == QDialogButtonBox::Yes;
         rendreLeClavier();
         return oui;
     }
     QMessageBox boite(QMessageBox::Question, titre, lignesAffichees(question), QMessageBox::Yes | QMessageBox::No,
                       parent());
-    boite.setDefaultButton(QMessageBox::Yes);
+    boite.setDefaultButton(nonParDefaut ? QMessageBox::No : QMessageBox::Yes);
     sansAgrandir(boite);
     const bool oui = boite.exec() == QMessageBox::Yes;
     rendreLeClavier();

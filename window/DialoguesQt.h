@@ -27,7 +27,7 @@ public:
 
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;
-    bool confirmer(const QString &question, const QString &titre) override;
+    bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
 
 private:

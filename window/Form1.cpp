@@ -262,7 +262,7 @@ void Form1::refusListe(const QString &message)
 void Form1::placerMenuCarnet()
 {
     QMenu *file = menuBar()->findChild<QMenu *>(u"file"_s);
-    if (m_etat.nom == m_reglages.teacherName)
+    if (m_reglages.estTuteur(m_etat.nom))
         file->insertAction(m_menus.quit, m_menus.carnet);
     else
         file->removeAction(m_menus.carnet);
@@ -285,7 +285,7 @@ void Form1::quit_Click() { close(); }
 void Form1::imprésultats_Click() { imprimerResultats(m_etat, *m_operations); }
 void Form1::Aide_Click() { aide(*m_operations); }
 void Form1::resolution_Click() { resolutionEcran(*m_operations); }
-void Form1::Manuel_Click() { manuel(*m_operations, m_reglages); }
+void Form1::Manuel_Click() { manuel(m_etat, *m_operations, m_reglages); }
 void Form1::vers_Click() { aPropos(*m_operations); }
 
 void Form1::File1_Click()

@@ -24,6 +24,12 @@ void ListeFichiers::relire()
     addItems(QDir(m_dossier).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
+void ListeFichiers::vider()
+{
+    clear();
+    m_dossier.clear();
+}
+
 QString ListeFichiers::nomChoisi() const
 {
     const QListWidgetItem *item = currentItem();

@@ -20,6 +20,8 @@ public:
     QString nomChoisi() const;
     // Lists the folder again, as it is now on disk.
     void relire();
+    // Shows nothing, and no folder, until a folder is set again.
+    void vider();
 
 private:
     QString m_dossier;

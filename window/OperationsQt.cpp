@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTime>
 
@@ -52,18 +54,59 @@ void OperationsQt::legende(Controle bouton, const QString &texte)
         poussoir->setText(texte);
 }
 
+namespace {
+
+// The document ends a paragraph at U+2029 as at a line end, and keeps no
+// trace of which it was: the paragraphs that ended with U+2029 are marked.
+constexpr int finParagraphe = QTextFormat::UserProperty + 1;
+
+// The characters at which the document starts a new paragraph.
+bool coupeParagraphe(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+} // namespace
+
 void OperationsQt::afficherTexte(const QString &texte)
 {
-    m_fenetre.controles().Text1->setPlainText(texte);
+    QPlainTextEdit *boite = m_fenetre.controles().Text1;
+    boite->setPlainText(texte);
+    if (!texte.contains(QChar::ParagraphSeparator))
+        return;
+    QTextDocument *document = boite->document();
+    document->setUndoRedoEnabled(false);
+    QTextBlock bloc = document->begin();
+    for (qsizetype pos = 0; pos < texte.size(); ++pos) {
+        const QChar c = texte[pos];
+        if (!coupeParagraphe(c) || (c == u'\r' && pos + 1 < texte.size() && texte[pos + 1] == u'\n'))
+            continue; // CR LF is one paragraph end, at its LF
+        if (c == QChar::ParagraphSeparator) {
+            QTextBlockFormat format = bloc.blockFormat();
+            format.setProperty(finParagraphe, true);
+            QTextCursor(bloc).setBlockFormat(format);
+        }
+        bloc = bloc.next();
+    }
+    document->setUndoRedoEnabled(true);
 }
 
 QString OperationsQt::texteAffiche() const
 {
     // toPlainText() would turn non-breaking spaces into blanks, and saving
-    // would then change the file; the raw text keeps every character.
-    QString texte = m_fenetre.controles().Text1->document()->toRawText();
-    texte.replace(QChar::ParagraphSeparator, u'\n');
-    texte.replace(QChar::LineSeparator, u'\n');
+    // would then change the file; the raw text keeps every character, and
+    // U+2028 stays a character of its line. Blocks end with "\n", or with
+    // U+2029 where the text had one.
+    const QTextDocument *document = m_fenetre.controles().Text1->document();
+    QString texte;
+    texte.reserve(document->characterCount());
+    for (QTextBlock bloc = document->begin(); bloc.isValid(); bloc = bloc.next()) {
+        if (bloc != document->begin()) {
+            const bool paragraphe = bloc.previous().blockFormat().boolProperty(finParagraphe);
+            texte += paragraphe ? QChar(QChar::ParagraphSeparator) : QChar(u'\n');
+        }
+        texte += bloc.text();
+    }
     return texte;
 }
 
@@ -91,6 +134,8 @@ void OperationsQt::placerLecteur(const QString &lecteur)
     m_fenetre.controles().Drive1->placerLecteur(lecteur);
 }
 
+void OperationsQt::viderFichiers() { m_fenetre.controles().File1->vider(); }
+
 QString OperationsQt::demander(const QString &invite, const QString &titre, const QString &defaut)
 {
     return m_dialogues.demander(invite, titreOuApplication(titre), defaut);
@@ -101,9 +146,9 @@ void OperationsQt::message(const QString &texte, const QString &titre)
     m_dialogues.message(texte, titreOuApplication(titre));
 }
 
-bool OperationsQt::confirmer(const QString &question, const QString &titre)
+bool OperationsQt::confirmer(const QString &question, const QString &titre, bool nonParDefaut)
 {
-    return m_dialogues.confirmer(question, titreOuApplication(titre));
+    return m_dialogues.confirmer(question, titreOuApplication(titre), nonParDefaut);
 }
 
 QString OperationsQt::choisirFichierPdf(const QString &nomPropose)

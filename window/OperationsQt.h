@@ -28,9 +28,10 @@ public:
     void placerDossierFichiers(const QString &dossier) override;
     void placerDossierDossiers(const QString &dossier) override;
     void placerLecteur(const QString &lecteur) override;
+    void viderFichiers() override;
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;
-    bool confirmer(const QString &question, const QString &titre) override;
+    bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
     void bip() override;
     int heureDuJour() const override;

@@ -185,6 +185,26 @@ attendu=$(mktemp)
 { cat "$ici/textes/pont.txt"; printf 'Le h\xe9ron s'"'"'envole.\r\n'; } >"$attendu"
 cmp "$attendu" "$textes/pont.txt" || echec "the saved file differs: $(od -c "$textes/pont.txt" | tail -n 5)"
 
+etape "the teacher signs in again: Sauver writes nothing over the text"
+nom=$(touche_puis_fenetre F1 '^Orvalis 3\.0$')
+xdotool windowfocus "$nom" 2>/dev/null || true
+xdotool type --delay 20 "Tuteur"
+xdotool key Return
+bonjour=$(attendre_fenetre '^Orvalis: édition$')
+xdotool windowfocus "$bonjour" 2>/dev/null || true
+xdotool key Return
+attendre_disparition '^Orvalis: édition$'
+xdotool windowfocus "$fenetre" 2>/dev/null || true
+xdotool key alt+f
+sleep 0.5
+xdotool key s
+refus=$(attendre_fenetre '^Orvalis 3$') # the message box, with the program's title
+capture 09-rien-a-sauver
+xdotool windowfocus "$refus" 2>/dev/null || true
+xdotool key Return
+attendre_disparition '^Orvalis 3$'
+cmp "$attendu" "$textes/pont.txt" || echec "Sauver wrote over the text after a new sign-in: $(od -c "$textes/pont.txt" | tail -n 5)"
+
 etape "F12 ends the program"
 xdotool windowfocus "$fenetre" 2>/dev/null || true
 xdotool key F12
