@@ -46,18 +46,15 @@ printf '[General]\nteacherName=Tuteur\ndriveC=%s\n' "$travail/c" >"$travail/conf
 export XDG_CONFIG_HOME="$travail/config" XDG_DATA_HOME="$travail/data" XDG_RUNTIME_DIR="$travail/run"
 unset QT_QPA_PLATFORM
 
-# Our own X server, on the first free display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/affichage" >"$travail/xvfb.log" 2>&1 &
-xvfb=$!
+# Our own X server (scripts/xvfb.sh picks a free display).
+. "$racine/scripts/xvfb.sh"
 orvalis=""
 finir() {
     [[ -n "$orvalis" ]] && kill "$orvalis" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    xvfb_arreter
 }
 trap finir EXIT
-for _ in $(seq 100); do [[ -s "$travail/affichage" ]] && break; sleep 0.05; done
-[[ -s "$travail/affichage" ]] || { echo "FAIL: Xvfb did not start: $(cat "$travail/xvfb.log")" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$travail/affichage")"
+xvfb_demarrer "$travail" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 
 echec=0
 mediane() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

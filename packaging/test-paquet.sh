@@ -13,7 +13,10 @@
 # otherwise), so every run starts clean and only the first one is slow. The
 # packages apt downloads are kept beside it too.
 #
-# Starts its own Xvfb (or uses DISPLAY when there is no Xvfb).
+# The package is built by packaging/construire-paquet.sh in a build folder of
+# its own (<build folder>/paquet), so that the tree the other tests run from
+# is left alone. Starts its own Xvfb (scripts/xvfb.sh), or uses DISPLAY when
+# there is no Xvfb.
 # ORVALIS_MIROIR_DEBIAN chooses the Debian mirror.
 set -euo pipefail
 
@@ -47,7 +50,7 @@ flock 9 # one run at a time uses the cached root
 # --- Cleaning up, whatever happens ----------------------------------------
 montages=()
 programme=
-xvfb=
+. "$sources/scripts/xvfb.sh"
 nettoyer() {
     local code=$?
     set +e
@@ -65,10 +68,7 @@ nettoyer() {
     else
         rm -rf "$essai"
     fi
-    if [[ -n $xvfb ]]; then
-        kill "$xvfb"
-        wait "$xvfb" 2>/dev/null
-    fi
+    xvfb_arreter
     exit $code
 }
 trap nettoyer EXIT
@@ -80,14 +80,9 @@ monter() { # monter <mount arguments...> <target>
 }
 
 # --- The package ------------------------------------------------------------
-etape "Construction du paquet"
-cmake --build "$construction" --target deb >"$cache/construction.log" 2>&1 \
-    || { cat "$cache/construction.log"; echec "le paquet ne se construit pas."; }
-shopt -s nullglob
-paquets=("$construction"/orvalis_*_*.deb)
-shopt -u nullglob
-[[ ${#paquets[@]} -eq 1 ]] || echec "un seul paquet attendu dans $construction, trouvés: ${paquets[*]:-aucun}"
-paquet=${paquets[0]}
+etape "Construction du paquet (dossier à part)"
+paquet=$(bash "$sources/packaging/construire-paquet.sh" "$construction/paquet" "$sources") \
+    || echec "le paquet ne se construit pas."
 etape "Paquet: $(basename "$paquet")"
 
 # --- The clean root, made once ------------------------------------------------
@@ -174,18 +169,7 @@ fi
 # while this one types; Xvfb picks a free number itself. Without Xvfb, the
 # display in DISPLAY is used.
 if command -v Xvfb >/dev/null; then
-    rm -f "$cache/xvfb.numero"
-    Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$cache/xvfb.log" 2>&1 8>"$cache/xvfb.numero" 9>&- &
-    xvfb=$!
-    numero=
-    for ((i = 0; i < 100; i++)); do
-        numero=$(head -1 "$cache/xvfb.numero" 2>/dev/null || true)
-        [[ -n $numero ]] && break
-        sleep 0.1
-    done
-    [[ -n $numero ]] || { cat "$cache/xvfb.log"; echec "Xvfb ne démarre pas."; }
-    export DISPLAY=:$numero
-    unset XAUTHORITY
+    xvfb_demarrer "$cache" || echec "Xvfb ne démarre pas."
     etape "Xvfb démarré sur $DISPLAY"
 elif [[ -n ${DISPLAY:-} ]]; then
     etape "Pas de Xvfb: affichage $DISPLAY"

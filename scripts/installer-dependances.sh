@@ -1,16 +1,54 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Orvalis need,
-# only those that are missing. Quiet when there is nothing to do.
+# Installs the Debian packages that Orvalis needs, only those that are missing.
+#   installer-dependances.sh run    building and running the program (make run)
+#   installer-dependances.sh test   that, and what the tests add (make test;
+#                                   also with no argument)
+#   installer-dependances.sh fuzz   that, and clang for the libFuzzer target
+#                                   (fuzz/README.md; no test builds it)
+# Quiet when there is nothing to do. Without root, prints the apt-get line to
+# run and stops.
+# One list per purpose: a package goes in the list of what needs it.
 set -euo pipefail
 
-paquets=(
-    qt6-base-dev qt6-charts-dev qt6-translations-l10n cmake g++ make
-    fonts-liberation fonts-comic-neue
-    cups printer-driver-cups-pdf poppler-utils
-    xvfb xdotool x11-utils imagemagick openbox wmctrl libx11-dev libxcb1-dev
-    clang libclang-rt-14-dev
-    debootstrap desktop-file-utils dpkg-dev
+# make run: compiling, and what the program uses at run time.
+compilation=(g++ cmake make)
+qt=(qt6-base-dev qt6-charts-dev) # Widgets, PrintSupport, Test; Charts for the record book
+x11=(libxcb1-dev) # the window manager's hints, on Qt's own X connection
+polices_et_traductions=(
+    fonts-liberation fonts-comic-neue # the fonts its pages name
+    qt6-translations-l10n             # French standard buttons
 )
+
+# make test, in addition:
+impression=(cups poppler-utils) # a print server of the tests' own, pdftotext
+# A real window driven, its screenshots, under a window manager too.
+fenetre_reelle=(xvfb xdotool x11-utils imagemagick openbox wmctrl)
+banc=(libx11-dev) # the benchmark's watcher (bench_fumee)
+paquet=(dpkg-dev lintian debootstrap desktop-file-utils) # the Debian package and its tests
+
+# By hand only:
+fuzz=(clang libclang-rt-14-dev) # the libFuzzer target and its runtimes
+
+but=${1:-test}
+case $but in
+run)
+    commande="« make run »"
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${polices_et_traductions[@]}")
+    ;;
+test)
+    commande="« make test »"
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${polices_et_traductions[@]}"
+        "${impression[@]}" "${fenetre_reelle[@]}" "${banc[@]}" "${paquet[@]}")
+    ;;
+fuzz)
+    commande="la construction de la cible de fuzzing (fuzz/README.md)"
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${fuzz[@]}")
+    ;;
+*)
+    echo "usage : $0 run|test|fuzz" >&2
+    exit 2
+    ;;
+esac
 
 manquants=()
 for p in "${paquets[@]}"; do
@@ -20,13 +58,18 @@ done
 ((${#manquants[@]} == 0)) && exit 0
 
 if ((EUID != 0)); then
-    echo "Paquets manquants : ${manquants[*]}" >&2
-    echo "Installez-les avec :" >&2
-    echo "sudo apt-get install -y ${manquants[*]}" >&2
+    {
+        echo "Il manque des paquets Debian pour $commande : ${manquants[*]}"
+        echo "Installez-les en administrateur (root, ou avec sudo) par :"
+        echo
+        echo "    apt-get install -y ${manquants[*]}"
+        echo
+        echo "puis relancez $commande."
+    } >&2
     exit 1
 fi
 
 echo "Installation de : ${manquants[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
-apt-get install -y "${manquants[@]}"
+apt-get install -y -o DPkg::Lock::Timeout=600 "${manquants[@]}"

@@ -6,13 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-// The resources live in a static library: without this call the linker may
-// leave out their registration. Q_INIT_RESOURCE cannot be used in a namespace.
-static void chargerRessourcesExemples()
-{
-    Q_INIT_RESOURCE(exemples);
-}
-
 namespace orvalis {
 
 namespace {
@@ -78,7 +71,6 @@ QString dossierExemplesIntegres()
 
 QString creerDossierTextes(const Reglages &reglages)
 {
-    chargerRessourcesExemples();
     return creerDossierTextes(reglages, dossierExemplesIntegres());
 }
 

@@ -4,16 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-// A resource of a static library is only linked when something names it.
-static void chargerImages()
-{
-    static const bool chargees = [] {
-        Q_INIT_RESOURCE(images);
-        return true;
-    }();
-    Q_UNUSED(chargees);
-}
-
 namespace orvalis::Images {
 
 namespace {
@@ -21,7 +11,6 @@ namespace {
 // pixels, so the faces stay crisp instead of being smoothed out.
 QPixmap pourEcran(const QString &chemin)
 {
-    chargerImages();
     const QPixmap dessin(chemin);
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     if (ratio <= 1.0)
@@ -44,7 +33,6 @@ QPixmap mecontent()
 
 QIcon icone()
 {
-    chargerImages();
     return QIcon(QPixmap(u":/images/icone.xpm"_s));
 }
 
