@@ -24,8 +24,9 @@ bool DialoguesScriptes::confirmer(const QString &question, const QString &titre,
     return confirmations.isEmpty() ? false : confirmations.takeFirst();
 }
 
-QString DialoguesScriptes::choisirFichierPdf(const QString &)
+QString DialoguesScriptes::choisirFichierPdf(const QString &nomPropose)
 {
+    nomsProposes.append(nomPropose);
     return fichiersPdf.isEmpty() ? QString() : fichiersPdf.takeFirst();
 }
 

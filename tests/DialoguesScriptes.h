@@ -30,6 +30,7 @@ public:
     QList<Appel> demandes;
     QList<Appel> messages;
     QList<Appel> questions;
+    QStringList nomsProposes; // the names the PDF file dialog offered
 
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;

@@ -60,7 +60,8 @@ QString FauxFenetre::dossierFichiers() const { return dossierDesFichiers; }
 
 void FauxFenetre::placerDossierFichiers(const QString &dossier)
 {
-    if (dossiersIlisibles.contains(dossier))
+    demandeListe(u"fichiers "_s + dossier);
+    if (dossiersIlisibles.contains(dossier) || fichiersApres.contains(listes.last()))
         return;
     dossierDesFichiers = dossier;
     listeFichiersVide = false;
@@ -68,18 +69,21 @@ void FauxFenetre::placerDossierFichiers(const QString &dossier)
 
 void FauxFenetre::placerDossierDossiers(const QString &dossier)
 {
-    if (dossier == dossierDesDossiers || dossiersIlisibles.contains(dossier))
-        return;
-    dossierDesDossiers = dossier;
-    placerDossierFichiers(dossier); // Dir1_Change
+    demandeListe(u"dossiers "_s + dossier);
 }
 
 void FauxFenetre::placerLecteur(const QString &nouveau)
 {
-    if (nouveau == lecteur)
-        return;
-    lecteur = nouveau;
-    placerDossierDossiers(dossierCourant.value(nouveau)); // Drive1_Change
+    demandeListe(u"lecteur "_s + nouveau);
+}
+
+void FauxFenetre::demandeListe(const QString &demande)
+{
+    listes << demande;
+    if (fichiersApres.contains(demande)) {
+        dossierDesFichiers = fichiersApres.value(demande);
+        listeFichiersVide = false;
+    }
 }
 
 QString FauxFenetre::demander(const QString &invite, const QString &titre, const QString &defaut)
@@ -97,6 +101,7 @@ void FauxFenetre::message(const QString &texte, const QString &titre)
 
 void FauxFenetre::viderFichiers()
 {
+    listes << u"vider"_s;
     dossierDesFichiers.clear();
     listeFichiersVide = true;
 }

@@ -52,11 +52,15 @@ public:
     QList<QPair<QString, Page>> pdfsEnregistres;
     QList<Enregistrement> resultats; // handed to the record book
 
-    // The lists, chained as in the window: each drive keeps its own folder.
-    QString dossierDesFichiers, dossierDesDossiers, lecteur;
-    QHash<QString, QString> dossierCourant; // drive -> folder
-    QStringList dossiersIlisibles;          // folders the lists refuse, staying as they were
-    bool listeFichiersVide = false;         // the file list was emptied
+    // What the lists were asked, in order: "fichiers DOSSIER", "dossiers
+    // DOSSIER", "lecteur NOM", "vider". The chain drive -> folder -> file list
+    // is the window's own, tested on the real widgets; here nothing follows
+    // unless the test says where the file list then stands.
+    QStringList listes;
+    QString dossierDesFichiers;              // the file list's folder, as last set
+    QHash<QString, QString> fichiersApres;   // a request -> the file list's folder after it
+    QStringList dossiersIlisibles;           // folders the file list refuses, staying as it was
+    bool listeFichiersVide = false;          // the file list was emptied
 
     // Texts printed on the surface, one string per line from the top, blank
     // lines left out; pieces are placed at their column (10 pixels each).
@@ -89,6 +93,9 @@ public:
     bool imprimerPage(const Page &page, QString &raison) override;
     bool enregistrerPdf(const Page &page, const QString &chemin, QString &raison) override;
     void noterResultat(const Enregistrement &enregistrement) override;
+
+private:
+    void demandeListe(const QString &demande);
 };
 
 } // namespace orvalis

@@ -23,7 +23,6 @@ private slots:
     void ecranApresAccueil();
     void remiseAZeroPartielle();
     void listesSurLeDossierDesTextes();
-    void departDUnAutreLecteur();
     void dossierDesTextesIlisible_data();
     void dossierDesTextesIlisible();
     void eleveSansLeDernierDossierDuLecteur();
@@ -83,6 +82,9 @@ void TestAccueil::droits()
     QFETCH(bool, tuteur);
     Etat etat;
     FauxFenetre fenetre;
+    // The rights of the one signed in before are the opposite: both must be set.
+    fenetre.menus[ElementMenu::save] = !tuteur;
+    fenetre.menus[ElementMenu::edite] = !tuteur;
     fenetre.reponses << nom;
     accueil(etat, fenetre, Reglages{teacherName, u"/ecole/c"_s});
     QCOMPARE(fenetre.menus.value(ElementMenu::save), tuteur);
@@ -156,30 +158,16 @@ void TestAccueil::remiseAZeroPartielle()
     QCOMPARE(etat.question[1], u"Où vit le loup ?"_s);
 }
 
+// The file list, then the folder list, then drive c:, which the window
+// chains to its own current folder (tested on the real widgets).
 void TestAccueil::listesSurLeDossierDesTextes()
 {
     Etat etat;
     FauxFenetre fenetre;
-    fenetre.lecteur = u"c:"_s; // started from drive c:
     fenetre.reponses << u"Julie"_s;
     accueil(etat, fenetre, reglages);
-    QCOMPARE(fenetre.dossierDesFichiers, dossierTextes);
-    QCOMPARE(fenetre.dossierDesDossiers, dossierTextes);
-    QCOMPARE(fenetre.lecteur, u"c:"_s);
-}
-
-void TestAccueil::departDUnAutreLecteur()
-{
-    // Set last, the drive moves both lists to drive c:'s own current folder.
-    Etat etat;
-    FauxFenetre fenetre;
-    fenetre.lecteur = u"/media/cle"_s;
-    fenetre.dossierCourant[u"c:"_s] = u"/ecole/c"_s;
-    fenetre.reponses << u"Julie"_s;
-    accueil(etat, fenetre, reglages);
-    QCOMPARE(fenetre.lecteur, u"c:"_s);
-    QCOMPARE(fenetre.dossierDesDossiers, u"/ecole/c"_s);
-    QCOMPARE(fenetre.dossierDesFichiers, u"/ecole/c"_s);
+    QCOMPARE(fenetre.listes, (QStringList{u"fichiers "_s + dossierTextes, u"dossiers "_s + dossierTextes,
+                                          u"lecteur c:"_s}));
 }
 
 void TestAccueil::dossierDesTextesIlisible_data()
@@ -191,19 +179,21 @@ void TestAccueil::dossierDesTextesIlisible_data()
 
 void TestAccueil::dossierDesTextesIlisible()
 {
-    // The teacher browsed elsewhere; now the texts folder cannot be read.
+    // The teacher browsed elsewhere; now the texts folder cannot be read, so
+    // the file list stays where the teacher left it, and the drive takes it
+    // to c:'s last folder: neither may be shown to whoever signs in.
     QFETCH(QString, lecteur);
     const QString dossierDuTuteur = u"/ecole/c/prive"_s;
     Etat etat;
     FauxFenetre fenetre;
-    fenetre.lecteur = lecteur;
     fenetre.dossierDesFichiers = lecteur == u"c:"_s ? dossierDuTuteur : u"/media/cle/copies"_s;
-    fenetre.dossierDesDossiers = fenetre.dossierDesFichiers;
-    fenetre.dossierCourant[u"c:"_s] = dossierDuTuteur;
+    fenetre.fichiersApres[u"lecteur c:"_s] = lecteur == u"c:"_s ? fenetre.dossierDesFichiers : dossierDuTuteur;
     fenetre.dossiersIlisibles << dossierTextes;
     fenetre.reponses << u"Julie"_s;
     accueil(etat, fenetre, reglages);
 
+    QCOMPARE(fenetre.listes, (QStringList{u"fichiers "_s + dossierTextes, u"dossiers "_s + dossierTextes,
+                                          u"lecteur c:"_s, u"vider"_s}));
     QVERIFY(fenetre.listeFichiersVide);
     QCOMPARE(fenetre.dossierDesFichiers, QString());
     QVERIFY(fenetre.visibles[Controle::File1]);
@@ -212,14 +202,15 @@ void TestAccueil::dossierDesTextesIlisible()
 void TestAccueil::eleveSansLeDernierDossierDuLecteur()
 {
     // The teacher browsed a folder of drive c:, then another drive: the
-    // drive's change would take a pupil's list back to that folder.
+    // drive's change takes the file list back to that folder, so a pupil's
+    // list is set to the texts folder once more.
     Etat etat;
     FauxFenetre fenetre;
-    fenetre.lecteur = u"/media/cle"_s;
-    fenetre.dossierCourant[u"c:"_s] = u"/ecole/c/prive"_s;
+    fenetre.fichiersApres[u"lecteur c:"_s] = u"/ecole/c/prive"_s;
     fenetre.reponses << u"Julie"_s;
     accueil(etat, fenetre, reglages);
-    QCOMPARE(fenetre.lecteur, u"c:"_s);
+    QCOMPARE(fenetre.listes, (QStringList{u"fichiers "_s + dossierTextes, u"dossiers "_s + dossierTextes,
+                                          u"lecteur c:"_s, u"fichiers "_s + dossierTextes}));
     QCOMPARE(fenetre.dossierDesFichiers, dossierTextes);
     QVERIFY(!fenetre.listeFichiersVide);
 }

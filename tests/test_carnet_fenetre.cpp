@@ -29,6 +29,19 @@
 using namespace Qt::StringLiterals;
 using namespace orvalis;
 
+// Alone or under ctest alike: no screen needed, and the private runtime
+// folder Qt wants.
+static void environnementDuProgramme()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        static QTemporaryDir execution;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
+    }
+}
+Q_CONSTRUCTOR_FUNCTION(environnementDuProgramme)
+
 namespace {
 
 void ecrire(const QString &chemin, const QByteArray &contenu)

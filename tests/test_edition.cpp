@@ -98,7 +98,10 @@ void TestEdition::ouvrirEnEdition(const QString &nom)
 
 void TestEdition::modeEdition()
 {
+    // As after the sign-in: the drive and folder lists hidden, a question on screen.
     m_fenetre->imprimer({Element(u"question"_s)});
+    for (Controle c : {Controle::File1, Controle::Dir1, Controle::Drive1})
+        m_fenetre->montrer(c, false);
     editer(m_etat, *m_fenetre);
     QCOMPARE(m_etat.modif, 1);
     QVERIFY(m_fenetre->surface.traces().isEmpty());
@@ -138,6 +141,7 @@ void TestEdition::sauverDansSonCodage()
     const QFileDevice::Permissions permissions = QFile::permissions(chemin);
     ouvrirEnEdition(u"herisson.txt"_s);
     m_fenetre->texteBoite += ajout; // the text box already ends with its line end
+    m_fenetre->montrer(Controle::File1, false);
     sauver(m_etat, *m_fenetre, m_reglages);
 
     QVERIFY2(m_fenetre->messages.isEmpty(), qPrintable(m_fenetre->messages.value(0).texte));
@@ -165,7 +169,8 @@ void TestEdition::sauverLeDernierFichierOuvert()
     ecrire(u"loup.txt"_s, "Le loup.\r\n");
     ecrire(u"autre/loup.txt"_s, "Un autre loup.\r\n");
     ouvrirEnEdition(u"loup.txt"_s);
-    m_fenetre->placerDossierDossiers(m_dossier->filePath(u"autre"_s));
+    // The user has moved the file list to another folder since.
+    m_fenetre->placerDossierFichiers(m_dossier->filePath(u"autre"_s));
     m_fenetre->texteBoite = u"Le grand loup."_s;
     sauver(m_etat, *m_fenetre, m_reglages);
     QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le grand loup.\r\n"));

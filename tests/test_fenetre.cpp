@@ -21,6 +21,19 @@
 using namespace Qt::StringLiterals;
 using namespace orvalis;
 
+// Alone or under ctest alike: no screen needed, and the private runtime
+// folder Qt wants.
+static void environnementDuProgramme()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        static QTemporaryDir execution;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
+    }
+}
+Q_CONSTRUCTOR_FUNCTION(environnementDuProgramme)
+
 namespace {
 
 int compter(const QImage &image, const QRect &zone, uint32_t rgb)

@@ -4,7 +4,6 @@
 #include "ValeurReponse.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -61,7 +60,7 @@ private slots:
     void refuse_data();
     void refuse();
     void octetsQuelconquesRefuses();
-    void grosFichierLuEnTempsLineaire();
+    void grosFichierLuEnUnePasse();
     void chemin_data();
     void chemin();
     void sansCasse_data();
@@ -99,7 +98,8 @@ void TestLecteur::lu_data()
         << u" \t+1  \r\nQ\r\n\"2\" \r\nOui\r\nNon\r\n  \" -2 \"\t\r\n"_s
         << QStringList{u"Q"_s, u"  - Oui"_s, u"  - Non"_s, u"  = -2"_s};
     QTest::addRow("counts written as 2.0 are whole")
-        << u"1.0\r\nQ\r\n1.\r\nOui\r\n1\r\n"_s << QStringList{u"Q"_s, u"  - Oui"_s, u"  = 1"_s};
+        << u"2.0\r\nQ\r\n2.\r\nOui\r\nNon\r\n1\r\nR\r\n2.00\r\nA\r\nB\r\n2\r\n"_s
+        << QStringList{u"Q"_s, u"  - Oui"_s, u"  - Non"_s, u"  = 1"_s, u"R"_s, u"  - A"_s, u"  - B"_s, u"  = 2"_s};
     QTest::addRow("decimal comma ends the number")
         << u"1\r\nQ\r\n1\r\nR\r\n1,5\r\n"_s << QStringList{u"Q"_s, u"  - R"_s, u"  = 1"_s};
     QTest::addRow("fractional right answer kept") << u"1\r\nQ\r\n2\r\nOui\r\nNon\r\n1.5\r\n"_s
@@ -211,17 +211,16 @@ void TestLecteur::octetsQuelconquesRefuses()
     QVERIFY(lu.erreur.description().size() < 120);
 }
 
-// 50 MB of text in a single answer and a single number: one pass each, so a
-// few seconds at most even in a debug build.
-void TestLecteur::grosFichierLuEnTempsLineaire()
+// 50 MB of text in a single answer and a single number, read whole. A reader
+// that went back over the line for each character would not finish before the
+// test's time limit; the speed itself is measured by the benchmark.
+void TestLecteur::grosFichierLuEnUnePasse()
 {
     constexpr qsizetype taille = 50'000'000;
     const QString reponse(taille, u'a');
     const QString bonne = u"0."_s + QString(taille, u'0') + u"1"_s;
     const QString contenu = u"1\r\nQ\r\n1\r\n"_s + reponse + u"\r\n"_s + bonne + u"\r\n"_s;
 
-    QElapsedTimer chrono;
-    chrono.start();
     const ResultatLecture lu = lireQuestionnaire(contenu);
     QVERIFY(lu.questions.has_value());
     QCOMPARE(lu.questions->at(0).reponses.at(0).size(), taille);
@@ -230,7 +229,6 @@ void TestLecteur::grosFichierLuEnTempsLineaire()
     const ResultatLecture refuse = lireQuestionnaire(reponse);
     QVERIFY(!refuse.questions.has_value());
     QVERIFY(refuse.erreur.description().size() < 150);
-    QVERIFY2(chrono.elapsed() < 60'000, qPrintable(QString::number(chrono.elapsed())));
 }
 
 void TestLecteur::chemin_data()

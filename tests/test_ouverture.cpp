@@ -119,6 +119,7 @@ void TestOuverture::texteVide()
 {
     ecrire(u"vide.txt"_s, QByteArray());
     ecrire(u"qcm/vide.qst"_s, qcmLoup);
+    m_fenetre->afficherTexte(u"<------------- Double cliquer sur un fichier texte."_s);
     ouvrir(u"vide.txt"_s);
     QCOMPARE(m_fenetre->texteBoite, QString());
     QCOMPARE(m_etat.nbquestions, 2.0);

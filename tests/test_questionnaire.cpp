@@ -450,7 +450,7 @@ void TestQuestionnaire::impressionEnPanneProposeUnPdf_data()
     QTest::addColumn<QString>("fichierChoisi");
     QTest::addColumn<int>("pdfs");
     QTest::addRow("PDF accepted") << true << u"/tmp/julie.pdf"_s << 1;
-    QTest::addRow("PDF refused") << false << QString() << 0;
+    QTest::addRow("PDF refused") << false << u"/tmp/julie.pdf"_s << 0; // no file dialog after a no
     QTest::addRow("file dialog cancelled") << true << QString() << 0;
 }
 
@@ -468,8 +468,9 @@ void TestQuestionnaire::impressionEnPanneProposeUnPdf()
     imprimerResultats(etat, fenetre);
 
     QCOMPARE(fenetre.questionsPosees.size(), 1);
-    QVERIFY(fenetre.questionsPosees.first().contains(u"Aucune imprimante n'est installée."_s));
-    QVERIFY(fenetre.questionsPosees.first().contains(u"PDF"_s));
+    QCOMPARE(fenetre.questionsPosees.first(),
+             u"Les résultats n'ont pas pu être imprimés :\rAucune imprimante n'est installée.\r\r"
+             u"Voulez-vous les enregistrer dans un fichier PDF ?"_s);
     QCOMPARE(fenetre.pdfsEnregistres.size(), pdfs);
     if (pdfs) {
         QCOMPARE(fenetre.pdfsEnregistres.first().first, fichierChoisi);

@@ -14,6 +14,7 @@ class TestReglages : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void lire_data();
     void lire();
     void dossiersFixes();
@@ -22,6 +23,9 @@ private slots:
     void enPanne_data();
     void enPanne();
     void tubeNommeSansAttendre();
+
+private:
+    QTemporaryDir m_maison;
 };
 
 namespace {
@@ -30,10 +34,18 @@ enum class Sorte { Contenu, Dossier, Illisible, LienCasse };
 
 } // namespace
 
+// The test gives itself settings and data folders of its own, so that the
+// defaults are known wherever and however it runs.
+void TestReglages::initTestCase()
+{
+    QVERIFY(m_maison.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_maison.filePath(u"config"_s)));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_maison.filePath(u"donnees"_s)));
+}
+
 void TestReglages::lire_data()
 {
-    // The test runs with its own XDG folders, so the defaults are predictable.
-    const QString driveCParDefaut = qEnvironmentVariable("XDG_DATA_HOME") + u"/orvalis/c"_s;
+    const QString driveCParDefaut = m_maison.filePath(u"donnees/orvalis/c"_s);
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<QString>("teacherName");
     QTest::addColumn<QString>("driveC");
@@ -67,7 +79,7 @@ void TestReglages::lire()
 
 void TestReglages::dossiersFixes()
 {
-    QCOMPARE(Reglages::fichierParDefaut(), qEnvironmentVariable("XDG_CONFIG_HOME") + u"/orvalis/orvalis.conf"_s);
+    QCOMPARE(Reglages::fichierParDefaut(), m_maison.filePath(u"config/orvalis/orvalis.conf"_s));
     const Reglages reglages{u"Tuteur"_s, u"/ecole/c"_s};
     QCOMPARE(reglages.dossierTextes(), u"/ecole/c/velmo.zk/orvalis/textes"_s);
     QCOMPARE(reglages.dossierQuestionnaires(), u"/ecole/c/velmo.zk/orvalis/textes/qcm"_s);
