@@ -63,11 +63,20 @@ public:
     virtual int heureDuJour() const = 0;
     virtual QDate dateDuJour() const = 0;
 
-    // Printer: prints the page on the default printer and ends the document,
-    // or writes it as a PDF file. Returns false, with a French reason, when
-    // nothing could be printed or written.
+    // Printer: prints the page on the default printer and ends the document.
+    // Returns false, with a French reason, when the print service did not take
+    // the page; true when it did, with `raison` empty, or telling where the page
+    // waits when the printer holds it.
     virtual bool imprimerPage(const Page &page, QString &raison) = 0;
-    virtual bool enregistrerPdf(const Page &page, const QString &chemin, QString &raison) = 0;
+
+    // Files: writes the page as a PDF file, whole or not at all; an existing
+    // file is replaced only when `remplacer` says so. Returns false with a
+    // French reason.
+    virtual bool enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison) = 0;
+    // Makes the folder and its parents; true when it is there.
+    virtual bool creerDossier(const QString &dossier, QString &raison) = 0;
+    // Whether anything (file, folder, link) bears that name.
+    virtual bool fichierExiste(const QString &chemin) const = 0;
 
     // The class record book: one questionnaire, finished or left. It never
     // shows anything to the pupil; a window without a record book ignores it.

@@ -86,6 +86,11 @@ QString Reglages::dossierCarnet() const
     return driveC + u"/velmo.zk/orvalis/carnet"_s;
 }
 
+QString Reglages::dossierResultats() const
+{
+    return driveC + u"/velmo.zk/orvalis/resultats"_s;
+}
+
 Reglages Reglages::lire(const QString &fichierIni)
 {
     Reglages reglages(teacherNameParDefaut(), driveCParDefaut());

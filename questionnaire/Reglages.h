@@ -29,6 +29,7 @@ struct Reglages
     QString dossierQuestionnaires() const;
     QString fichierManuel() const;
     QString dossierCarnet() const;
+    QString dossierResultats() const; // where a pupil's results go as PDF
 
     // Reads the INI file. Only a missing file gives the defaults; a missing
     // key takes its default.

@@ -43,31 +43,121 @@ Page pageResultats(const Etat &etat, const QDate &date, int heure)
     };
 }
 
-void imprimerResultats(Etat &etat, OperationsFenetre &fenetre)
+namespace {
+
+// A part of a file name: no separator, no character that file managers or
+// other systems refuse, no leading dot (a hidden file), not too long.
+QString partieDeNom(const QString &texte, const QString &siVide)
+{
+    QString partie = texte.trimmed().left(60);
+    for (QChar &c : partie)
+        if (c.category() == QChar::Other_Control || u"/\\:*?\"<>|"_s.contains(c))
+            c = u'_';
+    for (qsizetype k = 0; k < partie.size() && partie.at(k) == u'.'; ++k)
+        partie[k] = u'_';
+    partie = partie.trimmed();
+    return partie.isEmpty() ? siVide : partie;
+}
+
+const QString titreImpression = u"Orvalis: impression"_s;
+
+// A pupil never sees a file dialog: the page goes into the results folder,
+// next to the files of the others, never over one of them.
+void enregistrerPourEleve(const Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages,
+                          const Page &page, const QDate &date, int heure)
+{
+    const QString dossier = reglages.dossierResultats();
+    QString raison;
+    if (!fenetre.creerDossier(dossier, raison)) {
+        fenetre.message(u"Le dossier des résultats « %1 » n'a pas pu être créé :\r%2"_s.arg(dossier, raison),
+                        titreImpression);
+        return;
+    }
+    QString chemin;
+    for (int numero = 1; numero <= 1000 && chemin.isEmpty(); ++numero) {
+        const QString essai = dossier + u'/' + nomFichierResultats(etat.nom, etat.fichier, date, heure, numero);
+        if (!fenetre.fichierExiste(essai))
+            chemin = essai;
+    }
+    if (chemin.isEmpty()) {
+        fenetre.message(u"Le dossier des résultats « %1 » contient déjà trop de fichiers de ce nom."_s.arg(dossier),
+                        titreImpression);
+        return;
+    }
+    if (!fenetre.enregistrerPdf(page, chemin, false, raison)) {
+        fenetre.message(u"Le fichier « %1 » n'a pas pu être enregistré :\r%2"_s.arg(chemin, raison), titreImpression);
+        return;
+    }
+    fenetre.message(u"Les résultats sont enregistrés dans le fichier :\r%1"_s.arg(chemin), titreImpression);
+}
+
+// The teacher chooses where; the dialog asks before replacing a file.
+void enregistrerPourTuteur(const Etat &etat, OperationsFenetre &fenetre, const Page &page, const QDate &date)
+{
+    const QString nomPropose = u"resultats-%1-%2.pdf"_s.arg(etat.nom.trimmed(), date.toString(u"yyyy-MM-dd"_s));
+    const QString chemin = fenetre.choisirFichierPdf(nomPropose);
+    if (chemin.isEmpty())
+        return;
+    QString raison;
+    if (!fenetre.enregistrerPdf(page, chemin, true, raison))
+        fenetre.message(u"Le fichier « %1 » n'a pas pu être enregistré :\r%2"_s.arg(chemin, raison), titreImpression);
+}
+
+} // namespace
+
+QString nomFichierResultats(const QString &nom, const QString &fichier, const QDate &date, int heure, int numero)
+{
+    QString texte = fichier;
+    if (const qsizetype point = texte.lastIndexOf(u'.'); point > 0)
+        texte.truncate(point);
+    const QString quand = date.toString(u"yyyy-MM-dd"_s) + u' '
+        + QTime::fromMSecsSinceStartOfDay(heure % secondesParJour * 1000).toString(u"HH-mm-ss"_s);
+    const QString suffixe = numero > 1 ? u" (%1)"_s.arg(numero) : QString();
+    return u"%1 - %2 - %3%4.pdf"_s.arg(partieDeNom(nom, u"élève"_s), partieDeNom(texte, u"texte"_s), quand, suffixe);
+}
+
+void imprimerResultats(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
 {
     fenetre.imprimer({Element(u"Impression des résultats..."_s)});
     const QDate date = fenetre.dateDuJour();
-    const Page page = pageResultats(etat, date, fenetre.heureDuJour());
-    imprimerOuPdf(fenetre, page, u"resultats-%1-%2.pdf"_s.arg(etat.nom.trimmed(), date.toString(u"yyyy-MM-dd"_s)));
+    const int heure = fenetre.heureDuJour();
+    const Page page = pageResultats(etat, date, heure);
+    QString raison;
+    if (fenetre.imprimerPage(page, raison)) {
+        if (!raison.isEmpty()) // printed, but held by the printer
+            fenetre.message(raison, titreImpression);
+        return;
+    }
+
+    // Nothing went to the printer: offer the same page as a PDF file.
+    if (!fenetre.confirmer(u"Les résultats n'ont pas pu être imprimés :\r%1\r\r"
+                           u"Voulez-vous les enregistrer dans un fichier PDF ?"_s.arg(raison),
+                           titreImpression))
+        return;
+    if (reglages.estTuteur(etat.nom))
+        enregistrerPourTuteur(etat, fenetre, page, date);
+    else
+        enregistrerPourEleve(etat, fenetre, reglages, page, date, heure);
 }
 
 void imprimerOuPdf(OperationsFenetre &fenetre, const Page &page, const QString &nomPropose)
 {
     QString raison;
-    if (fenetre.imprimerPage(page, raison))
+    if (fenetre.imprimerPage(page, raison)) {
+        if (!raison.isEmpty()) // printed, but held by the printer
+            fenetre.message(raison, titreImpression);
         return;
-
-    // Nothing went to the printer: offer the same page as a PDF file.
+    }
+    // Nothing went to the printer: the same offer as for the results page.
     if (!fenetre.confirmer(u"Les résultats n'ont pas pu être imprimés :\r%1\r\r"
                            u"Voulez-vous les enregistrer dans un fichier PDF ?"_s.arg(raison),
-                           u"Orvalis: impression"_s))
+                           titreImpression))
         return;
     const QString chemin = fenetre.choisirFichierPdf(nomPropose);
     if (chemin.isEmpty())
         return;
-    if (!fenetre.enregistrerPdf(page, chemin, raison))
-        fenetre.message(u"Le fichier « %1 » n'a pas pu être enregistré :\r%2"_s.arg(chemin, raison),
-                        u"Orvalis: impression"_s);
+    if (!fenetre.enregistrerPdf(page, chemin, true, raison))
+        fenetre.message(u"Le fichier « %1 » n'a pas pu être enregistré :\r%2"_s.arg(chemin, raison), titreImpression);
 }
 
 } // namespace orvalis

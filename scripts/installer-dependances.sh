@@ -14,6 +14,7 @@ set -euo pipefail
 compilation=(g++ cmake make)
 qt=(qt6-base-dev qt6-charts-dev) # Widgets, PrintSupport, Test; Charts for the record book
 x11=(libxcb1-dev) # the window manager's hints, on Qt's own X connection
+cups=(libcups2-dev) # whether a print queue took the page
 polices_et_traductions=(
     fonts-liberation fonts-comic-neue # the fonts its pages name
     qt6-translations-l10n             # French standard buttons
@@ -33,16 +34,16 @@ but=${1:-test}
 case $but in
 run)
     commande="« make run »"
-    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${polices_et_traductions[@]}")
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${polices_et_traductions[@]}")
     ;;
 test)
     commande="« make test »"
-    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${polices_et_traductions[@]}"
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${polices_et_traductions[@]}"
         "${impression[@]}" "${fenetre_reelle[@]}" "${banc[@]}" "${paquet[@]}")
     ;;
 fuzz)
     commande="la construction de la cible de fuzzing (fuzz/README.md)"
-    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${fuzz[@]}")
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${fuzz[@]}")
     ;;
 *)
     echo "usage : $0 run|test|fuzz" >&2

@@ -26,7 +26,7 @@ bool DialoguesScriptes::confirmer(const QString &question, const QString &titre,
 
 QString DialoguesScriptes::choisirFichierPdf(const QString &nomPropose)
 {
-    nomsProposes.append(nomPropose);
+    nomsPdfProposes << nomPropose;
     return fichiersPdf.isEmpty() ? QString() : fichiersPdf.takeFirst();
 }
 

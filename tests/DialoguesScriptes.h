@@ -30,7 +30,7 @@ public:
     QList<Appel> demandes;
     QList<Appel> messages;
     QList<Appel> questions;
-    QStringList nomsProposes; // the names the PDF file dialog offered
+    QStringList nomsPdfProposes; // one per file dialog shown
 
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;

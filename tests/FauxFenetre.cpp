@@ -113,8 +113,9 @@ bool FauxFenetre::confirmer(const QString &question, const QString &, bool nonPa
     return confirmations.isEmpty() ? false : confirmations.takeFirst();
 }
 
-QString FauxFenetre::choisirFichierPdf(const QString &)
+QString FauxFenetre::choisirFichierPdf(const QString &nomPropose)
 {
+    nomsPdfProposes << nomPropose;
     return fichiersPdf.isEmpty() ? QString() : fichiersPdf.takeFirst();
 }
 
@@ -129,18 +130,36 @@ bool FauxFenetre::imprimerPage(const Page &page, QString &raison)
         return false;
     }
     pagesImprimees.append(page);
+    raison = avisImprimante;
     return true;
 }
 
-bool FauxFenetre::enregistrerPdf(const Page &page, const QString &chemin, QString &)
+bool FauxFenetre::enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison)
 {
+    if (disqueEnPanne || (!remplacer && fichiersExistants.contains(chemin))) {
+        raison = disqueEnPanne ? u"Le disque est plein."_s : u"Le fichier existe déjà."_s;
+        return false;
+    }
     pdfsEnregistres.append({chemin, page});
+    if (!fichiersExistants.contains(chemin))
+        fichiersExistants << chemin;
     return true;
 }
 
 void FauxFenetre::noterResultat(const Enregistrement &enregistrement)
 {
     resultats.append(enregistrement);
+}
+
+bool FauxFenetre::creerDossier(const QString &dossier, QString &)
+{
+    dossiersCrees << dossier;
+    return true;
+}
+
+bool FauxFenetre::fichierExiste(const QString &chemin) const
+{
+    return fichiersExistants.contains(chemin);
 }
 
 } // namespace orvalis

@@ -33,6 +33,9 @@ public:
     QList<bool> confirmations;     // for confirmer()
     QStringList fichiersPdf;       // for choisirFichierPdf()
     bool imprimanteEnPanne = false;
+    QString avisImprimante;        // what the printer says of a page it holds
+    QStringList fichiersExistants; // on the fake disk; a written PDF joins them
+    bool disqueEnPanne = false;    // every PDF fails
     int heure = 0;
     QDate date{2026, 12, 22};
 
@@ -51,6 +54,8 @@ public:
     QList<Page> pagesImprimees;
     QList<QPair<QString, Page>> pdfsEnregistres;
     QList<Enregistrement> resultats; // handed to the record book
+    QStringList nomsPdfProposes;   // one per file dialog shown
+    QStringList dossiersCrees;
 
     // What the lists were asked, in order: "fichiers DOSSIER", "dossiers
     // DOSSIER", "lecteur NOM", "vider". The chain drive -> folder -> file list
@@ -91,8 +96,10 @@ public:
     int heureDuJour() const override;
     QDate dateDuJour() const override;
     bool imprimerPage(const Page &page, QString &raison) override;
-    bool enregistrerPdf(const Page &page, const QString &chemin, QString &raison) override;
     void noterResultat(const Enregistrement &enregistrement) override;
+    bool enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison) override;
+    bool creerDossier(const QString &dossier, QString &raison) override;
+    bool fichierExiste(const QString &chemin) const override;
 
 private:
     void demandeListe(const QString &demande);

@@ -363,9 +363,13 @@ QString TestCommandes::observer(const QString &cle) const
     if (cle == u"alpha.txt"_s)
         return octets(lire(m_reglages.dossierTextes() + u"/alpha.txt"_s));
     if (cle == u"nom proposé"_s)
-        return d.nomsProposes.join(u' ');
+        return d.nomsPdfProposes.join(u' ');
+    if (cle == u"résultats"_s)
+        return QDir(m_c->filePath(u"velmo.zk/orvalis/resultats"_s)).entryList(QDir::Files | QDir::Hidden).join(u' ');
     if (cle == u"pdf"_s) {
-        const QByteArray pdf = lire(m_pdf);
+        const QDir dossier(m_c->filePath(u"velmo.zk/orvalis/resultats"_s));
+        const QStringList pdfs = dossier.entryList({u"*.pdf"_s}, QDir::Files);
+        const QByteArray pdf = pdfs.size() == 1 ? lire(dossier.filePath(pdfs.first())) : QByteArray();
         return u"%1, %2 page(s), %3"_s.arg(QString::fromLatin1(pdf.left(5)))
             .arg(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"))
             .arg(pdf.contains(titrePdf(u"Orvalis: résultats"_s)) ? u"titré"_s : u"sans titre"_s);
@@ -403,13 +407,16 @@ void TestCommandes::geste_data()
     QTest::addRow("F12 closes the window")
         << u"élève"_s << u"touche F12"_s << QStringList()
         << QStringList{u"fenêtre=fermée"_s, u"messages=0"_s, u"question=aucune"_s};
-    QTest::addRow("Résultats without a printer offers a PDF file")
+    QTest::addRow("Résultats without a printer: the pupil's PDF in the results folder")
         << u"élève, texte ouvert, fin, résultats"_s << u"menu &Imprimer > Résultats"_s << QStringList()
         << QStringList{u"question=Orvalis: impression / Les résultats n'ont pas pu être imprimés :|"
                        u"Aucune imprimante n'est installée, ou le service d'impression ne répond pas.||"
                        u"Voulez-vous les enregistrer dans un fichier PDF ?"_s,
-                       u"nom proposé=resultats-Julie-"_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u".pdf"_s,
-                       u"pdf=%PDF-, 1 page(s), titré"_s, u"messages=0"_s,
+                       u"nom proposé="_s, // no file dialog for a pupil
+                       u"résultats^Julie - alpha - "_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s),
+                       u"résultats$.pdf"_s,
+                       u"pdf=%PDF-, 1 page(s), titré"_s, u"messages=1"_s,
+                       u"message^Orvalis: impression / Les résultats sont enregistrés dans le fichier :|"_s,
                        u"surface$Impression des résultats..."_s};
     QTest::addRow("&Aide")
         << u"élève"_s << u"menu ? > &Aide"_s << QStringList()

@@ -1,3 +1,4 @@
+#include "DialoguesQt.h"
 #include "DialoguesScriptes.h"
 #include "Form1.h"
 #include "ListeDossiers.h"
@@ -8,7 +9,11 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QToolButton>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -127,6 +132,7 @@ private slots:
     void titreDesBoites_data();
     void titreDesBoites();
     void lignesDesBoites();
+    void dialoguePdfNeModifieRien();
 
     void listesApresAccueil();
     void departDUnAutreLecteur();
@@ -927,6 +933,42 @@ void TestFenetre::verdictEnImage()
     QCOMPARE(c.Text1->toPlainText(), u"Il était une fois.\n"_s);
     QCOMPARE(c.Question->text(), u"Question  2"_s);
     QVERIFY(c.Question->isVisible());
+}
+
+// The teacher's PDF dialog: Qt's own, so that its options hold; nothing in it
+// renames, moves, deletes or creates, and it asks before replacing a file.
+void TestFenetre::dialoguePdfNeModifieRien()
+{
+    QTemporaryDir temp;
+    QVERIFY(QDir(temp.path()).mkdir(u"classe"_s));
+    QFile ancien(temp.filePath(u"hier.pdf"_s));
+    QVERIFY(ancien.open(QIODevice::WriteOnly));
+    ancien.close();
+
+    QFileDialog dialogue;
+    preparerDialoguePdf(dialogue, temp.filePath(u"resultats-Tuteur.pdf"_s));
+    dialogue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+    QVERIFY(dialogue.testOption(QFileDialog::DontUseNativeDialog));
+    QVERIFY(dialogue.testOption(QFileDialog::ReadOnly));
+    QVERIFY(!dialogue.testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(dialogue.acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(QDir(dialogue.directory()).canonicalPath(), QDir(temp.path()).canonicalPath());
+
+    auto *nouveauDossier = dialogue.findChild<QToolButton *>(u"newFolderButton"_s);
+    QVERIFY(nouveauDossier);
+    QVERIFY(!nouveauDossier->isEnabled());
+    auto *modele = dialogue.findChild<QFileSystemModel *>();
+    QVERIFY(modele);
+    QVERIFY(modele->isReadOnly());
+    // Neither the file nor the folder can be renamed or take a drop.
+    QTRY_VERIFY(modele->index(temp.filePath(u"hier.pdf"_s)).isValid());
+    for (const QString &nom : {u"hier.pdf"_s, u"classe"_s}) {
+        const Qt::ItemFlags drapeaux = modele->flags(modele->index(temp.filePath(nom)));
+        QVERIFY2(!(drapeaux & Qt::ItemIsEditable), qPrintable(nom));
+        QVERIFY2(!(drapeaux & Qt::ItemIsDropEnabled), qPrintable(nom));
+    }
+    dialogue.reject();
 }
 
 QTEST_MAIN(TestFenetre)

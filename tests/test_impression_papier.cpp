@@ -1,5 +1,6 @@
 #include "ImprimantePage.h"
 #include "MiseEnPage.h"
+#include "Resultats.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,6 +13,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
@@ -38,49 +44,53 @@ class TestImpressionPapier : public QObject
 private slots:
     void pageRelue_data();
     void pageRelue();
-    void fichierPdfImpossible();
+    void ecriturePdf_data();
+    void ecriturePdf();
     void sansServeurImpression();
 };
 
-using Sep = Separateur;
-
-// A finished questionnaire: 8 right, 2 wrong and 3 out of range on 10 questions.
+// A finished questionnaire: 8 right, 2 wrong and 3 out of range on 10
+// questions, printed on 12-22-2026 at 08:05:09: the program's own page.
 static Page pageRapport()
 {
-    const Instruction trait{Element(QString(28, u'_'))};
-    return {
-        trait,
-        {Element(u"Orvalis:"_s)},
-        {Element(u"12-22-2026"_s, Sep::Virgule), Element(u"08:05:09"_s)},
-        trait,
-        {Element(u"Texte: "_s, Sep::PointVirgule), Element(u"loup.txt"_s)},
-        {Element(10, Sep::PointVirgule), Element(u" questions"_s)},
-        trait,
-        {Element(u"       Résultats de:"_s)},
-        {Element(u"        "_s, Sep::PointVirgule), Element(u"Julie"_s)},
-        trait,
-        {Element(u"Temps de travail: "_s, Sep::PointVirgule), Element(u"05:30"_s, Sep::PointVirgule),
-         Element(u" s"_s)},
-        {Element(u" Réponses justes:"_s, Sep::PointVirgule), Element(8, Sep::PointVirgule),
-         Element(u"sur"_s, Sep::PointVirgule), Element(10)},
-        {Element(u"         Erreurs:"_s, Sep::PointVirgule), Element(2)},
-        {Element(u"          Divers:"_s, Sep::PointVirgule), Element(3)},
-        {Element(u"        Réussite:"_s, Sep::PointVirgule), Element(80, Sep::PointVirgule), Element(u"%"_s)},
-        trait,
-        {Element(u" V=juste    F=faux   ?=autre"_s)},
-        {Element(u"VV?FVVV??VFVV"_s)},
-        trait,
-    };
+    Etat etat;
+    etat.nom = u"Julie"_s;
+    etat.fichier = u"loup.txt"_s;
+    etat.nbquestions = 10;
+    etat.justes = 8;
+    etat.suivi = u"VV?FVVV??VFVV"_s;
+    etat.heuredebut = 8 * 3600;
+    etat.heurefin = 8 * 3600 + 5 * 60 + 30;
+    return pageResultats(etat, QDate(2026, 12, 22), 8 * 3600 + 5 * 60 + 9);
 }
 
-// The 19 lines as text extraction gives them back, runs of blanks made one.
+// The page's lines as plain text: laid out by the print statement rules, one
+// column a character, each piece at its column.
+static QStringList lignesEnTexte(const Page &page)
+{
+    const Metrique colonnes{1, 1, [](const QString &texte) { return int(texte.size()); }};
+    QStringList lignes;
+    Position position;
+    for (const Instruction &instruction : page) {
+        for (const Morceau &morceau : disposer(instruction, position, colonnes)) {
+            while (lignes.size() <= morceau.y)
+                lignes << QString();
+            QString &ligne = lignes[morceau.y];
+            ligne = ligne.leftJustified(morceau.x, u' ', true) + morceau.texte;
+        }
+    }
+    return lignes;
+}
+
+// The lines as text extraction gives them back: runs of blanks made one,
+// blank lines left out.
 static QStringList lignesAttendues()
 {
-    const QString trait(28, u'_');
-    return {trait, u"Orvalis:"_s, u"12-22-2026 08:05:09"_s, trait, u"Texte: loup.txt"_s, u"10 questions"_s, trait,
-            u"Résultats de:"_s, u"Julie"_s, trait, u"Temps de travail: 05:30 s"_s,
-            u"Réponses justes: 8 sur 10"_s, u"Erreurs: 2"_s, u"Divers: 3"_s, u"Réussite: 80 %"_s, trait,
-            u"V=juste F=faux ?=autre"_s, u"VV?FVVV??VFVV"_s, trait};
+    QStringList lignes;
+    for (const QString &ligne : lignesEnTexte(pageRapport()))
+        if (!ligne.trimmed().isEmpty())
+            lignes << ligne.simplified();
+    return lignes;
 }
 
 // The text of a PDF, its lines laid out as on the page, blank lines left out.
@@ -95,26 +105,52 @@ static QStringList texteDuPdf(const QString &chemin)
     return lignes;
 }
 
-// Where each word starts across the page, in points, by its text.
-static QMultiHash<QString, double> debutsDesMots(const QString &chemin)
+// The words of a PDF with where they start and end across the page, in points.
+struct Mot
+{
+    QString texte;
+    double debut = 0, fin = 0;
+};
+
+static QList<Mot> motsDuPdf(const QString &chemin)
 {
     QProcess pdftotext;
     pdftotext.start(u"pdftotext"_s, {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, chemin, u"-"_s});
-    QMultiHash<QString, double> debuts;
+    QList<Mot> mots;
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return debuts;
-    static const QRegularExpression mot(u"<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"_s);
+        return mots;
+    static const QRegularExpression mot(
+        u"<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"_s);
     for (const auto &m : mot.globalMatch(QString::fromUtf8(pdftotext.readAllStandardOutput())))
-        debuts.insert(m.captured(2), m.captured(1).toDouble());
-    return debuts;
+        mots.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    return mots;
 }
 
-// 14 columns of the default font, in points, on a 1200 dpi page as both the
-// printer (high resolution) and the PDF writer lay it out.
+static const Mot *motDuPdf(const QList<Mot> &mots, const QString &texte)
+{
+    for (const Mot &mot : mots)
+        if (mot.texte == texte)
+            return &mot;
+    return nullptr;
+}
+
+// The fonts a PDF uses, as pdffonts lists them.
+static QString policesDuPdf(const QString &chemin)
+{
+    QProcess pdffonts;
+    pdffonts.start(u"pdffonts"_s, {chemin});
+    if (!pdffonts.waitForFinished(30000) || pdffonts.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(pdffonts.readAllStandardOutput());
+}
+
+// 14 columns of Liberation Mono 12 pt, in points, on a 1200 dpi page as both
+// the printer (high resolution) and the PDF writer lay it out.
 static double largeurZone()
 {
     QPdfWriter pdf(QString{});
-    return colonnesParZone * QFontMetrics(QFont(QFont(), &pdf), &pdf).averageCharWidth() * 72.0 / pdf.resolution();
+    const QFont mono(QFont(u"Liberation Mono"_s, 12), &pdf);
+    return colonnesParZone * QFontMetrics(mono, &pdf).averageCharWidth() * 72.0 / pdf.resolution();
 }
 
 static QStringList pdfsDans(const QString &dossier)
@@ -173,40 +209,147 @@ void TestImpressionPapier::pageRelue()
         QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "the test environment provides no default printer");
         const QStringList avant = pdfsDans(dossier);
         QVERIFY2(imprimerSurImprimante(pageRapport(), raison), qPrintable(raison));
+        QVERIFY2(raison.isEmpty(), qPrintable(raison));
         chemin = attendreNouveauPdf(dossier, avant);
         QVERIFY2(!chemin.isEmpty(), qPrintable(u"no new page in "_s + dossier));
     } else {
         chemin = temp.filePath(u"résultats.pdf"_s);
-        QVERIFY2(ecrireDansPdf(pageRapport(), chemin, raison), qPrintable(raison));
+        QVERIFY2(ecrireDansPdf(pageRapport(), chemin, false, raison), qPrintable(raison));
     }
 
     const QStringList lignes = texteDuPdf(chemin);
     const QStringList attendues = lignesAttendues();
+    QCOMPARE(attendues.size(), 19);
     QCOMPARE(lignes.size(), attendues.size());
     for (qsizetype i = 0; i < lignes.size(); ++i)
         QCOMPARE(lignes.at(i).simplified(), attendues.at(i));
+    QVERIFY2(policesDuPdf(chemin).contains(u"LiberationMono"_s), qPrintable(policesDuPdf(chemin)));
 
     // Blanks that extraction drops: the time starts at the second print zone,
     // the pupil's name is indented further than its heading.
-    const auto debuts = debutsDesMots(chemin);
-    const double bord = debuts.value(QString(28, u'_'), -1);
-    QVERIFY(bord >= 0);
-    QVERIFY(qAbs(debuts.value(u"12-22-2026"_s) - bord) < 0.5);
-    QVERIFY2(qAbs(debuts.value(u"08:05:09"_s) - bord - largeurZone()) < 0.5,
-             qPrintable(u"time at %1 pt from the edge, zone of %2 pt"_s.arg(debuts.value(u"08:05:09"_s) - bord)
-                            .arg(largeurZone())));
-    QVERIFY(debuts.value(u"Julie"_s) > debuts.value(u"Résultats"_s));
-    QVERIFY(debuts.value(u"Résultats"_s) > bord);
+    const QList<Mot> mots = motsDuPdf(chemin);
+    const Mot *trait = motDuPdf(mots, QString(28, u'_'));
+    const Mot *date = motDuPdf(mots, u"12-22-2026"_s);
+    const Mot *heure = motDuPdf(mots, u"08:05:09"_s);
+    const Mot *nom = motDuPdf(mots, u"Julie"_s);
+    const Mot *titre = motDuPdf(mots, u"Résultats"_s);
+    QVERIFY(trait && date && heure && nom && titre);
+    const double bord = trait->debut;
+    QVERIFY(qAbs(date->debut - bord) < 0.5);
+    QVERIFY2(qAbs(heure->debut - bord - largeurZone()) < 0.5,
+             qPrintable(u"time at %1 pt from the edge, zone of %2 pt"_s.arg(heure->debut - bord).arg(largeurZone())));
+    QVERIFY(nom->debut > titre->debut);
+    QVERIFY(titre->debut > bord);
+
+    // The padded labels of the four counts end in one column.
+    QList<double> deuxPoints;
+    for (const QString &etiquette : {u"justes:"_s, u"Erreurs:"_s, u"Divers:"_s, u"Réussite:"_s}) {
+        const Mot *mot = motDuPdf(mots, etiquette);
+        QVERIFY2(mot, qPrintable(etiquette));
+        deuxPoints << mot->fin;
+    }
+    const auto [premier, dernier] = std::minmax_element(deuxPoints.begin(), deuxPoints.end());
+    QVERIFY2(*dernier - *premier < 1.0, qPrintable(u"colons end at %1, %2, %3 and %4 pt"_s.arg(deuxPoints[0])
+                                                       .arg(deuxPoints[1]).arg(deuxPoints[2]).arg(deuxPoints[3])));
     if (surImprimante)
         QFile::remove(chemin); // kept for a look only when the test fails
 }
 
-void TestImpressionPapier::fichierPdfImpossible()
+// What a folder holds, hidden files included.
+static QStringList contenu(const QString &dossier)
 {
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                   QDir::Name);
+}
+
+static QByteArray octets(const QString &chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+// Limits the size of the files this process writes, as a full disk would;
+// root too is held by it.
+class DisquePlein
+{
+public:
+    explicit DisquePlein(rlim_t octets)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_avant);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = m_avant;
+        limite.rlim_cur = octets;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~DisquePlein()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_avant);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_avant{};
+    void (*m_signal)(int) = nullptr;
+};
+
+void TestImpressionPapier::ecriturePdf_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<bool>("remplacer");
+    QTest::addColumn<bool>("reussit");
+    QTest::addRow("new file") << u"nouveau"_s << false << true;
+    QTest::addRow("existing file kept") << u"existant"_s << false << false;
+    QTest::addRow("existing file replaced when asked") << u"existant"_s << true << true;
+    QTest::addRow("disk full while writing") << u"plein"_s << false << false;
+    QTest::addRow("disk full while replacing") << u"plein existant"_s << true << false;
+    QTest::addRow("parent is a regular file") << u"sous un fichier"_s << false << false;
+}
+
+// Whole or not at all: a failed write leaves the folder as it was.
+void TestImpressionPapier::ecriturePdf()
+{
+    QFETCH(QString, cas);
+    QFETCH(bool, remplacer);
+    QFETCH(bool, reussit);
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QString chemin = temp.filePath(u"Julie - loup.pdf"_s);
+    const QByteArray ancien = "les résultats d'hier\n";
+    if (cas.contains(u"existant"_s)) {
+        QFile fichier(chemin);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(ancien);
+    }
+    if (cas == u"sous un fichier"_s) {
+        QFile fichier(temp.filePath(u"resultats"_s));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(ancien);
+        chemin = temp.filePath(u"resultats/Julie - loup.pdf"_s);
+    }
+    const QStringList avant = contenu(temp.path());
+
     QString raison;
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!ecrireDansPdf(pageRapport(), u"/proc/orvalis/résultats.pdf"_s, raison));
-    QVERIFY2(raison.contains(u"« /proc/orvalis/résultats.pdf »"_s), qPrintable(raison));
+    bool ecrit = false;
+    if (cas.startsWith(u"plein"_s)) {
+        const DisquePlein plein(2000);
+        ecrit = ecrireDansPdf(pageRapport(), chemin, remplacer, raison);
+    } else {
+        ecrit = ecrireDansPdf(pageRapport(), chemin, remplacer, raison);
+    }
+    QCOMPARE(ecrit, reussit);
+    if (!reussit) {
+        QVERIFY2(raison.contains(u"« %1 »"_s.arg(chemin)), qPrintable(raison));
+        QCOMPARE(contenu(temp.path()), avant);
+        if (cas.contains(u"existant"_s) || cas == u"sous un fichier"_s)
+            QCOMPARE(octets(cas == u"sous un fichier"_s ? temp.filePath(u"resultats"_s) : chemin), ancien);
+        return;
+    }
+    QVERIFY2(raison.isEmpty(), qPrintable(raison));
+    QCOMPARE(contenu(temp.path()), QStringList{u"Julie - loup.pdf"_s});
+    QVERIFY(octets(chemin).startsWith("%PDF-"));
+    QVERIFY(finitParEof(chemin));
+    QCOMPARE(texteDuPdf(chemin).size(), 19);
 }
 
 // Run by its own test with CUPS_SERVER pointing at a dead socket.

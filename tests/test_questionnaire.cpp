@@ -16,6 +16,8 @@ namespace {
 constexpr int huitHeures = 8 * 3600;
 
 // The two-question example: where the wolf lives, what it eats.
+const Reglages reglagesEcole{u"Tuteur"_s, u"/ecole/c"_s};
+
 Etat etatLoup()
 {
     Etat etat;
@@ -85,6 +87,10 @@ private slots:
     void pageImprimeeDeuxFois();
     void impressionEnPanneProposeUnPdf_data();
     void impressionEnPanneProposeUnPdf();
+    void nomFichierResultats_data();
+    void nomFichierResultats();
+    void imprimanteArreteeLeDit();
+    void reglagesDouteuxSansDialoguePdf();
     void titre_data();
     void titre();
     void titreGardeLeTexteApresOuvrir();
@@ -424,9 +430,9 @@ void TestQuestionnaire::pageImprimeeDeuxFois()
     repondre(etat, fenetre, u"2"_s);
     finClick(etat, fenetre);
     fenetre.heure = huitHeures + 600;
-    imprimerResultats(etat, fenetre);
+    imprimerResultats(etat, fenetre, reglagesEcole);
     fenetre.date = fenetre.date.addDays(1);
-    imprimerResultats(etat, fenetre);
+    imprimerResultats(etat, fenetre, reglagesEcole);
 
     QCOMPARE(fenetre.pagesImprimees.size(), 2);
     const Page premiere = fenetre.pagesImprimees[0], seconde = fenetre.pagesImprimees[1];
@@ -444,38 +450,160 @@ void TestQuestionnaire::pageImprimeeDeuxFois()
     QVERIFY(fenetre.questionsPosees.isEmpty());
 }
 
+// A pupil's PDF goes into the results folder without a dialog, never over
+// another file; the teacher chooses hers in the file dialog.
 void TestQuestionnaire::impressionEnPanneProposeUnPdf_data()
 {
+    const QString dossier = u"/ecole/c/velmo.zk/orvalis/resultats/"_s;
+    const QString julie = dossier + u"Julie - loup - 2026-12-22 08-10-00"_s;
+    QTest::addColumn<QString>("nom");
     QTest::addColumn<bool>("accepte");
-    QTest::addColumn<QString>("fichierChoisi");
-    QTest::addColumn<int>("pdfs");
-    QTest::addRow("PDF accepted") << true << u"/tmp/julie.pdf"_s << 1;
-    QTest::addRow("PDF refused") << false << u"/tmp/julie.pdf"_s << 0; // no file dialog after a no
-    QTest::addRow("file dialog cancelled") << true << QString() << 0;
+    QTest::addColumn<QStringList>("existants");
+    QTest::addColumn<QString>("fichierChoisi"); // the teacher's reply to the dialog
+    QTest::addColumn<bool>("disqueEnPanne");
+    QTest::addColumn<int>("dialogues");
+    QTest::addColumn<QString>("ecrit");         // "" when no PDF is written
+    QTest::addColumn<QString>("message");       // "" when none
+
+    QTest::addRow("pupil: no dialog, the results folder")
+        << u"Julie"_s << true << QStringList{} << QString() << false << 0 << julie + u".pdf"_s
+        << u"Les résultats sont enregistrés dans le fichier :\r"_s + julie + u".pdf"_s;
+    QTest::addRow("pupil: an existing file is kept, the new one numbered")
+        << u"Julie"_s << true << QStringList{julie + u".pdf"_s} << QString() << false << 0
+        << julie + u" (2).pdf"_s << u"Les résultats sont enregistrés dans le fichier :\r"_s + julie + u" (2).pdf"_s;
+    QTest::addRow("pupil: numbered after the last one taken")
+        << u"Julie"_s << true << QStringList{julie + u".pdf"_s, julie + u" (2).pdf"_s} << QString() << false << 0
+        << julie + u" (3).pdf"_s << u"Les résultats sont enregistrés dans le fichier :\r"_s + julie + u" (3).pdf"_s;
+    QTest::addRow("pupil: a name that cannot stand in a file name")
+        << u"../Zoé: 1/2"_s << true << QStringList{} << QString() << false << 0
+        << dossier + u"___Zoé_ 1_2 - loup - 2026-12-22 08-10-00.pdf"_s
+        << u"Les résultats sont enregistrés dans le fichier :\r"_s + dossier + u"___Zoé_ 1_2 - loup - 2026-12-22 08-10-00.pdf"_s;
+    QTest::addRow("pupil: PDF refused")
+        << u"Julie"_s << false << QStringList{} << QString() << false << 0 << QString() << QString();
+    QTest::addRow("pupil: failing disk, said")
+        << u"Julie"_s << true << QStringList{} << QString() << true << 0 << QString()
+        << u"Le fichier « "_s + julie + u".pdf » n'a pas pu être enregistré :\rLe disque est plein."_s;
+    QTest::addRow("teacher: the dialog, the file chosen replaced")
+        << u"Tuteur"_s << true << QStringList{u"/tmp/classe.pdf"_s} << u"/tmp/classe.pdf"_s << false << 1
+        << u"/tmp/classe.pdf"_s << QString();
+    QTest::addRow("teacher: dialog cancelled")
+        << u"Tuteur"_s << true << QStringList{} << QString() << false << 1 << QString() << QString();
+    QTest::addRow("teacher: PDF refused, no dialog")
+        << u"Tuteur"_s << false << QStringList{} << QString() << false << 0 << QString() << QString();
 }
 
 void TestQuestionnaire::impressionEnPanneProposeUnPdf()
 {
+    QFETCH(QString, nom);
     QFETCH(bool, accepte);
+    QFETCH(QStringList, existants);
     QFETCH(QString, fichierChoisi);
-    QFETCH(int, pdfs);
+    QFETCH(bool, disqueEnPanne);
+    QFETCH(int, dialogues);
+    QFETCH(QString, ecrit);
+    QFETCH(QString, message);
 
+    const Reglages reglages{u"Tuteur"_s, u"/ecole/c"_s};
+    const bool tuteur = reglages.estTuteur(nom);
     Etat etat = etatLoup();
+    etat.nom = nom;
     FauxFenetre fenetre;
+    fenetre.heure = huitHeures + 600;
     fenetre.imprimanteEnPanne = true;
     fenetre.confirmations << accepte;
     fenetre.fichiersPdf << fichierChoisi;
-    imprimerResultats(etat, fenetre);
+    fenetre.fichiersExistants = existants;
+    fenetre.disqueEnPanne = disqueEnPanne;
+    imprimerResultats(etat, fenetre, reglages);
 
     QCOMPARE(fenetre.questionsPosees.size(), 1);
     QCOMPARE(fenetre.questionsPosees.first(),
              u"Les résultats n'ont pas pu être imprimés :\rAucune imprimante n'est installée.\r\r"
              u"Voulez-vous les enregistrer dans un fichier PDF ?"_s);
-    QCOMPARE(fenetre.pdfsEnregistres.size(), pdfs);
-    if (pdfs) {
-        QCOMPARE(fenetre.pdfsEnregistres.first().first, fichierChoisi);
+    QCOMPARE(fenetre.nomsPdfProposes.size(), dialogues);
+    QCOMPARE(fenetre.pdfsEnregistres.size(), ecrit.isEmpty() ? 0 : 1);
+    if (!ecrit.isEmpty()) {
+        QCOMPARE(fenetre.pdfsEnregistres.first().first, ecrit);
         QCOMPARE(fenetre.pdfsEnregistres.first().second.size(), 19);
     }
+    // Every file that was there is still there.
+    for (const QString &existant : existants)
+        QVERIFY(fenetre.fichiersExistants.contains(existant));
+    if (!tuteur && accepte)
+        QCOMPARE(fenetre.dossiersCrees, QStringList{u"/ecole/c/velmo.zk/orvalis/resultats"_s});
+    else
+        QVERIFY(fenetre.dossiersCrees.isEmpty());
+    if (!message.isEmpty()) {
+        QCOMPARE(fenetre.messages.size(), 1);
+        QCOMPARE(fenetre.messages.first().texte, message);
+    } else if (tuteur || !accepte) {
+        QVERIFY(fenetre.messages.isEmpty());
+    }
+}
+
+void TestQuestionnaire::nomFichierResultats_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("attendu");
+    QTest::addRow("name, text without extension, date and time")
+        << u"Zoé"_s << u"renard.txt"_s << 1 << u"Zoé - renard - 2026-12-22 08-05-09.pdf"_s;
+    QTest::addRow("second file") << u"Zoé"_s << u"renard.txt"_s << 2 << u"Zoé - renard - 2026-12-22 08-05-09 (2).pdf"_s;
+    QTest::addRow("blanks around the name dropped")
+        << u"  Zoé "_s << u"renard.txt"_s << 1 << u"Zoé - renard - 2026-12-22 08-05-09.pdf"_s;
+    QTest::addRow("separators and reserved characters")
+        << u"a/b\\c:d*e?f\"g<h>i|j"_s << u"re/nard.txt"_s << 1 << u"a_b_c_d_e_f_g_h_i_j - re_nard - 2026-12-22 08-05-09.pdf"_s;
+    QTest::addRow("control characters") << u"Zo\té\n\x01"_s << u"renard.txt"_s << 1
+                                        << u"Zo_é__ - renard - 2026-12-22 08-05-09.pdf"_s;
+    QTest::addRow("leading dots: no hidden file, no way up")
+        << u"..Zoé"_s << u".renard.txt"_s << 1 << u"__Zoé - _renard - 2026-12-22 08-05-09.pdf"_s;
+    QTest::addRow("a name of blanks") << u"   "_s << u"renard.txt"_s << 1 << u"élève - renard - 2026-12-22 08-05-09.pdf"_s;
+    QTest::addRow("a very long name cut")
+        << QString(300, u'z') << u"renard.txt"_s << 1 << QString(60, u'z') + u" - renard - 2026-12-22 08-05-09.pdf"_s;
+}
+
+void TestQuestionnaire::nomFichierResultats()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, fichier);
+    QFETCH(int, numero);
+    QFETCH(QString, attendu);
+    QCOMPARE(orvalis::nomFichierResultats(nom, fichier, QDate(2026, 12, 22), 8 * 3600 + 5 * 60 + 9, numero), attendu);
+}
+
+// A stopped printer holds the page: it is printed, and the pupil is told where it waits.
+void TestQuestionnaire::imprimanteArreteeLeDit()
+{
+    Etat etat = etatLoup();
+    FauxFenetre fenetre;
+    fenetre.avisImprimante = u"La page attend dans la file d'attente de l'imprimante « Salle 2 »."_s;
+    imprimerResultats(etat, fenetre, reglagesEcole);
+    QCOMPARE(fenetre.pagesImprimees.size(), 1);
+    QVERIFY(fenetre.questionsPosees.isEmpty());
+    QCOMPARE(fenetre.messages.size(), 1);
+    QCOMPARE(fenetre.messages.first().texte, fenetre.avisImprimante);
+    QCOMPARE(fenetre.messages.first().titre, u"Orvalis: impression"_s);
+}
+
+// Settings that cannot be trusted give nobody the teacher's rights: the
+// teacher's name, too, gets no file dialog.
+void TestQuestionnaire::reglagesDouteuxSansDialoguePdf()
+{
+    Reglages reglages{u"Tuteur"_s, u"/ecole/c"_s};
+    reglages.probleme = u"Le fichier de réglages ne peut pas être lu."_s;
+    Etat etat = etatLoup();
+    etat.nom = u"Tuteur"_s;
+    FauxFenetre fenetre;
+    fenetre.heure = huitHeures + 600;
+    fenetre.imprimanteEnPanne = true;
+    fenetre.confirmations << true;
+    fenetre.fichiersPdf << u"/tmp/classe.pdf"_s;
+    imprimerResultats(etat, fenetre, reglages);
+    QVERIFY(fenetre.nomsPdfProposes.isEmpty());
+    QCOMPARE(fenetre.pdfsEnregistres.size(), 1);
+    QCOMPARE(fenetre.pdfsEnregistres.first().first,
+             u"/ecole/c/velmo.zk/orvalis/resultats/Tuteur - loup - 2026-12-22 08-10-00.pdf"_s);
 }
 
 void TestQuestionnaire::titre_data()

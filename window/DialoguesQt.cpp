@@ -255,16 +255,26 @@ bool DialoguesQt::confirmer(const QString &question, const QString &titre, bool 
     return oui;
 }
 
+void preparerDialoguePdf(QFileDialog &dialogue, const QString &nomPropose)
+{
+    dialogue.setWindowTitle(u"Enregistrer les résultats en PDF"_s);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setNameFilter(u"Documents PDF (*.pdf)"_s);
+    // Qt's own dialog, read-only: no renaming, deleting or new folders (a
+    // desktop's native one would ignore that); it asks before replacing a file.
+    dialogue.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+    dialogue.selectFile(nomPropose);
+}
+
 QString DialoguesQt::choisirFichierPdf(const QString &nomPropose)
 {
-    QFileDialog dialogue(parent(), u"Enregistrer les résultats en PDF"_s, nomPropose, u"Documents PDF (*.pdf)"_s);
-    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    QFileDialog dialogue(parent());
+    preparerDialoguePdf(dialogue, nomPropose);
     sansAgrandir(dialogue);
-    const QString nom = dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty()
-        ? dialogue.selectedFiles().constFirst()
-        : QString();
+    const bool choisi = dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty();
     rendreLeClavier();
-    return nom;
+    return choisi ? dialogue.selectedFiles().constFirst() : QString();
 }
 
 } // namespace orvalis

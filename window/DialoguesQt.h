@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QDialog;
+class QFileDialog;
 class QLabel;
 
 namespace orvalis {
@@ -17,6 +18,10 @@ void dimensionnerDialogue(QDialog &dialogue, QLabel &texte, const QFont &police)
 
 // The width a window manager needs for a title and the buttons beside it.
 int largeurTitre(const QString &titre);
+
+// The teacher's dialog for the results PDF: it changes nothing on disk
+// but the file it returns.
+void preparerDialoguePdf(QFileDialog &dialogue, const QString &nomPropose);
 
 // The real dialogs: modal, over the window once it is shown, on their own
 // before (the name dialog at start-up comes before the window).

@@ -282,7 +282,7 @@ void Form1::edite_Click() { editer(m_etat, *m_operations); }
 void Form1::save_Click() { sauver(m_etat, *m_operations, m_reglages); }
 void Form1::carnet_Click() { CarnetFenetre::ouvrir(*m_carnet, *m_operations, this); }
 void Form1::quit_Click() { close(); }
-void Form1::imprésultats_Click() { imprimerResultats(m_etat, *m_operations); }
+void Form1::imprésultats_Click() { imprimerResultats(m_etat, *m_operations, m_reglages); }
 void Form1::Aide_Click() { aide(*m_operations); }
 void Form1::resolution_Click() { resolutionEcran(*m_operations); }
 void Form1::Manuel_Click() { manuel(m_etat, *m_operations, m_reglages); }

@@ -1,13 +1,21 @@
 #include "ImprimantePage.h"
 
+#include "FileImpression.h"
 #include "MiseEnPage.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -15,11 +23,11 @@ namespace orvalis {
 
 namespace {
 
-// One code path for paper and PDF: the device's default font, black text,
-// each statement laid out with the metrics of that font on that device.
+// One code path for paper and PDF: the page's font, black text, each
+// statement laid out with the metrics of that font on that device.
 void dessinerPage(QPainter &peintre, QPaintDevice *appareil, const Page &page)
 {
-    const QFont police(QFont(), appareil);
+    const QFont police(policePage(), appareil);
     const QFontMetrics metriques(police, appareil);
     peintre.setFont(police);
     peintre.setPen(Qt::black);
@@ -31,7 +39,23 @@ void dessinerPage(QPainter &peintre, QPaintDevice *appareil, const Page &page)
             peintre.drawText(QPoint(morceau.x, morceau.y + metriques.ascent()), morceau.texte);
 }
 
+// The mode a new file gets from the process's umask (a temporary file is
+// made for its owner alone).
+mode_t modeNouveauFichier()
+{
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    return 0666 & ~masque;
+}
+
 } // namespace
+
+QFont policePage()
+{
+    QFont police(u"Liberation Mono"_s, 12);
+    police.setStyleHint(QFont::TypeWriter);
+    return police;
+}
 
 bool imprimerSurImprimante(const Page &page, QString &raison)
 {
@@ -43,9 +67,16 @@ bool imprimerSurImprimante(const Page &page, QString &raison)
             : u"Aucune imprimante n'est choisie comme imprimante par défaut."_s;
         return false;
     }
+    const QString nom = imprimante.printerName();
+    // Qt hands the page to a queue that refuses jobs and says nothing.
+    const FileImpression file = FileImpression::lire(nom);
+    if (!file.accepteLesTravaux()) {
+        raison = u"L'imprimante « %1 » refuse les travaux d'impression."_s.arg(nom);
+        return false;
+    }
+    const int dernier = file.dernierTravail();
     QPrinter printer(imprimante, QPrinter::HighResolution);
     printer.setDocName(u"Orvalis"_s);
-    const QString nom = imprimante.printerName();
     QPainter peintre;
     if (!printer.isValid() || !peintre.begin(&printer)) {
         raison = u"L'impression n'a pas pu commencer sur l'imprimante « %1 »."_s.arg(nom);
@@ -56,26 +87,67 @@ bool imprimerSurImprimante(const Page &page, QString &raison)
         raison = u"L'impression n'a pas pu être envoyée à l'imprimante « %1 »."_s.arg(nom);
         return false;
     }
+    // Qt's own request to the print service is the last one made here.
+    const QString erreur = FileImpression::derniereErreur();
+    if (!file.travailApres(dernier) && !erreur.isEmpty()) {
+        raison = u"L'imprimante « %1 » n'a pas accepté la page."_s.arg(nom);
+        return false;
+    }
+    if (FileImpression::lire(nom).arretee())
+        raison = u"L'imprimante « %1 » est arrêtée : la page attend dans sa file d'attente "
+                 u"et sera imprimée quand l'imprimante sera remise en marche."_s.arg(nom);
     return true;
 }
 
-bool ecrireDansPdf(const Page &page, const QString &chemin, QString &raison)
+bool ecrireDansPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison)
 {
-    QPdfWriter pdf(chemin);
-    pdf.setTitle(u"Orvalis: résultats"_s);
-    pdf.setCreator(u"Orvalis"_s);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    QPainter peintre;
-    if (!peintre.begin(&pdf)) {
-        raison = u"Le fichier « %1 » n'a pas pu être créé."_s.arg(QDir::toNativeSeparators(chemin));
+    const QString nom = QDir::toNativeSeparators(chemin);
+    const QFileInfo cible(chemin);
+    if (!remplacer && (cible.exists() || cible.isSymLink())) {
+        raison = u"Le fichier « %1 » existe déjà."_s.arg(nom);
         return false;
     }
-    dessinerPage(peintre, &pdf, page);
-    if (!peintre.end()) {
-        raison = u"Le fichier « %1 » n'a pas pu être écrit en entier."_s.arg(QDir::toNativeSeparators(chemin));
+    // Beside the target, on the same disk, so that the rename is atomic.
+    QTemporaryFile temporaire(cible.absolutePath() + u"/.orvalis-XXXXXX.pdf"_s);
+    if (!temporaire.open()) {
+        raison = u"Le fichier « %1 » n'a pas pu être créé : son dossier n'existe pas "
+                 u"ou n'accepte pas l'écriture."_s.arg(nom);
         return false;
     }
+    bool dessine = false;
+    {
+        QPdfWriter pdf(&temporaire);
+        pdf.setTitle(u"Orvalis: résultats"_s);
+        pdf.setCreator(u"Orvalis"_s);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        QPainter peintre;
+        if (peintre.begin(&pdf)) {
+            dessinerPage(peintre, &pdf, page);
+            dessine = peintre.end();
+        }
+    }
+    // A replaced file keeps its mode.
+    struct stat existant;
+    const mode_t mode = remplacer && ::stat(QFile::encodeName(chemin).constData(), &existant) == 0
+        ? existant.st_mode & 07777
+        : modeNouveauFichier();
+    // A full disk shows when the buffered bytes go out, or at fsync.
+    if (!dessine || !temporaire.flush() || ::fsync(temporaire.handle()) != 0
+        || temporaire.error() != QFileDevice::NoError || ::fchmod(temporaire.handle(), mode) != 0) {
+        raison = u"Le fichier « %1 » n'a pas pu être écrit en entier (disque plein ou en panne ?)."_s.arg(nom);
+        return false; // the temporary file goes with its object
+    }
+    temporaire.close();
+    // std::rename replaces a file atomically; QFile::rename never replaces one.
+    const bool renomme = remplacer ? std::rename(QFile::encodeName(temporaire.fileName()).constData(),
+                                                 QFile::encodeName(chemin).constData()) == 0
+                                   : QFile::rename(temporaire.fileName(), chemin);
+    if (!renomme) {
+        raison = u"Le fichier « %1 » n'a pas pu être enregistré à sa place."_s.arg(nom);
+        return false;
+    }
+    temporaire.setAutoRemove(false);
     return true;
 }
 

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -175,9 +177,25 @@ void OperationsQt::noterResultat(const Enregistrement &enregistrement)
     m_fenetre.carnet().noter(enregistrement);
 }
 
-bool OperationsQt::enregistrerPdf(const Page &page, const QString &chemin, QString &raison)
+bool OperationsQt::enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison)
 {
-    return ecrireDansPdf(page, chemin, raison);
+    return ecrireDansPdf(page, chemin, remplacer, raison);
+}
+
+bool OperationsQt::creerDossier(const QString &dossier, QString &raison)
+{
+    if (QFileInfo(dossier).isDir() || QDir().mkpath(dossier))
+        return true;
+    raison = QFileInfo::exists(dossier) ? u"Un fichier porte déjà ce nom."_s
+                                        : u"Le dossier parent n'existe pas ou n'est pas accessible en écriture."_s;
+    return false;
+}
+
+bool OperationsQt::fichierExiste(const QString &chemin) const
+{
+    // A dangling link counts too: writing there would follow it.
+    const QFileInfo info(chemin);
+    return info.exists() || info.isSymLink();
 }
 
 } // namespace orvalis
