@@ -21,6 +21,7 @@ test: dependances-test
 	$(MAKE) build build-san
 	scripts/environnement-test.sh sh -c '\
 	    ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS) && \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	    ctest --test-dir $(SAN_DIR) --output-on-failure -j$(JOBS) -LE "paquet|bench"'
 
 build: dependances

@@ -1,5 +1,9 @@
 #include "DialoguesBanc.h"
 
+#include "DialoguesQt.h"
+
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QInputDialog>
 #include <QTimer>
@@ -10,25 +14,32 @@ namespace orvalis {
 
 namespace {
 
-// Notes the first paint of the dialog, then answers it from the event loop.
+// Notes the first paint of the program's dialog, then answers it from the
+// event loop: a reply dialog with `reponse`, a message with OK.
 class PremierePeinture : public QObject
 {
 public:
-    PremierePeinture(QInputDialog &dialogue, DialoguesBanc &banc) : m_dialogue(dialogue), m_banc(banc) {}
+    PremierePeinture(DialoguesBanc &banc, const QString &reponse) : m_banc(banc), m_reponse(reponse) {}
 
     bool eventFilter(QObject *objet, QEvent *evenement) override
     {
-        if (objet == &m_dialogue && evenement->type() == QEvent::Paint && !m_vu) {
-            m_vu = true;
-            m_banc.dernierePeinture = m_banc.depart.nsecsElapsed();
-            QTimer::singleShot(0, &m_dialogue, &QDialog::accept);
+        if (evenement->type() == QEvent::Paint && !m_vu) {
+            if (auto *dialogue = qobject_cast<QDialog *>(objet)) {
+                m_vu = true;
+                m_banc.dernierePeinture = m_banc.depart.nsecsElapsed();
+                QTimer::singleShot(0, dialogue, [dialogue, reponse = m_reponse] {
+                    if (auto *saisie = qobject_cast<QInputDialog *>(dialogue))
+                        saisie->setTextValue(reponse);
+                    dialogue->accept();
+                });
+            }
         }
         return false;
     }
 
 private:
-    QInputDialog &m_dialogue;
     DialoguesBanc &m_banc;
+    QString m_reponse;
     bool m_vu = false;
 };
 
@@ -36,22 +47,28 @@ private:
 
 QString DialoguesBanc::demander(const QString &invite, const QString &titre, const QString &defaut)
 {
-    if (!titre.startsWith(u"Question"_s))
-        return nom;
-    // As the program's own dialog does: a modal QInputDialog over the window.
-    QInputDialog dialogue(fenetre && fenetre->isVisible() ? fenetre.data() : nullptr);
-    dialogue.setWindowTitle(titre);
-    dialogue.setLabelText(lignesAffichees(invite));
-    dialogue.setTextValue(defaut);
-    PremierePeinture guet(dialogue, *this);
-    dialogue.installEventFilter(&guet);
-    dialogue.exec();
-    return u"0"_s;
+    const bool question = titre.startsWith(u"Question"_s);
+    if (!vraisDialogues && (!question || !reponses.isEmpty()))
+        return question ? reponses.takeFirst() : nom;
+    PremierePeinture guet(*this, !question ? nom : reponses.isEmpty() ? u"0"_s : reponses.takeFirst());
+    QCoreApplication::instance()->installEventFilter(&guet);
+    const QString reponse = DialoguesQt(fenetre).demander(invite, titre, defaut);
+    QCoreApplication::instance()->removeEventFilter(&guet);
+    return reponse;
 }
 
 void DialoguesBanc::message(const QString &texte, const QString &titre)
 {
+    // Only the last few: a day of rounds must not grow the benchmark itself.
+    if (messages.size() >= 8)
+        messages.removeFirst();
     messages << titre + u": "_s + lignesAffichees(texte);
+    if (vraisDialogues) {
+        PremierePeinture guet(*this, {});
+        QCoreApplication::instance()->installEventFilter(&guet);
+        DialoguesQt(fenetre).message(texte, titre);
+        QCoreApplication::instance()->removeEventFilter(&guet);
+    }
 }
 
 bool DialoguesBanc::confirmer(const QString &, const QString &, bool) { return true; }

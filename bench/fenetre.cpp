@@ -3,10 +3,18 @@
 //   lecteur   time per read of a 20-question, 10-answer questionnaire in memory
 //   texte     double-click on a 10 MB text until it is shown, and a bare
 //             QPlainTextEdit::setPlainText of the same decoded text
-//   question  click on "Question" until the reply dialog is painted
+//   question  click on "Question" until the program's reply dialog is
+//             painted, with a short text open (question) and the 10 MB one
+//             (question-grand)
+//   journee   (alone, with the argument "journee") a school day: 30 rounds
+//             of sign-in, text, 22 replies to a 20-question questionnaire,
+//             "Fin", every dialog the program's own, answered by script; the
+//             resident memory and the heap in use after each round, and the
+//             growth of each per round after the first
 // Usage: orvalis_bench_fenetre FOLDER REPETITIONS
 // Prints one line per measurement: its name and each repetition's value
-// (microseconds, seconds, seconds, milliseconds), or "n/a" and why.
+// (microseconds, seconds, seconds, milliseconds, milliseconds, kB), or
+// "n/a" and why.
 #include "DialoguesBanc.h"
 #include "Encodage.h"
 #include "FichierTexte.h"
@@ -16,6 +24,9 @@
 #include "Mesures.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -24,6 +35,8 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <malloc.h>
+#include <unistd.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -112,25 +125,37 @@ void mesurerTexte(Form1 &fenetre, DialoguesBanc &banc, const QString &attendu, i
         afficher(u"texte n/a the bare text box was not exposed"_s);
         return;
     }
-    for (int r = 0; r < repetitions; ++r) {
+    auto programmeMesure = [&] {
         fenetre.open_Click(); // signs in again: the list comes back, the box is cleared
         QCoreApplication::processEvents();
         QElapsedTimer t;
         t.start();
         if (!doubleCliquer(*fenetre.controles().File1, u"grand.txt"_s)
-            || !attendreTexte(*fenetre.controles().Text1, attendu.size())) {
-            afficher(u"texte n/a the text was not shown (%1)"_s.arg(pourquoi(banc)));
-            return;
-        }
+            || !attendreTexte(*fenetre.controles().Text1, attendu.size()))
+            return false;
         programme << t.nsecsElapsed() / 1e9;
-
+        return true;
+    };
+    auto referenceMesure = [&] {
         nu.setPlainText(QString());
         QCoreApplication::processEvents();
+        QElapsedTimer t;
         t.start();
         nu.setPlainText(attendu);
         if (!attendreTexte(nu, attendu.size()))
             std::abort();
         reference << t.nsecsElapsed() / 1e9;
+    };
+    for (int r = 0; r < repetitions; ++r) {
+        // Turn about, so that neither always runs on a cache the other warmed.
+        if (r % 2)
+            referenceMesure();
+        if (!programmeMesure()) {
+            afficher(u"texte n/a the text was not shown (%1)"_s.arg(pourquoi(banc)));
+            return;
+        }
+        if (r % 2 == 0)
+            referenceMesure();
     }
     nu.setPlainText(QString());
     nu.hide();
@@ -138,14 +163,15 @@ void mesurerTexte(Form1 &fenetre, DialoguesBanc &banc, const QString &attendu, i
     afficherValeurs(u"texte-nu"_s, reference);
 }
 
-void mesurerQuestion(Form1 &fenetre, DialoguesBanc &banc, qsizetype caracteres, int repetitions)
+void mesurerQuestion(Form1 &fenetre, DialoguesBanc &banc, const QString &nom, const QString &fichier,
+                     qsizetype caracteres, int repetitions)
 {
     fenetre.open_Click();
     QCoreApplication::processEvents();
     QPushButton &question = *fenetre.controles().Question;
-    if (!doubleCliquer(*fenetre.controles().File1, u"court.txt"_s)
+    if (!doubleCliquer(*fenetre.controles().File1, fichier)
         || !attendreTexte(*fenetre.controles().Text1, caracteres) || !question.isVisible()) {
-        afficher(u"question n/a no questionnaire to answer (%1)"_s.arg(pourquoi(banc)));
+        afficher(u"%1 n/a no questionnaire to answer (%2)"_s.arg(nom, pourquoi(banc)));
         return;
     }
     QList<double> millisecondes;
@@ -154,17 +180,91 @@ void mesurerQuestion(Form1 &fenetre, DialoguesBanc &banc, qsizetype caracteres, 
         banc.depart.start();
         question.click();
         if (banc.dernierePeinture < 0) {
-            afficher(u"question n/a no reply dialog was shown (%1)"_s.arg(pourquoi(banc)));
+            afficher(u"%1 n/a no reply dialog was shown (%2)"_s.arg(nom, pourquoi(banc)));
             return;
         }
         millisecondes << banc.dernierePeinture / 1e6;
         QCoreApplication::processEvents();
         if (!question.isVisible()) {
-            afficher(u"question n/a the button went away after an answer out of range"_s);
+            afficher(u"%1 n/a the button went away after an answer out of range"_s.arg(nom));
             return;
         }
     }
-    afficherValeurs(u"question"_s, millisecondes);
+    afficherValeurs(nom, millisecondes);
+}
+
+qint64 memoireResidente()
+{
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> champs = statm.readAll().split(' ');
+    return champs.size() > 1 ? champs.at(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024 : -1;
+}
+
+// Sign-in, the text, 20 questions answered with two replies out of range
+// among them (22 replies), "Fin"; true when the round went through.
+bool unTour(Form1 &fenetre, DialoguesBanc &banc, qsizetype caracteres)
+{
+    const Form1::Controles &c = fenetre.controles();
+    fenetre.open_Click();
+    QCoreApplication::processEvents();
+    if (!doubleCliquer(*c.File1, u"court.txt"_s) || !attendreTexte(*c.Text1, caracteres))
+        return false;
+    banc.reponses.clear();
+    for (int q = 1; q <= 20; ++q) {
+        if (q == 5 || q == 15)
+            banc.reponses << u"0"_s;
+        // Right on odd questions, wrong on even ones (the right one is 1 + q % 10).
+        banc.reponses << QString::number(q % 2 ? 1 + q % 10 : 1 + (q + 1) % 10);
+    }
+    for (int n = 0; n < 22; ++n) {
+        if (!c.Question->isVisible())
+            return false;
+        c.Question->click();
+        QCoreApplication::processEvents();
+    }
+    if (!banc.reponses.isEmpty() || !c.fin->isVisible())
+        return false;
+    c.fin->click();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void mesurerJournee(Form1 &fenetre, DialoguesBanc &banc, qsizetype caracteres)
+{
+    constexpr int tours = 30;
+    // Qt fills large areas on the threads of the global pool, started as they
+    // are first needed (each with memory of its own) and kept while in use:
+    // they are all started first, as a few minutes of use would, so that the
+    // rounds show what the program itself keeps.
+    QThreadPool *reserve = QThreadPool::globalInstance();
+    reserve->setExpiryTimeout(-1);
+    QSemaphore partis, feu;
+    const int fils = reserve->maxThreadCount();
+    for (int n = 0; n < fils; ++n)
+        reserve->start([&partis, &feu] {
+            partis.release();
+            feu.acquire(); // each task holds its thread until all have one
+        });
+    partis.acquire(fils);
+    feu.release(fils);
+    reserve->waitForDone();
+    QList<double> memoire, tas;
+    for (int t = 0; t < tours; ++t) {
+        if (!unTour(fenetre, banc, caracteres)) {
+            afficher(u"journee n/a round %1 did not go through (%2)"_s.arg(t + 1).arg(pourquoi(banc)));
+            return;
+        }
+        memoire << double(memoireResidente());
+        tas << double(mallinfo2().uordblks) / 1024;
+    }
+    afficherValeurs(u"journee-rss"_s, memoire);
+    afficherValeurs(u"journee-tas"_s, tas);
+    afficherValeurs(u"journee"_s, {(memoire.last() - memoire.first()) / (tours - 1)});
+    // The heap in use, which pages of the allocator and of the display's
+    // buffers do not blur.
+    afficherValeurs(u"journee-tas-tour"_s, {(tas.last() - tas.first()) / (tours - 1)});
 }
 
 } // namespace
@@ -175,8 +275,8 @@ int main(int argc, char *argv[])
     using namespace orvalis;
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: orvalis_bench_fenetre FOLDER REPETITIONS\n");
+    if (arguments.size() < 3 || arguments.size() > 4) {
+        std::fprintf(stderr, "usage: orvalis_bench_fenetre FOLDER REPETITIONS [journee]\n");
         return 2;
     }
     const int repetitions = std::max(1, arguments.at(2).toInt());
@@ -200,7 +300,9 @@ int main(int argc, char *argv[])
     QString attenduCourt = QStringDecoder("windows-1252").decode(court);
     attenduCourt.replace(u"\r\n"_s, u"\n"_s);
 
-    mesurerLecteur(repetitions);
+    const bool journee = arguments.size() == 4 && arguments.at(3) == u"journee"_s;
+    if (!journee)
+        mesurerLecteur(repetitions);
 
     auto dialogues = std::make_unique<DialoguesBanc>();
     DialoguesBanc &banc = *dialogues;
@@ -212,7 +314,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the window was not exposed\n");
         return 2;
     }
+    if (journee) {
+        banc.vraisDialogues = true; // the program's own dialogs, answered by the script
+        // In a process of its own, so that the large text's memory does not hide what grows.
+        mesurerJournee(fenetre, banc, attenduCourt.size());
+        return 0;
+    }
     mesurerTexte(fenetre, banc, attendu, repetitions);
-    mesurerQuestion(fenetre, banc, attenduCourt.size(), repetitions);
+    mesurerQuestion(fenetre, banc, u"question"_s, u"court.txt"_s, attenduCourt.size(), repetitions);
+    mesurerQuestion(fenetre, banc, u"question-grand"_s, u"grand.txt"_s, attendu.size(), repetitions);
     return 0;
 }

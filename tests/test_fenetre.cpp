@@ -8,6 +8,7 @@
 #include "SurfaceImpression.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -19,6 +20,10 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +120,7 @@ private slots:
     void images_data();
     void images();
     void icone();
+    void iconesStandardPartagees();
 
     void surfaceTexteEnCouleur_data();
     void surfaceTexteEnCouleur();
@@ -143,6 +149,7 @@ private slots:
     void lecteurPasPret();
     void dossierCourantDisparu();
     void clicEtDoubleClicDansFile1();
+    void questionsGardeLaPlaceDansLeTexte();
     void verdictEnImage_data();
     void verdictEnImage();
 
@@ -412,15 +419,25 @@ void TestFenetre::quitterFermeLaFenetre()
 void TestFenetre::titreHorloge()
 {
     Form1 &form = nouvelle();
-    QCOMPARE(form.controles().Timer1->interval(), 100);
-    QVERIFY(form.controles().Timer1->isActive());
+    QTimer *timer1 = form.controles().Timer1;
+    QCOMPARE(timer1->interval(), 100);
+    QVERIFY(timer1->isActive());
     signer(u"Julie"_s);
     form.Timer1_Timer();
     QVERIFY2(form.windowTitle().startsWith(u"Orvalis:        "_s), qPrintable(form.windowTitle()));
     QVERIFY(form.windowTitle().endsWith(u" s          Utilisateur: Julie"_s));
-    // The timer itself rewrites a title set by someone else.
+    // It sleeps until the next second begins, when the shown time changes.
+    QVERIFY(timer1->isActive());
+    const int fin = int(QDateTime::currentMSecsSinceEpoch() % 1000) + timer1->remainingTime();
+    QVERIFY2(fin >= 1000 && fin <= 1050, qPrintable(QString::number(fin)));
+    // A key brings the next look forward, and the timer rewrites a title set by someone else.
     form.setWindowTitle(u"alpha.txt"_s);
+    QTest::keyClick(form.controles().Text1, Qt::Key_A);
+    QVERIFY(timer1->remainingTime() <= 30);
     QTRY_VERIFY_WITH_TIMEOUT(form.windowTitle().endsWith(u"Utilisateur: Julie"_s), 1000);
+    form.setWindowTitle(u"alpha.txt"_s);
+    QTest::mouseClick(form.controles().Text1->viewport(), Qt::LeftButton);
+    QVERIFY(timer1->remainingTime() <= 30);
 }
 
 void TestFenetre::images_data()
@@ -463,6 +480,20 @@ void TestFenetre::icone()
     QVERIFY(page.width() > 8 && page.height() > 16);
     QVERIFY(point.height() > 12);
     QVERIFY2(page.right() < point.left(), "the question mark stands beside the page");
+}
+
+void TestFenetre::iconesStandardPartagees()
+{
+    nouvelle();
+    // Every dialog asks the style for its buttons' icons: the same icon each
+    // time, or the pixmap cache would keep a copy for every dialog shown.
+    for (QStyle::StandardPixmap icone : {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton,
+                                         QStyle::SP_DirOpenIcon}) {
+        const QIcon une = QApplication::style()->standardIcon(icone);
+        const QIcon autre = QApplication::style()->standardIcon(icone);
+        QVERIFY(!une.isNull());
+        QCOMPARE(une.cacheKey(), autre.cacheKey());
+    }
 }
 
 void TestFenetre::surfaceTexteEnCouleur_data()
@@ -900,6 +931,61 @@ void TestFenetre::clicEtDoubleClicDansFile1()
     QCOMPARE(form.etat().chemin, m_reglages.dossierTextes() + u"/alpha.txt"_s);
     QVERIFY(file1->isVisible()); // edit mode keeps the list
     QCOMPARE(form.controles().surface->etat().traces().first().texte, u"Ouverture de "_s);
+}
+
+void TestFenetre::questionsGardeLaPlaceDansLeTexte()
+{
+    QTemporaryDir lecteurC;
+    QVERIFY(lecteurC.isValid());
+    const Reglages reglages{u"Tuteur"_s, lecteurC.path()};
+    QVERIFY(QDir().mkpath(reglages.dossierQuestionnaires()));
+    QByteArray texte;
+    for (int n = 1; n <= 300; ++n)
+        texte += "Ligne " + QByteArray::number(n) + " du texte, assez longue pour qu'on la lise.\r\n";
+    ecrire(reglages.dossierTextes() + u"/long.txt"_s, texte);
+    ecrire(reglages.dossierQuestionnaires() + u"/long.qst"_s,
+           "2\r\nQui parle ?\r\n2\r\nLe chat\r\nLe chien\r\n1\r\nO\xf9 ?\r\n2\r\nIci\r\nL\xe0\r\n2\r\n");
+    ecrire(reglages.fichierManuel(), "Le manuel.\r\n");
+
+    Form1 &form = nouvelle(reglages);
+    signer(u"Julie"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Form1::Controles &c = form.controles();
+    const QPoint premier = c.File1->visualItemRect(c.File1->item(0)).center();
+    QTest::mouseClick(c.File1->viewport(), Qt::LeftButton, {}, premier);
+    QTest::mouseDClick(c.File1->viewport(), Qt::LeftButton, {}, premier);
+    QVERIFY(c.Question->isVisible());
+    const QString affiche = c.Text1->toPlainText();
+    QVERIFY(affiche.startsWith(u"Ligne 1 du texte"_s));
+
+    // The pupil scrolls down and selects a few words before answering.
+    QScrollBar *barre = c.Text1->verticalScrollBar();
+    QVERIFY(barre->maximum() > 100);
+    barre->setValue(barre->maximum() / 2);
+    QTextCursor choix(c.Text1->document());
+    choix.setPosition(4000);
+    choix.setPosition(4025, QTextCursor::KeepAnchor);
+    c.Text1->setTextCursor(choix);
+    const int place = barre->value();
+
+    m_dialogues->reponses << u"1"_s;
+    QTest::mouseClick(c.Question, Qt::LeftButton);
+    QCOMPARE(m_dialogues->demandes.last().titre.left(13), u"Question n° 1"_s);
+    QCOMPARE(c.Text1->toPlainText(), affiche);
+    QCOMPARE(barre->value(), place);
+    QCOMPARE(c.Text1->textCursor().selectionStart(), 4000);
+    QCOMPARE(c.Text1->textCursor().selectionEnd(), 4025);
+
+    // After the manual, the next question shows the text again from its top.
+    form.Manuel_Click();
+    QCOMPARE(c.Text1->toPlainText(), u"Le manuel.\n"_s);
+    m_dialogues->reponses << u"2"_s;
+    QTest::mouseClick(c.Question, Qt::LeftButton);
+    QCOMPARE(m_dialogues->demandes.last().titre.left(13), u"Question n° 2"_s);
+    QCOMPARE(c.Text1->toPlainText(), affiche);
+    QCOMPARE(barre->value(), 0);
+    QVERIFY(!c.Text1->textCursor().hasSelection());
 }
 
 void TestFenetre::verdictEnImage_data()

@@ -1,5 +1,7 @@
 #include "DialoguesQt.h"
 
+#include "IconesPartagees.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -14,6 +16,8 @@
 
 #include <algorithm>
 
+#include <X11/Xlib.h>
+
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
@@ -27,6 +31,20 @@ QString lignesAffichees(const QString &texte)
 }
 
 namespace {
+
+// Qt names each new window and each title through Xlib, which notes every
+// such request until it reads a reply from the server; nothing else of Qt
+// reads one, so the notes piled up, about 2 kB a questionnaire, until Xlib's
+// own sync some 65 000 requests later. A dialog closing is a good moment to
+// let it read one.
+void oublierRequetesX11()
+{
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (Display *affichage = x11 ? x11->display() : nullptr)
+        XSync(affichage, False);
+}
 
 QFont policeTitreFenetre()
 {
@@ -190,7 +208,11 @@ QDialogButtonBox::StandardButton boiteDefilante(QWidget *parent, const QString &
 
 } // namespace
 
-DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre) {}
+DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre)
+{
+    // Each dialog's buttons would otherwise bring icons of their own.
+    IconesPartagees::installer();
+}
 
 QWidget *DialoguesQt::parent() const
 {
@@ -200,6 +222,7 @@ QWidget *DialoguesQt::parent() const
 
 void DialoguesQt::rendreLeClavier() const
 {
+    oublierRequetesX11();
     // Without a window manager nobody gives the keyboard back once a dialog
     // closes; F1 and F12 must keep working.
     if (QWidget *fenetre = parent())

@@ -9,6 +9,7 @@
 #include "Edition.h"
 #include "EtapeQuestion.h"
 #include "FinQuestionnaire.h"
+#include "IconesPartagees.h"
 #include "Images.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -37,6 +39,9 @@ using namespace Qt::StringLiterals;
 namespace orvalis {
 
 namespace {
+
+// How long after a key or a click the title clock looks again, in ms.
+constexpr int apresUnGeste = 30;
 
 // Client area: 11916 x 8388 twips.
 constexpr QSize tailleClient(pixels(11916), pixels(8388));
@@ -70,6 +75,7 @@ Form1::Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues, QWi
       m_dialogues(dialogues ? std::move(dialogues) : std::make_unique<DialoguesQt>(this)),
       m_carnet(std::make_unique<CarnetClasse>(reglages))
 {
+    IconesPartagees::installer(); // before Dir1 takes its folder icons
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Orvalis 3.0"_s);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -84,6 +90,8 @@ Form1::Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues, QWi
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     m_controles.Timer1->start();
+    // Every change the title clock shows follows the pupil's keys or mouse.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 Form1::~Form1() = default;
@@ -146,6 +154,8 @@ void Form1::creerControles()
     auto *timer1 = new QTimer(this);
     timer1->setObjectName(u"Timer1"_s);
     timer1->setInterval(100);
+    // Re-armed for the start of each second: a coarse timer could wake just before it.
+    timer1->setTimerType(Qt::PreciseTimer);
 
     m_controles = {surface, drive1, text1, file1, dir1, fin, question, picture1, picture2, timer1};
 
@@ -319,6 +329,35 @@ void Form1::Timer1_Timer()
     const QString titre = titreHorloge(m_etat, m_operations->heureDuJour());
     if (titre != windowTitle())
         setWindowTitle(titre);
+    // The clock shows whole seconds: between two of them nothing but the
+    // pupil can change the title (see eventFilter), so the timer sleeps until
+    // just after the next second begins instead of waking ten times a second,
+    // which alone cost most of the idle program's CPU time.
+    const qint64 dansLaSeconde = QDateTime::currentMSecsSinceEpoch() % 1000;
+    m_controles.Timer1->start(int(1000 - dansLaSeconde) + 2);
+}
+
+bool Form1::eventFilter(QObject *objet, QEvent *evenement)
+{
+    // A key or a click may change the name, the file or the title itself:
+    // the clock looks again soon after its handler is done, well within the
+    // 100 ms of a timer that would tick all the time.
+    switch (evenement->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        QTimer *horloge = m_controles.Timer1;
+        const int reste = horloge->remainingTime();
+        if (reste < 0 || reste > apresUnGeste)
+            horloge->start(apresUnGeste);
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(objet, evenement);
 }
 
 } // namespace orvalis

@@ -33,7 +33,12 @@ QString titreOuApplication(const QString &titre)
 OperationsQt::OperationsQt(Form1 &fenetre, Dialogues &dialogues)
     : m_fenetre(fenetre), m_dialogues(dialogues)
 {
+    QTextDocument *document = m_fenetre.controles().Text1->document();
+    m_suiviTexte = QObject::connect(document, &QTextDocument::contentsChanged, document,
+                                    [this] { m_texteIntact = false; });
 }
+
+OperationsQt::~OperationsQt() { QObject::disconnect(m_suiviTexte); }
 
 void OperationsQt::effacer() { m_fenetre.controles().surface->effacer(); }
 void OperationsQt::couleurFond(int index) { m_fenetre.controles().surface->couleurFond(index); }
@@ -72,25 +77,34 @@ bool coupeParagraphe(QChar c)
 
 void OperationsQt::afficherTexte(const QString &texte)
 {
+    // "Questions" and "Fin" hand back the very buffer that was opened, which
+    // compares at no cost; a text of another length differs at once.
+    const bool memeTexte = texte.size() == m_texteMis.size()
+        && (texte.constData() == m_texteMis.constData() || texte == m_texteMis);
+    if (m_texteIntact && memeTexte)
+        return;
     QPlainTextEdit *boite = m_fenetre.controles().Text1;
     boite->setPlainText(texte);
-    if (!texte.contains(QChar::ParagraphSeparator))
-        return;
-    QTextDocument *document = boite->document();
-    document->setUndoRedoEnabled(false);
-    QTextBlock bloc = document->begin();
-    for (qsizetype pos = 0; pos < texte.size(); ++pos) {
-        const QChar c = texte[pos];
-        if (!coupeParagraphe(c) || (c == u'\r' && pos + 1 < texte.size() && texte[pos + 1] == u'\n'))
-            continue; // CR LF is one paragraph end, at its LF
-        if (c == QChar::ParagraphSeparator) {
-            QTextBlockFormat format = bloc.blockFormat();
-            format.setProperty(finParagraphe, true);
-            QTextCursor(bloc).setBlockFormat(format);
+    if (texte.contains(QChar::ParagraphSeparator)) {
+        QTextDocument *document = boite->document();
+        document->setUndoRedoEnabled(false);
+        QTextBlock bloc = document->begin();
+        for (qsizetype pos = 0; pos < texte.size(); ++pos) {
+            const QChar c = texte[pos];
+            if (!coupeParagraphe(c) || (c == u'\r' && pos + 1 < texte.size() && texte[pos + 1] == u'\n'))
+                continue; // CR LF is one paragraph end, at its LF
+            if (c == QChar::ParagraphSeparator) {
+                QTextBlockFormat format = bloc.blockFormat();
+                format.setProperty(finParagraphe, true);
+                QTextCursor(bloc).setBlockFormat(format);
+            }
+            bloc = bloc.next();
         }
-        bloc = bloc.next();
+        document->setUndoRedoEnabled(true);
     }
-    document->setUndoRedoEnabled(true);
+    // Set last: the marks above change the document too.
+    m_texteMis = texte;
+    m_texteIntact = true;
 }
 
 QString OperationsQt::texteAffiche() const

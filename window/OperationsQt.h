@@ -2,6 +2,9 @@
 
 #include "OperationsFenetre.h"
 
+#include <QMetaObject>
+#include <QString>
+
 namespace orvalis {
 
 class Dialogues;
@@ -12,6 +15,7 @@ class OperationsQt : public OperationsFenetre
 {
 public:
     OperationsQt(Form1 &fenetre, Dialogues &dialogues);
+    ~OperationsQt() override;
 
     void effacer() override;
     void couleurFond(int index) override;
@@ -45,6 +49,12 @@ public:
 private:
     Form1 &m_fenetre;
     Dialogues &m_dialogues;
+    // What afficherTexte last put in the box, and whether the box still holds
+    // it untouched: filling it again with the same text would only cost time
+    // and lose the pupil's place in it.
+    QString m_texteMis;
+    bool m_texteIntact = false;
+    QMetaObject::Connection m_suiviTexte;
 };
 
 // The title of a box that has none of its own: the application's.

@@ -150,6 +150,40 @@ if [[ -n "${ORVALIS_PDF_DIR:-}" ]]; then
         'Réussite: 66 %' 'V=juste +F=faux +\?=autre' 'VF\?V'; do
         grep -Eq "$ligne" "$travail/page.txt" || echec "the page lacks '$ligne': $(cat "$travail/page.txt")"
     done
+
+    # Only on the tests' own print server, reached through its socket.
+    if [[ "${CUPS_SERVER:-}" == /* && -n "${PRINTER:-}" ]]; then
+        etape "the printer refuses the page: the pupil's PDF goes to the results folder, no file dialog"
+        cupsreject "$PRINTER" || echec "cupsreject $PRINTER failed"
+        xdotool windowfocus "$fenetre" 2>/dev/null || true
+        xdotool key alt+i
+        sleep 0.5
+        xdotool key Return
+        offre=$(attendre_fenetre '^Orvalis: impression$')
+        capture 06-offre-pdf
+        xdotool windowfocus "$offre" 2>/dev/null || true
+        xdotool key Return # "Oui"
+        resultats="$c/velmo.zk/orvalis/resultats"
+        pdf=""
+        for _ in $(seq 100); do
+            pdf=$(ls "$resultats"/Julie\ -\ pont\ -\ *.pdf 2>/dev/null | head -n 1) || true
+            [[ -n "$pdf" ]] && break
+            sleep 0.1
+        done
+        cupsaccept "$PRINTER" || true
+        [[ -n "$pdf" ]] || echec "no PDF in $resultats"
+        head -c 5 "$pdf" | grep -q '%PDF-' || echec "$pdf is not a PDF"
+        ouvertes=""
+        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            ouvertes+="$(xdotool getwindowname "$id" 2>/dev/null)|"
+        done
+        grep -qi 'enregistrer\|fichier' <<<"$ouvertes" && echec "a file dialog was shown to the pupil: $ouvertes"
+        boite=$(attendre_fenetre '^Orvalis: impression$') # where the page is
+        capture 06-pdf-enregistre
+        xdotool windowfocus "$boite" 2>/dev/null || true
+        xdotool key Return
+        attendre_disparition '^Orvalis: impression$'
+    fi
 else
     echo "(no test print server: printing not tried)"
 fi
