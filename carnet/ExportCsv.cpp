@@ -22,6 +22,17 @@ QString champ(const QString &valeur)
     return u'"' + double_ + u'"';
 }
 
+// A name typed by a pupil must stay text in a spreadsheet: one that starts
+// like a formula (=, +, -, @, or a tab or CR before them) would be evaluated
+// when the teacher opens the file. A leading apostrophe keeps it as text.
+QString texteLibre(const QString &valeur)
+{
+    static const QString debutsDeFormule = u"=+-@\t\r"_s;
+    if (!valeur.isEmpty() && debutsDeFormule.contains(valeur.front()))
+        return u'\'' + valeur;
+    return valeur;
+}
+
 QString nombre(std::optional<int> n)
 {
     return n ? QString::number(*n) : QString();
@@ -44,8 +55,8 @@ QByteArray carnetEnCsv(QList<Enregistrement> enregistrements)
                   u"Temps de travail;Temps de lecture;Mots;Mots par minute;État\r\n"_s;
     for (const Enregistrement &e : std::as_const(enregistrements)) {
         const QStringList champs = {
-            e.eleve,
-            e.texte,
+            texteLibre(e.eleve),
+            texteLibre(e.texte),
             e.date.toString(u"yyyy-MM-dd"_s),
             QTime::fromMSecsSinceStartOfDay(e.heure * 1000).toString(u"HH:mm:ss"_s),
             QString::number(e.questions),

@@ -221,6 +221,12 @@ void TestCarnet::csvGuillemets_data()
     QTest::addRow("quotes doubled") << u"le \"chef\""_s << QByteArray("\"le \"\"chef\"\"\";");
     QTest::addRow("line end") << u"A\nB"_s << QByteArray("\"A\nB\";");
     QTest::addRow("carriage return") << u"A\rB"_s << QByteArray("\"A\rB\";");
+    // Names that a spreadsheet would take for a formula stay text.
+    QTest::addRow("formula with =") << u"=HYPERLINK(\"x\")"_s << QByteArray("\"'=HYPERLINK(\"\"x\"\")\";");
+    QTest::addRow("formula with +") << u"+1+2"_s << QByteArray("'+1+2;");
+    QTest::addRow("formula with -") << u"-3"_s << QByteArray("'-3;");
+    QTest::addRow("formula with @") << u"@SUM(A1)"_s << QByteArray("'@SUM(A1);");
+    QTest::addRow("a dash inside is plain") << u"Anne-Lise"_s << QByteArray("Anne-Lise;");
 }
 
 void TestCarnet::csvGuillemets()
