@@ -1,17 +1,32 @@
+#include "ExportCsv.h"
 #include "Exemples.h"
 #include "Form1.h"
 #include "Polices.h"
 #include "Reglages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    // The export runs where there is no display at all: no GUI, no platform plugin.
+    if (argc >= 2 && qstrcmp(argv[1], "--exporter-carnet") == 0) {
+        QCoreApplication application(argc, argv);
+        const orvalis::Reglages reglages = orvalis::Reglages::lire(orvalis::Reglages::fichierParDefaut());
+        QString erreurs;
+        const int statut = orvalis::exporterCarnet(reglages.dossierCarnet(),
+                                                   argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString(), erreurs);
+        std::fputs(erreurs.toLocal8Bit().constData(), stderr);
+        return statut;
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"orvalis"_s);
 

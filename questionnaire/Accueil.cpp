@@ -1,6 +1,7 @@
 #include "Accueil.h"
 
 #include "Auteur.h"
+#include "Releve.h"
 
 #include <QDir>
 
@@ -26,6 +27,7 @@ QString banniere()
 
 void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
 {
+    abandonnerReleve(etat, fenetre);
     fenetre.aidesDeLecture(QString());
     fenetre.afficherTexte(u"Entrez votre nom."_s);
     etat.boite = ContenuBoite::Accueil;

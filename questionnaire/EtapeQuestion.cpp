@@ -1,6 +1,7 @@
 #include "EtapeQuestion.h"
 
 #include "Regle.h"
+#include "Releve.h"
 #include "Suivi.h"
 #include "TempsEcoule.h"
 #include "ValeurReponse.h"
@@ -88,6 +89,7 @@ void noter(Etat &etat, OperationsFenetre &fenetre)
 
 void etapeQuestion(Etat &etat, OperationsFenetre &fenetre)
 {
+    questionMontree(etat, fenetre);
     fenetre.montrer(Controle::Picture1, false);
     fenetre.montrer(Controle::Picture2, false);
     fenetre.montrer(Controle::Question, false);
@@ -113,7 +115,9 @@ void etapeQuestion(Etat &etat, OperationsFenetre &fenetre)
     fenetre.couleurFond(couleur::noir);
     fenetre.police(u"comic sans ms"_s);
     fenetre.effacer();
+    const int numero = etat.numquestion;
     noter(etat, fenetre);
+    reponseNotee(etat, fenetre, numero);
     fenetre.couleurTexte(couleur::blanc);
     fenetre.police(u"times new roman"_s);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Encodage.h"
+#include "Enregistrement.h"
 #include "FichierTexte.h"
 
 #include <QString>
@@ -62,6 +63,11 @@ struct Etat
     // The program's own addition: how the file at `chemin` was encoded, so
     // that saving writes it back the same way.
     Encodage encodage = Encodage::Windows1252;
+
+    // The class record book's account of the questionnaire under way, and
+    // when its current question was shown.
+    std::optional<Enregistrement> releve;
+    int heureQuestion = 0;
     // What the text box holds, and what the file at `chemin` was when it was
     // opened or last saved: saving checks both.
     ContenuBoite boite = ContenuBoite::Rien;

@@ -1,6 +1,7 @@
 #include "FinQuestionnaire.h"
 
 #include "Regle.h"
+#include "Releve.h"
 #include "Suivi.h"
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,7 @@ void finClick(Etat &etat, OperationsFenetre &fenetre)
 
 void finQuestionnaire(Etat &etat, OperationsFenetre &fenetre)
 {
+    const int heureEcran = fenetre.heureDuJour();
     fenetre.effacer();
     etat.suivi += etat.verdict;
     fenetre.couleurTexte(couleur::cyanClair);
@@ -29,6 +31,7 @@ void finQuestionnaire(Etat &etat, OperationsFenetre &fenetre)
     fenetre.imprimer({Element(regle(67))});
     fenetre.montrer(Controle::fin, false);
     fenetre.message(u"Travail terminé."_s, u"Fin de questionnaire"_s);
+    terminerReleve(etat, fenetre, heureEcran);
     fenetre.activerMenu(ElementMenu::impresultats, true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Enregistrement.h"
 #include "Impression.h"
 #include "Palette.h"
 
@@ -85,6 +86,10 @@ public:
     virtual bool creerDossier(const QString &dossier, QString &raison) = 0;
     // Whether anything (file, folder, link) bears that name.
     virtual bool fichierExiste(const QString &chemin) const = 0;
+
+    // The class record book: one questionnaire, finished or left. It never
+    // shows anything to the pupil; a window without a record book ignores it.
+    virtual void noterResultat(const Enregistrement &) {}
 };
 
 } // namespace orvalis

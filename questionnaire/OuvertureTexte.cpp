@@ -3,6 +3,7 @@
 #include "ChargementQuestionnaire.h"
 #include "CheminQuestionnaire.h"
 #include "FichierTexte.h"
+#include "Releve.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +17,7 @@ void choisirFichier(Etat &etat, OperationsFenetre &fenetre, const QString &nom)
 
 void ouvrirTexte(Etat &etat, OperationsFenetre &fenetre)
 {
+    abandonnerReleve(etat, fenetre);
     fenetre.montrer(Controle::File1, false);
     fenetre.effacer();
     fenetre.afficherTexte(QString());
@@ -54,6 +56,7 @@ void ouvrirTexte(Etat &etat, OperationsFenetre &fenetre)
         return; // the text stays on screen to be read, without questions
     fenetre.montrer(Controle::Question, true);
     etat.numquestion = 1;
+    commencerReleve(etat, fenetre);
 }
 
 } // namespace orvalis

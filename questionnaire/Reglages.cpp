@@ -61,7 +61,7 @@ QString messageProbleme(const QString &fichier, const QString &raison)
 
 const QStringList &Reglages::clesConnues()
 {
-    static const QStringList cles = {u"teacherName"_s, u"driveC"_s};
+    static const QStringList cles = {u"teacherName"_s, u"driveC"_s, u"carnet"_s};
     return cles;
 }
 
@@ -89,6 +89,11 @@ QString Reglages::dossierQuestionnaires() const
 QString Reglages::fichierManuel() const
 {
     return driveC + u"/velmo.zk/orvalis/manuel.txt"_s;
+}
+
+QString Reglages::dossierCarnet() const
+{
+    return driveC + u"/velmo.zk/orvalis/carnet"_s;
 }
 
 QString Reglages::dossierResultats() const
@@ -125,6 +130,7 @@ Reglages Reglages::lire(const QString &fichierIni)
     copie.close();
     QSettings ini(copie.fileName(), QSettings::IniFormat);
     reglages.driveC = ini.value(u"driveC"_s, driveCParDefaut()).toString();
+    reglages.carnet = ini.value(u"carnet"_s, true).toBool();
     while (reglages.driveC.size() > 1 && reglages.driveC.endsWith(u'/'))
         reglages.driveC.chop(1);
     if (ini.status() != QSettings::NoError)

@@ -16,6 +16,7 @@ struct Reglages
 
     QString teacherName;
     QString driveC; // the folder that stands for drive "c:"
+    bool carnet = true; // pupils' results go to the class record book
     // Set when a settings file exists but cannot be trusted (unreadable, not
     // a file, a key the program does not know, a value that is not UTF-8):
     // nobody has the teacher's rights then, and this French message says why.
@@ -27,6 +28,7 @@ struct Reglages
     QString dossierTextes() const;
     QString dossierQuestionnaires() const;
     QString fichierManuel() const;
+    QString dossierCarnet() const;
     QString dossierResultats() const; // where a pupil's results go as PDF
 
     // Reads the INI file. Only a missing file gives the defaults; a missing

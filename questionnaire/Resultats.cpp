@@ -140,4 +140,24 @@ void imprimerResultats(Etat &etat, OperationsFenetre &fenetre, const Reglages &r
         enregistrerPourEleve(etat, fenetre, reglages, page, date, heure);
 }
 
+void imprimerOuPdf(OperationsFenetre &fenetre, const Page &page, const QString &nomPropose)
+{
+    QString raison;
+    if (fenetre.imprimerPage(page, raison)) {
+        if (!raison.isEmpty()) // printed, but held by the printer
+            fenetre.message(raison, titreImpression);
+        return;
+    }
+    // Nothing went to the printer: the same offer as for the results page.
+    if (!fenetre.confirmer(u"Les résultats n'ont pas pu être imprimés :\r%1\r\r"
+                           u"Voulez-vous les enregistrer dans un fichier PDF ?"_s.arg(raison),
+                           titreImpression))
+        return;
+    const QString chemin = fenetre.choisirFichierPdf(nomPropose);
+    if (chemin.isEmpty())
+        return;
+    if (!fenetre.enregistrerPdf(page, chemin, true, raison))
+        fenetre.message(u"Le fichier « %1 » n'a pas pu être enregistré :\r%2"_s.arg(chemin, raison), titreImpression);
+}
+
 } // namespace orvalis

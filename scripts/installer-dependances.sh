@@ -12,8 +12,9 @@ set -euo pipefail
 
 # make run: compiling, and what the program uses at run time.
 compilation=(g++ cmake make)
-# Qt; qt6-speech-dev's CMake files ask for Qt6QmlIntegration, in qt6-declarative-dev.
-qt=(qt6-base-dev qt6-speech-dev qt6-declarative-dev)
+# Qt: Widgets, PrintSupport, Test; Charts for the record book; TextToSpeech for
+# reading aloud, whose CMake files ask for Qt6QmlIntegration, in qt6-declarative-dev.
+qt=(qt6-base-dev qt6-charts-dev qt6-speech-dev qt6-declarative-dev)
 x11=(libxcb1-dev) # the window manager's hints, on Qt's own X connection
 cups=(libcups2-dev) # whether a print queue took the page
 polices_et_traductions=(

@@ -154,6 +154,11 @@ bool FauxFenetre::enregistrerPdf(const Page &page, const QString &chemin, bool r
     return true;
 }
 
+void FauxFenetre::noterResultat(const Enregistrement &enregistrement)
+{
+    resultats.append(enregistrement);
+}
+
 bool FauxFenetre::creerDossier(const QString &dossier, QString &)
 {
     dossiersCrees << dossier;

@@ -56,6 +56,7 @@ public:
     int bips = 0;
     QList<Page> pagesImprimees;
     QList<QPair<QString, Page>> pdfsEnregistres;
+    QList<Enregistrement> resultats; // handed to the record book
     QStringList nomsPdfProposes;   // one per file dialog shown
     QStringList dossiersCrees;
 
@@ -101,6 +102,7 @@ public:
     int heureDuJour() const override;
     QDate dateDuJour() const override;
     bool imprimerPage(const Page &page, QString &raison) override;
+    void noterResultat(const Enregistrement &enregistrement) override;
     bool enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison) override;
     bool creerDossier(const QString &dossier, QString &raison) override;
     bool fichierExiste(const QString &chemin) const override;

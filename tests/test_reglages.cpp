@@ -18,6 +18,8 @@ private slots:
     void lire_data();
     void lire();
     void dossiersFixes();
+    void carnet_data();
+    void carnet();
     void enPanne_data();
     void enPanne();
     void tubeNommeSansAttendre();
@@ -82,6 +84,31 @@ void TestReglages::dossiersFixes()
     QCOMPARE(reglages.dossierTextes(), u"/ecole/c/velmo.zk/orvalis/textes"_s);
     QCOMPARE(reglages.dossierQuestionnaires(), u"/ecole/c/velmo.zk/orvalis/textes/qcm"_s);
     QCOMPARE(reglages.fichierManuel(), u"/ecole/c/velmo.zk/orvalis/manuel.txt"_s);
+}
+
+void TestReglages::carnet_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<bool>("actif");
+    QTest::addRow("missing key: on") << QByteArray("[General]\nteacherName=Tuteur\n") << true;
+    QTest::addRow("carnet=false: off") << QByteArray("[General]\ncarnet=false\n") << false;
+    QTest::addRow("carnet=true: on") << QByteArray("[General]\ncarnet=true\n") << true;
+}
+
+void TestReglages::carnet()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(bool, actif);
+    QTemporaryDir dossier;
+    const QString ini = dossier.filePath(u"orvalis.conf"_s);
+    QFile fichier(ini);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write(contenu);
+    fichier.close();
+    QCOMPARE(Reglages::lire(ini).carnet, actif);
+    QVERIFY2(Reglages::lire(ini).probleme.isEmpty(), qPrintable(Reglages::lire(ini).probleme)); // a known key
+    const Reglages reglages{u"Tuteur"_s, u"/ecole/c"_s};
+    QCOMPARE(reglages.dossierCarnet(), u"/ecole/c/velmo.zk/orvalis/carnet"_s);
 }
 
 void TestReglages::enPanne_data()

@@ -3,6 +3,8 @@
 #include "Accueil.h"
 #include "AidesLecture.h"
 #include "Aide.h"
+#include "CarnetClasse.h"
+#include "CarnetFenetre.h"
 #include "DialoguesQt.h"
 #include "IndicationsFenetre.h"
 #include "Edition.h"
@@ -16,6 +18,7 @@
 #include "ListeLecteurs.h"
 #include "OperationsQt.h"
 #include "OuvertureTexte.h"
+#include "Releve.h"
 #include "Resultats.h"
 #include "SurfaceImpression.h"
 #include "TitreHorloge.h"
@@ -72,7 +75,8 @@ W *placer(W *widget, const QString &nom, const QRect &geometrie)
 Form1::Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues, QWidget *parent)
     : QMainWindow(parent),
       m_reglages(reglages),
-      m_dialogues(dialogues ? std::move(dialogues) : std::make_unique<DialoguesQt>(this))
+      m_dialogues(dialogues ? std::move(dialogues) : std::make_unique<DialoguesQt>(this)),
+      m_carnet(std::make_unique<CarnetClasse>(reglages))
 {
     IconesPartagees::installer(); // before Dir1 takes its folder icons
     setObjectName(u"Form1"_s);
@@ -179,6 +183,10 @@ void Form1::creerMenus()
     m_menus.open->setShortcut(Qt::Key_F1);
     m_menus.edite = element(file, u"edite"_s, u"&Parcourir, éditer"_s, &Form1::edite_Click);
     m_menus.save = element(file, u"save"_s, u"&Sauver"_s, &Form1::save_Click);
+    // Put in the menu at the teacher's sign-in only (placerMenuCarnet).
+    m_menus.carnet = element(file, u"carnet"_s, u"Carnet de la &classe..."_s, &Form1::carnet_Click);
+    file->removeAction(m_menus.carnet);
+    m_menus.carnet->setParent(this);
     m_menus.quit = element(file, u"quit"_s, u"&Quitter"_s, &Form1::quit_Click);
     m_menus.quit->setShortcut(Qt::Key_F12);
 
@@ -268,17 +276,28 @@ void Form1::refusListe(const QString &message)
     m_operations->message(message, QString());
 }
 
+void Form1::placerMenuCarnet()
+{
+    QMenu *file = menuBar()->findChild<QMenu *>(u"file"_s);
+    if (m_reglages.estTuteur(m_etat.nom))
+        file->insertAction(m_menus.quit, m_menus.carnet);
+    else
+        file->removeAction(m_menus.carnet);
+}
+
 void Form1::closeEvent(QCloseEvent *event)
 {
+    abandonnerReleve(m_etat, *m_operations);
     // The close button ends the program at once, as "&Quitter" does.
     event->accept();
     QCoreApplication::quit();
 }
 
-void Form1::Form_Load() { accueil(m_etat, *m_operations, m_reglages); }
-void Form1::open_Click() { accueil(m_etat, *m_operations, m_reglages); }
+void Form1::Form_Load() { accueil(m_etat, *m_operations, m_reglages); placerMenuCarnet(); }
+void Form1::open_Click() { accueil(m_etat, *m_operations, m_reglages); placerMenuCarnet(); }
 void Form1::edite_Click() { editer(m_etat, *m_operations); }
 void Form1::save_Click() { sauver(m_etat, *m_operations, m_reglages); }
+void Form1::carnet_Click() { CarnetFenetre::ouvrir(*m_carnet, *m_operations, this); }
 void Form1::quit_Click() { close(); }
 void Form1::imprésultats_Click() { imprimerResultats(m_etat, *m_operations, m_reglages); }
 void Form1::Aide_Click() { aide(*m_operations); }

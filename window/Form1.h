@@ -18,6 +18,7 @@ class QTimer;
 namespace orvalis {
 
 class AidesLecture;
+class CarnetClasse;
 class ListeDossiers;
 class ListeFichiers;
 class ListeLecteurs;
@@ -48,6 +49,7 @@ public:
     struct Menus
     {
         QAction *open = nullptr, *edite = nullptr, *save = nullptr, *quit = nullptr;
+        QAction *carnet = nullptr; // in "&Fichier" for the teacher only
         QAction *imprésultats = nullptr;
         QAction *Aide = nullptr, *resolution = nullptr, *Manuel = nullptr, *vers = nullptr;
         QAction *adaptations = nullptr; // the teacher's only
@@ -63,6 +65,7 @@ public:
     void open_Click();
     void edite_Click();
     void save_Click();
+    void carnet_Click();
     void quit_Click();
     void imprésultats_Click();
     void Aide_Click();
@@ -85,6 +88,7 @@ public:
     const Reglages &reglages() const { return m_reglages; }
     OperationsFenetre &operations();
     AidesLecture &aides() { return *m_aides; }
+    CarnetClasse &carnet() { return *m_carnet; }
     const Controles &controles() const { return m_controles; }
     const Menus &menus() const { return m_menus; }
     QWidget *controle(Controle controle) const;
@@ -99,6 +103,7 @@ private:
     void creerMenus();
     void enchainer();
     void refusListe(const QString &message);
+    void placerMenuCarnet();
 
     Etat m_etat;
     Reglages m_reglages;
@@ -107,6 +112,7 @@ private:
     Menus m_menus;
     std::unique_ptr<OperationsQt> m_operations;
     AidesLecture *m_aides = nullptr;
+    std::unique_ptr<CarnetClasse> m_carnet;
 };
 
 } // namespace orvalis

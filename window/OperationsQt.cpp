@@ -1,6 +1,8 @@
 #include "OperationsQt.h"
 
 #include "AidesLecture.h"
+#include "CarnetClasse.h"
+
 #include "Dialogues.h"
 #include "Form1.h"
 #include "ImprimantePage.h"
@@ -201,6 +203,11 @@ QDate OperationsQt::dateDuJour() const { return QDate::currentDate(); }
 bool OperationsQt::imprimerPage(const Page &page, QString &raison)
 {
     return imprimerSurImprimante(page, raison);
+}
+
+void OperationsQt::noterResultat(const Enregistrement &enregistrement)
+{
+    m_fenetre.carnet().noter(enregistrement);
 }
 
 bool OperationsQt::enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison)

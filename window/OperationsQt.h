@@ -47,6 +47,7 @@ public:
     bool enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison) override;
     bool creerDossier(const QString &dossier, QString &raison) override;
     bool fichierExiste(const QString &chemin) const override;
+    void noterResultat(const Enregistrement &enregistrement) override;
 
 private:
     Form1 &m_fenetre;

@@ -246,3 +246,15 @@ for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 ! kill -0 $pid 2>/dev/null || echec "the program is still running after F12"
 trap - EXIT
 echo "OK: the pupil's and the teacher's roads; screenshots in $travail/captures"
+
+etape "the class record book from the command line, with no display"
+csv="$travail/carnet.csv"
+env -u DISPLAY -u WAYLAND_DISPLAY "$programme" --exporter-carnet "$csv" 2>"$travail/export.err" ||
+    echec "--exporter-carnet failed: $(cat "$travail/export.err")"
+[[ "$(head -c 3 "$csv" | od -An -tx1 | tr -d ' ')" == efbbbf ]] || echec "the CSV has no byte order mark"
+entete=$'\xef\xbb\xbf''Élève;Texte;Date;Heure;Questions;Justes;Erreurs;Divers;Réussite;Suivi;Temps de travail;Temps de lecture;Mots;Mots par minute;État'$'\r'
+[[ "$(head -n 1 "$csv")" == "$entete" ]] || echec "CSV header: $(head -n 1 "$csv" | od -c | head -n 3)"
+(($(wc -l <"$csv") == 2)) || echec "the CSV should hold one record: $(cat "$csv")"
+ligne="^Julie;pont\.txt;$(date +%Y-%m-%d);[0-9]{2}:[0-9]{2}:[0-9]{2};3;2;1;1;66;VF\?V;[0-9]{2}:[0-9]{2};[0-9]{2}:[0-9]{2};[0-9]+;[0-9]*;terminé"$'\r'"$"
+sed -n 2p "$csv" | grep -Eq "$ligne" || echec "the pupil's record: $(sed -n 2p "$csv")"
+echo "OK: the record book holds the pupil's questionnaire"

@@ -1,0 +1,224 @@
+#include "DossierCarnet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSysInfo>
+#include <QTime>
+#include <QUuid>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+
+namespace {
+
+QString pourquoi(int erreur)
+{
+    switch (erreur) {
+    case ENOSPC:
+    case EDQUOT:
+        return u"le disque est plein"_s;
+    case EROFS:
+        return u"le dossier est en lecture seule"_s;
+    case EACCES:
+    case EPERM:
+        return u"l'écriture dans le dossier est refusée"_s;
+    case ENOENT:
+    case ENOTDIR:
+    case ESTALE:
+        return u"le dossier n'existe pas ou plus"_s;
+    default:
+        return QString::fromLocal8Bit(std::strerror(erreur));
+    }
+}
+
+// Only letters, digits and "-" from a host name, so that it is safe in a file name.
+QString nomSur(const QString &nom)
+{
+    QString sur;
+    for (const QChar c : nom)
+        sur += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' ? c : u'_';
+    return sur.isEmpty() ? u"machine"_s : sur.left(40);
+}
+
+bool toutEcrire(int fd, const QByteArray &octets)
+{
+    qsizetype fait = 0;
+    while (fait < octets.size()) {
+        const ssize_t n = ::write(fd, octets.constData() + fait, size_t(octets.size() - fait));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        fait += n;
+    }
+    return true;
+}
+
+} // namespace
+
+DossierCarnet::DossierCarnet(const QString &dossier, const QString &machine)
+    : m_dossier(dossier), m_machine(nomSur(machine.isEmpty() ? QSysInfo::machineHostName() : machine))
+{
+}
+
+QString DossierCarnet::nouvelId(const Enregistrement &e)
+{
+    // Sorted by date in a listing; the machine, process and a random part
+    // keep two writers from ever choosing the same name.
+    return u"%1-%2-%3-%4-%5"_s.arg(e.date.toString(u"yyyyMMdd"_s),
+                                   QTime::fromMSecsSinceStartOfDay(e.heure * 1000).toString(u"HHmmss"_s),
+                                   m_machine, QString::number(QCoreApplication::applicationPid()),
+                                   QUuid::createUuid().toString(QUuid::Id128).left(12));
+}
+
+void DossierCarnet::noter(Enregistrement enregistrement)
+{
+    enregistrement.id = nouvelId(enregistrement);
+    m_attente.append({std::move(enregistrement), QString()});
+    reessayer();
+}
+
+bool DossierCarnet::reessayer()
+{
+    while (!m_attente.isEmpty()) {
+        const Enregistrement &e = m_attente.constFirst().enregistrement;
+        const QByteArray octets = QJsonDocument(e.versJson()).toJson(QJsonDocument::Indented);
+        QString raison;
+        if (!ecrireFichier(m_dossier, e.id + u".json"_s, octets, raison)) {
+            m_raison = raison;
+            return false;
+        }
+        if (!m_attente.constFirst().reserve.isEmpty())
+            QFile::remove(m_attente.constFirst().reserve);
+        m_attente.removeFirst();
+    }
+    m_raison.clear();
+    return true;
+}
+
+bool DossierCarnet::ecrireFichier(const QString &dossier, const QString &nom, const QByteArray &octets,
+                                  QString &raison)
+{
+    auto echec = [&](int erreur) {
+        raison = u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(dossier), pourquoi(erreur));
+        return false;
+    };
+    const QByteArray chemin = QFile::encodeName(dossier);
+    if (!QFileInfo(dossier).isDir()) {
+        // Created only inside a parent that is there (see the constructor).
+        const QString parent = QFileInfo(dossier).absolutePath();
+        if (!QFileInfo(parent).isDir())
+            return echec(ENOENT);
+        if (::mkdir(chemin.constData(), 0777) != 0 && errno != EEXIST)
+            return echec(errno);
+    }
+
+    const QByteArray temporaire = chemin + "/." + QFile::encodeName(nom) + ".tmp";
+    const QByteArray final_ = chemin + '/' + QFile::encodeName(nom);
+    const int fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return echec(errno);
+    if (!toutEcrire(fd, octets) || ::fsync(fd) != 0) {
+        const int erreur = errno;
+        ::close(fd);
+        ::unlink(temporaire.constData());
+        return echec(erreur);
+    }
+    if (::close(fd) != 0 || ::rename(temporaire.constData(), final_.constData()) != 0) {
+        const int erreur = errno;
+        ::unlink(temporaire.constData());
+        return echec(erreur);
+    }
+    // The new name itself reaches the disk with its folder.
+    const int dossierFd = ::open(chemin.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dossierFd >= 0) {
+        ::fsync(dossierFd);
+        ::close(dossierFd);
+    }
+    return true;
+}
+
+bool DossierCarnet::mettreDeCote(const QString &reserve)
+{
+    QDir().mkpath(reserve);
+    while (!m_attente.isEmpty()) {
+        const Attente &a = m_attente.constFirst();
+        QString raison;
+        // Already there when it came from the reserve.
+        if (a.reserve.isEmpty()
+            && !ecrireFichier(reserve, a.enregistrement.id + u".json"_s,
+                              QJsonDocument(a.enregistrement.versJson()).toJson(QJsonDocument::Indented), raison))
+            return false;
+        m_attente.removeFirst();
+    }
+    return true;
+}
+
+void DossierCarnet::reprendre(const QString &reserve)
+{
+    const DossierCarnet::Lecture lecture = DossierCarnet(reserve).lire();
+    for (const Enregistrement &e : lecture.enregistrements) {
+        const bool dejaLa = std::any_of(m_attente.cbegin(), m_attente.cend(),
+                                        [&](const Attente &a) { return a.enregistrement.id == e.id; });
+        if (!dejaLa)
+            m_attente.append({e, QDir(reserve).filePath(e.id + u".json"_s)});
+    }
+}
+
+DossierCarnet::Lecture DossierCarnet::lire() const
+{
+    Lecture lecture;
+    const QDir dir(m_dossier);
+    if (!dir.exists()) {
+        if (!QFileInfo(QFileInfo(m_dossier).absolutePath()).isDir())
+            lecture.erreur = u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(m_dossier), pourquoi(ENOENT));
+        return lecture; // no record yet
+    }
+    // Hidden temporary files are left out by the filter itself.
+    const QStringList noms = dir.entryList({u"*.json"_s}, QDir::Files, QDir::Name);
+    for (const QString &nom : noms) {
+        QFile fichier(dir.filePath(nom));
+        std::optional<Enregistrement> e;
+        if (fichier.open(QIODevice::ReadOnly)) {
+            QJsonParseError erreur;
+            const QJsonDocument doc = QJsonDocument::fromJson(fichier.readAll(), &erreur);
+            if (erreur.error == QJsonParseError::NoError && doc.isObject())
+                e = Enregistrement::depuisJson(doc.object());
+        }
+        if (!e) {
+            ++lecture.illisibles;
+            continue;
+        }
+        e->id = nom.chopped(5);
+        lecture.enregistrements.append(*e);
+    }
+    return lecture;
+}
+
+bool DossierCarnet::supprimer(const QStringList &ids, QString &raison)
+{
+    for (const QString &id : ids) {
+        QFile fichier(QDir(m_dossier).filePath(id + u".json"_s));
+        if (!fichier.exists())
+            continue; // already removed from another machine
+        if (!fichier.remove()) {
+            raison = u"« %1 » n'a pas pu être supprimé (%2)"_s.arg(QDir::toNativeSeparators(fichier.fileName()),
+                                                                     fichier.errorString());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace orvalis

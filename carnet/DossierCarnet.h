@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Enregistrement.h"
+
+#include <QStringList>
+
+namespace orvalis {
+
+// The record book in a folder that may be shared by every machine of a
+// school. Each record is a file of its own, "<id>.json", written under a
+// hidden temporary name, synced, then renamed: a rename is atomic within one
+// file system, so a reader sees a record whole or not at all, several writers
+// never touch the same file, and no lock is needed (locks are unreliable on
+// network file systems). A writer killed midway leaves only a hidden
+// ".<id>.tmp", which readers ignore.
+//
+// A record that cannot be written (full disk, read-only or vanished folder)
+// stays queued in memory and is written at the next try.
+class DossierCarnet
+{
+public:
+    // `dossier` is the record book's folder; it is created when missing, but
+    // only inside a parent that exists, so that an unmounted share is not
+    // replaced by a local folder.
+    explicit DossierCarnet(const QString &dossier, const QString &machine = {});
+
+    const QString &dossier() const { return m_dossier; }
+
+    // Gives the record its id, queues it and writes every queued record.
+    void noter(Enregistrement enregistrement);
+    // Writes the queued records, oldest first; true when none is left.
+    bool reessayer();
+    int enAttente() const { return int(m_attente.size()); }
+    // Why the last try failed, in French; empty after a success.
+    const QString &raison() const { return m_raison; }
+
+    // Keeps what still waits in a local folder, for the next run; true when
+    // nothing is left in memory.
+    bool mettreDeCote(const QString &reserve);
+    // Queues the records kept aside by an earlier run; each leaves the
+    // reserve once written to the record book, under the same name.
+    void reprendre(const QString &reserve);
+
+    struct Lecture
+    {
+        QList<Enregistrement> enregistrements; // in file name order
+        int illisibles = 0;                    // files that are not a whole record
+        QString erreur;                        // the folder cannot be listed
+    };
+    Lecture lire() const;
+
+    // Removes the records; false with a French reason for the first that stays.
+    bool supprimer(const QStringList &ids, QString &raison);
+
+    // Writes `octets` as `dossier/nom` through a synced temporary file and a rename.
+    static bool ecrireFichier(const QString &dossier, const QString &nom, const QByteArray &octets,
+                              QString &raison);
+
+private:
+    QString nouvelId(const Enregistrement &enregistrement);
+
+    QString m_dossier;
+    QString m_machine;
+    struct Attente
+    {
+        Enregistrement enregistrement;
+        QString reserve; // its file in the local reserve, if it comes from there
+    };
+    QList<Attente> m_attente;
+    QString m_raison;
+};
+
+} // namespace orvalis

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace orvalis {
+
+// One reply typed to a question and the letter it was graded with (V, F or ?).
+struct ReponseNotee
+{
+    QString saisie;
+    QString verdict;
+
+    bool operator==(const ReponseNotee &) const = default;
+};
+
+// One question of a questionnaire as the pupil went through it.
+struct QuestionNotee
+{
+    QList<ReponseNotee> reponses; // in the order typed
+    int secondes = 0;             // from each "Question" click to the reply, summed
+
+    bool operator==(const QuestionNotee &) const = default;
+};
+
+// One pupil's questionnaire, as the class record book keeps it.
+struct Enregistrement
+{
+    QString id;       // the record's file name without ".json"; empty until stored
+    QString eleve;    // the name as typed at sign-in
+    QString texte;    // the text's file name
+    QDate date;       // when the questionnaire began
+    int heure = 0;    // time of day it began, in seconds
+    int questions = 0;
+    int justes = 0;
+    int erreurs = 0;
+    int divers = 0;
+    int reussite = 0;  // whole percentage, as the printed page shows it
+    QString suivi;     // the verdict letters, oldest first
+    int tempsTravail = 0;               // seconds, as the end screen shows them
+    std::optional<int> tempsLecture;    // seconds up to the first "Questions"; none if never clicked
+    int mots = 0;                       // words of the text
+    bool termine = false;
+    QList<QuestionNotee> details;       // question 1 first
+
+    // Words per minute, rounded down; none without a reading time above 0.
+    std::optional<int> motsParMinute() const;
+    QString etat() const; // "terminé" or "inachevé"
+
+    QJsonObject versJson() const;
+    // Returns nothing when the object is not a whole record.
+    static std::optional<Enregistrement> depuisJson(const QJsonObject &objet);
+
+    bool operator==(const Enregistrement &) const = default;
+};
+
+// Words of a text: runs of non-blank characters holding a letter or a digit.
+int compterMots(const QString &texte);
+
+// Words read per minute, rounded down; none when the reading time is not above 0.
+std::optional<int> motsParMinute(int mots, std::optional<int> secondes);
+
+// "mm:ss"; minutes go beyond 59 rather than dropping hours.
+QString minutesSecondes(int secondes);
+
+} // namespace orvalis

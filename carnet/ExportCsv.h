@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Enregistrement.h"
+
+#include <QByteArray>
+
+namespace orvalis {
+
+// The record book as a spreadsheet in a French locale opens it: UTF-8 with a
+// byte order mark, ";" between fields, CR LF, one header row, then one row
+// per record, oldest first.
+QByteArray carnetEnCsv(QList<Enregistrement> enregistrements);
+
+// Writes carnetEnCsv() to `chemin` whole or not at all; false with a French reason.
+bool ecrireCsv(const QList<Enregistrement> &enregistrements, const QString &chemin, QString &raison);
+
+// `orvalis --exporter-carnet FICHIER.csv`: every record of the folder to the
+// file. Returns the exit status; a French message goes to `erreurs` on failure.
+int exporterCarnet(const QString &dossier, const QString &fichier, QString &erreurs);
+
+// Oldest first; records of the same second keep a fixed order.
+void trierParDate(QList<Enregistrement> &enregistrements);
+
+} // namespace orvalis

@@ -1,0 +1,96 @@
+#include "Releve.h"
+
+#include "TempsEcoule.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+
+namespace {
+
+// The working time as the screens show it, "mm:ss" with hours dropped.
+int tempsAffiche(int debut, int fin)
+{
+    return secondesEcoulees(debut, fin) % 3600;
+}
+
+} // namespace
+
+void commencerReleve(Etat &etat, OperationsFenetre &fenetre)
+{
+    abandonnerReleve(etat, fenetre);
+    Enregistrement e;
+    e.eleve = etat.nom;
+    e.texte = etat.fichier;
+    e.date = fenetre.dateDuJour();
+    e.heure = etat.heuredebut;
+    e.questions = int(std::clamp(std::lround(etat.nbquestions), 0L, long(maxQuestions)));
+    e.mots = compterMots(etat.texte);
+    e.details.resize(e.questions);
+    etat.releve = e;
+}
+
+void questionMontree(Etat &etat, OperationsFenetre &fenetre)
+{
+    if (!etat.releve)
+        return;
+    const int maintenant = fenetre.heureDuJour();
+    if (!etat.releve->tempsLecture)
+        etat.releve->tempsLecture = secondesEcoulees(etat.releve->heure, maintenant);
+    etat.heureQuestion = maintenant;
+}
+
+void reponseNotee(Etat &etat, OperationsFenetre &fenetre, int numero)
+{
+    if (!etat.releve || numero < 1 || numero > etat.releve->details.size())
+        return;
+    QuestionNotee &q = etat.releve->details[numero - 1];
+    q.reponses.append({etat.saisie, etat.verdict});
+    q.secondes += secondesEcoulees(etat.heureQuestion, fenetre.heureDuJour());
+}
+
+void terminerReleve(Etat &etat, OperationsFenetre &fenetre, int heureEcran)
+{
+    if (!etat.releve)
+        return;
+    Enregistrement e = *etat.releve;
+    etat.releve.reset();
+    // Counted as the printed page counts them.
+    e.justes = etat.justes;
+    e.erreurs = int(etat.nbquestions) - etat.justes;
+    e.divers = int(etat.suivi.size() - qsizetype(etat.nbquestions));
+    e.reussite = etat.nbquestions > 0 ? int(std::floor(etat.justes * 100.0 / etat.nbquestions)) : 0;
+    e.suivi = etat.suivi;
+    e.tempsTravail = tempsAffiche(etat.heuredebut, heureEcran);
+    e.termine = true;
+    fenetre.noterResultat(e);
+}
+
+void abandonnerReleve(Etat &etat, OperationsFenetre &fenetre)
+{
+    if (!etat.releve)
+        return;
+    Enregistrement e = *etat.releve;
+    etat.releve.reset();
+    // The letters graded so far, and the rate over the questions passed, as
+    // the progress line shows it.
+    int passees = 0;
+    for (const QuestionNotee &q : std::as_const(e.details)) {
+        for (const ReponseNotee &r : q.reponses) {
+            e.suivi += r.verdict;
+            e.justes += r.verdict == u"V"_s;
+            e.erreurs += r.verdict == u"F"_s;
+            e.divers += r.verdict == u"?"_s;
+            passees += r.verdict != u"?"_s;
+        }
+    }
+    e.reussite = passees > 0 ? e.justes * 100 / passees : 0;
+    e.tempsTravail = tempsAffiche(etat.heuredebut, fenetre.heureDuJour());
+    e.termine = false;
+    fenetre.noterResultat(e);
+}
+
+} // namespace orvalis

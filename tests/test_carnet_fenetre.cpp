@@ -1,0 +1,734 @@
+#include "CarnetClasse.h"
+#include "CarnetFenetre.h"
+#include "DialoguesScriptes.h"
+#include "ExportCsv.h"
+#include "FauxFenetre.h"
+#include "Form1.h"
+#include "ListeFichiers.h"
+#include "Polices.h"
+
+#include <QAction>
+#include <QChart>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTime>
+
+using namespace Qt::StringLiterals;
+using namespace orvalis;
+
+// Alone or under ctest alike: no screen needed, and the private runtime
+// folder Qt wants.
+static void environnementDuProgramme()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        static QTemporaryDir execution;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
+    }
+}
+Q_CONSTRUCTOR_FUNCTION(environnementDuProgramme)
+
+namespace {
+
+void ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+int maintenant()
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000;
+}
+
+Enregistrement note(const QString &eleve, const QString &texte, QDate date, int heure, int justes, int questions,
+                    std::optional<int> lecture, int mots, const QString &suivi, bool termine = true)
+{
+    Enregistrement e;
+    e.eleve = eleve;
+    e.texte = texte;
+    e.date = date;
+    e.heure = heure;
+    e.questions = questions;
+    e.justes = justes;
+    e.erreurs = questions - justes;
+    e.divers = int(suivi.count(u'?'));
+    e.reussite = justes * 100 / questions;
+    e.suivi = suivi;
+    e.tempsTravail = 150;
+    e.tempsLecture = lecture;
+    e.mots = mots;
+    e.termine = termine;
+    for (int q = 0; q < questions; ++q)
+        e.details.append({{{QString::number(q + 1), suivi.mid(q, 1)}}, 10 + q});
+    return e;
+}
+
+QStringList colonne(const QTableView *table, int c)
+{
+    QStringList textes;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        textes << table->model()->index(r, c).data().toString();
+    return textes;
+}
+
+QStringList textesMenu(const QMenu *menu)
+{
+    QStringList textes;
+    for (const QAction *a : menu->actions())
+        if (!a->isSeparator())
+            textes << a->text();
+    return textes;
+}
+
+// Pixels of the hue of `rgb` (pure red, green or magenta), antialiased on black included.
+int compter(const QImage &image, const QRect &zone, uint32_t rgb)
+{
+    int n = 0;
+    const QRect dedans = zone & image.rect();
+    auto canal = [](uint32_t c, int decalage) { return int(c >> decalage & 0xFF); };
+    for (int y = dedans.top(); y <= dedans.bottom(); ++y)
+        for (int x = dedans.left(); x <= dedans.right(); ++x) {
+            const uint32_t p = image.pixel(x, y);
+            bool pareil = true, lumineux = false;
+            for (int d : {16, 8, 0}) {
+                if (canal(rgb, d) == 0)
+                    pareil = pareil && canal(p, d) < 50;
+                else
+                    lumineux = canal(p, d) > 110;
+            }
+            n += rgb == 0 ? (p & 0xFFFFFF) == 0 : pareil && lumineux;
+        }
+    return n;
+}
+
+} // namespace
+
+// The class record book in the window: the records a pupil's road leaves,
+// the teacher's menu item and window, the command line export.
+class TestCarnetFenetre : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void routeTerminee();
+    void routeAbandonnee_data();
+    void routeAbandonnee();
+    void carnetDesactive();
+    void dossierImpossiblePuisRetrouve();
+    void menuDuTuteurSeulement();
+    void attenteGardeePourLaSeanceSuivante();
+
+    void cellules();
+    void suiviEnCouleurs();
+    void tri();
+    void filtres();
+    void detail();
+    void courbe();
+    void exporter();
+    void imprimer_data();
+    void imprimer();
+    void supprimer();
+    void ligneDeCommande();
+    void ligneDeCommandeSansCarnet();
+
+private:
+    Form1 &nouvelle(const Reglages &reglages);
+    void signer(const QString &nom);
+    void ouvrirAlpha();
+    QList<Enregistrement> lus() const { return DossierCarnet(m_reglages.dossierCarnet()).lire().enregistrements; }
+    // A record book of four records, and its window on a scripted window.
+    CarnetFenetre &carnetConnu();
+
+    QTemporaryDir m_c;
+    Reglages m_reglages;
+    std::unique_ptr<Form1> m_form;
+    DialoguesScriptes *m_dialogues = nullptr;
+    std::unique_ptr<CarnetClasse> m_carnet;
+    std::unique_ptr<FauxFenetre> m_faux;
+    std::unique_ptr<CarnetFenetre> m_fenetre;
+    QList<Enregistrement> m_connus;
+};
+
+void TestCarnetFenetre::initTestCase()
+{
+    substituerPolices();
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_c.isValid());
+    m_reglages = {u"Tuteur"_s, m_c.path()};
+    ecrire(m_reglages.dossierTextes() + u"/alpha.txt"_s, "Il \xe9tait une fois.\r\n");
+    ecrire(m_reglages.dossierTextes() + u"/beta.txt"_s, "Deux mots\r\n");
+    ecrire(m_reglages.dossierQuestionnaires() + u"/alpha.qst"_s,
+           "2\r\nQui parle ?\r\n2\r\nLe chat\r\nLe chien\r\n1\r\n"
+           "O\xf9 ?\r\n2\r\nIci\r\nL\xe0\r\n2\r\n");
+    ecrire(m_reglages.dossierQuestionnaires() + u"/beta.qst"_s, "1\r\nCombien ?\r\n2\r\nUn\r\nDeux\r\n2\r\n");
+}
+
+void TestCarnetFenetre::init()
+{
+    QDir(m_reglages.dossierCarnet()).removeRecursively();
+    QFile::remove(m_reglages.dossierCarnet());
+}
+
+void TestCarnetFenetre::cleanup()
+{
+    m_fenetre.reset();
+    m_faux.reset();
+    m_carnet.reset();
+    m_form.reset();
+}
+
+Form1 &TestCarnetFenetre::nouvelle(const Reglages &reglages)
+{
+    auto dialogues = std::make_unique<DialoguesScriptes>();
+    m_dialogues = dialogues.get();
+    m_form = std::make_unique<Form1>(reglages, std::move(dialogues));
+    return *m_form;
+}
+
+void TestCarnetFenetre::signer(const QString &nom)
+{
+    m_dialogues->reponses << nom;
+    m_form->Form_Load();
+}
+
+void TestCarnetFenetre::ouvrirAlpha()
+{
+    ListeFichiers *file1 = m_form->controles().File1;
+    file1->setCurrentRow(0);
+    QCOMPARE(file1->nomChoisi(), u"alpha.txt"_s);
+    m_form->File1_DblClick();
+    QVERIFY(!m_form->controles().Question->isHidden());
+}
+
+void TestCarnetFenetre::routeTerminee()
+{
+    const QDate jour = QDate::currentDate();
+    const int avant = maintenant();
+    nouvelle(m_reglages);
+    signer(u"Julie"_s);
+    ouvrirAlpha();
+    m_dialogues->reponses << u"1"_s << u"5"_s << u"1"_s; // V, ?, F
+    for (int n = 0; n < 3; ++n)
+        QTest::mouseClick(m_form->controles().Question, Qt::LeftButton);
+    QVERIFY(lus().isEmpty()); // not before the end box
+    QTest::mouseClick(m_form->controles().fin, Qt::LeftButton);
+    const int apres = maintenant();
+    if (apres < avant)
+        QSKIP("the clock passed midnight during the test");
+
+    // The pupil saw only the end box.
+    QCOMPARE(m_dialogues->messages.size(), 1);
+    QCOMPARE(m_dialogues->messages.at(0).texte, u"Travail terminé."_s);
+
+    const QList<Enregistrement> liste = lus();
+    QCOMPARE(liste.size(), 1);
+    const Enregistrement &e = liste.at(0);
+    QCOMPARE(e.eleve, u"Julie"_s);
+    QCOMPARE(e.texte, u"alpha.txt"_s);
+    QCOMPARE(e.date, jour);
+    QVERIFY(e.heure >= avant && e.heure <= apres);
+    QCOMPARE(e.questions, 2);
+    QCOMPARE(e.justes, 1);
+    QCOMPARE(e.erreurs, 1);
+    QCOMPARE(e.divers, 1);
+    QCOMPARE(e.reussite, 50);
+    QCOMPARE(e.suivi, u"V?F"_s);
+    QVERIFY(e.tempsTravail >= 0 && e.tempsTravail <= apres - avant);
+    QVERIFY(e.tempsLecture && *e.tempsLecture >= 0 && *e.tempsLecture <= apres - avant);
+    QCOMPARE(e.mots, 4);
+    QCOMPARE(e.motsParMinute(), motsParMinute(4, e.tempsLecture));
+    QVERIFY(e.termine);
+    QCOMPARE(e.details.size(), 2);
+    const QList<ReponseNotee> q1 = {{u"1"_s, u"V"_s}};
+    const QList<ReponseNotee> q2 = {{u"5"_s, u"?"_s}, {u"1"_s, u"F"_s}};
+    QCOMPARE(e.details.at(0).reponses, q1);
+    QCOMPARE(e.details.at(1).reponses, q2);
+    QVERIFY(e.details.at(1).secondes <= apres - avant);
+
+    // Closing afterwards adds no « inachevé ».
+    m_form->close();
+    QCOMPARE(lus().size(), 1);
+}
+
+void TestCarnetFenetre::routeAbandonnee_data()
+{
+    QTest::addColumn<QString>("comment");
+    QTest::addRow("a new sign-in with F1") << u"F1"_s;
+    QTest::addRow("\"&Ouvrir\" from the menu") << u"ouvrir"_s;
+    QTest::addRow("another text") << u"texte"_s;
+    QTest::addRow("F12") << u"F12"_s;
+    QTest::addRow("the window closed") << u"fermer"_s;
+}
+
+void TestCarnetFenetre::routeAbandonnee()
+{
+    QFETCH(QString, comment);
+    Form1 &form = nouvelle(m_reglages);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    signer(u"Léo"_s);
+    ouvrirAlpha();
+    m_dialogues->reponses << u"2"_s; // F
+    QTest::mouseClick(form.controles().Question, Qt::LeftButton);
+    QVERIFY(lus().isEmpty());
+
+    if (comment == u"F1"_s) {
+        m_dialogues->reponses << u"Paul"_s;
+        QTest::keyClick(&form, Qt::Key_F1);
+    } else if (comment == u"ouvrir"_s) {
+        m_dialogues->reponses << u"Paul"_s;
+        form.menus().open->trigger();
+    } else if (comment == u"texte"_s) {
+        form.controles().File1->setCurrentRow(1);
+        form.File1_DblClick();
+    } else if (comment == u"F12"_s) {
+        QTest::keyClick(&form, Qt::Key_F12);
+    } else {
+        form.close();
+    }
+
+    const QList<Enregistrement> liste = lus();
+    QCOMPARE(liste.size(), 1);
+    const Enregistrement &e = liste.at(0);
+    QCOMPARE(e.eleve, u"Léo"_s);
+    QCOMPARE(e.texte, u"alpha.txt"_s);
+    QCOMPARE(e.etat(), u"inachevé"_s);
+    QCOMPARE(e.questions, 2);
+    QCOMPARE(e.suivi, u"F"_s);
+    QCOMPARE(e.justes, 0);
+    QCOMPARE(e.erreurs, 1);
+    QCOMPARE(e.divers, 0);
+    QCOMPARE(e.reussite, 0);
+    QCOMPARE(e.mots, 4);
+    QVERIFY(e.tempsLecture);
+    QCOMPARE(e.details.size(), 2);
+    const QList<ReponseNotee> q1 = {{u"2"_s, u"F"_s}};
+    QCOMPARE(e.details.at(0).reponses, q1);
+    QVERIFY(e.details.at(1).reponses.isEmpty());
+    // No box for the pupil because of the record book.
+    QVERIFY(m_dialogues->messages.isEmpty());
+}
+
+void TestCarnetFenetre::carnetDesactive()
+{
+    Reglages sans = m_reglages;
+    sans.carnet = false;
+    nouvelle(sans);
+    signer(u"Julie"_s);
+    ouvrirAlpha();
+    m_dialogues->reponses << u"1"_s << u"2"_s;
+    m_form->Question_Click();
+    m_form->Question_Click();
+    m_form->fin_Click();
+    QVERIFY(!QFileInfo::exists(m_reglages.dossierCarnet()));
+}
+
+void TestCarnetFenetre::dossierImpossiblePuisRetrouve()
+{
+    // A file where the folder should be: nothing can be written there.
+    ecrire(m_reglages.dossierCarnet(), "pas un dossier");
+    nouvelle(m_reglages);
+    signer(u"Julie"_s);
+    ouvrirAlpha();
+    m_dialogues->reponses << u"1"_s << u"2"_s;
+    m_form->Question_Click();
+    m_form->Question_Click();
+    m_form->fin_Click();
+    QCOMPARE(m_dialogues->messages.size(), 1); // only "Travail terminé."
+    QCOMPARE(m_form->carnet().dossier().enAttente(), 1);
+    QVERIFY(m_form->carnet().essaiProgramme());
+    QCOMPARE(CarnetClasse::intervalleEssais, 30000);
+
+    // The teacher's window says how many and why.
+    FauxFenetre faux;
+    {
+        CarnetFenetre vue(m_form->carnet(), faux);
+        QVERIFY2(vue.etat()->text().contains(u"1 résultat(s) de cette séance n'ont pas pu être écrits"_s),
+                 qPrintable(vue.etat()->text()));
+        QVERIFY(vue.etat()->text().contains(u"le dossier n'existe pas ou plus"_s));
+    }
+
+    // Put right: the next chance writes it, within the same run.
+    QVERIFY(QFile::remove(m_reglages.dossierCarnet()));
+    CarnetFenetre vue(m_form->carnet(), faux);
+    QCOMPARE(m_form->carnet().dossier().enAttente(), 0);
+    QVERIFY(!m_form->carnet().essaiProgramme());
+    QCOMPARE(vue.table()->model()->rowCount(), 1);
+    QVERIFY(!vue.etat()->text().contains(u"n'ont pas pu"_s));
+    QCOMPARE(lus().at(0).suivi, u"VV"_s);
+}
+
+void TestCarnetFenetre::menuDuTuteurSeulement()
+{
+    Form1 &form = nouvelle(m_reglages);
+    auto *file = form.menuBar()->findChild<QMenu *>(u"file"_s);
+    signer(u"Julie"_s);
+    const QStringList eleve = {u"&Ouvrir"_s, u"&Parcourir, éditer"_s, u"&Sauver"_s, u"&Quitter"_s};
+    QCOMPARE(textesMenu(file), eleve);
+
+    signer(u"Tuteur"_s);
+    const QStringList tuteur = {u"&Ouvrir"_s, u"&Parcourir, éditer"_s, u"&Sauver"_s,
+                                u"Carnet de la &classe..."_s, u"&Quitter"_s};
+    QCOMPARE(textesMenu(file), tuteur);
+    QVERIFY(form.menus().carnet->isEnabled());
+
+    form.montrerAuCentre();
+    form.menus().carnet->trigger();
+    auto *vue = form.findChild<CarnetFenetre *>();
+    QVERIFY(vue);
+    QVERIFY(vue->isVisible());
+    QVERIFY(vue->width() <= 800 && vue->height() <= 600);
+    QVERIFY(vue->minimumSizeHint().width() <= 800 && vue->minimumSizeHint().height() <= 600);
+    QCOMPARE(vue->findChild<QPushButton *>(u"exporter"_s)->text(), u"Exporter..."_s);
+    QCOMPARE(vue->findChild<QPushButton *>(u"imprimer"_s)->text(), u"Imprimer"_s);
+    QCOMPARE(vue->findChild<QPushButton *>(u"supprimer"_s)->text(), u"Supprimer"_s);
+    vue->close();
+
+    // A pupil after the teacher: the item is gone again.
+    m_dialogues->reponses << u"Paul"_s;
+    form.open_Click();
+    QCOMPARE(textesMenu(file), eleve);
+}
+
+void TestCarnetFenetre::attenteGardeePourLaSeanceSuivante()
+{
+    QTemporaryDir local;
+    const QString reserve = local.filePath(u"carnet-en-attente"_s);
+    ecrire(m_reglages.dossierCarnet(), "pas un dossier");
+    {
+        CarnetClasse carnet(m_reglages, reserve);
+        carnet.noter(note(u"Ana"_s, u"a.txt"_s, QDate(2026, 12, 1), 0, 1, 1, 10, 10, u"V"_s));
+        QCOMPARE(carnet.dossier().enAttente(), 1);
+    } // the program ends
+    QCOMPARE(DossierCarnet(reserve).lire().enregistrements.size(), 1);
+
+    QVERIFY(QFile::remove(m_reglages.dossierCarnet()));
+    CarnetClasse suivant(m_reglages, reserve);
+    QCOMPARE(suivant.dossier().enAttente(), 0);
+    QCOMPARE(lus().size(), 1);
+    QCOMPARE(lus().at(0).eleve, u"Ana"_s);
+    QVERIFY(DossierCarnet(reserve).lire().enregistrements.isEmpty());
+}
+
+CarnetFenetre &TestCarnetFenetre::carnetConnu()
+{
+    const QDate d(2026, 12, 1);
+    m_connus = {
+        note(u"Zoé"_s, u"loup.txt"_s, d, 9 * 3600, 3, 4, 60, 120, u"VVFV"_s),
+        note(u"Ali"_s, u"phare.txt"_s, d.addDays(7), 10 * 3600 + 5 * 60 + 9, 1, 2, 30, 60, u"F?V"_s),
+        note(u"Zoé"_s, u"phare.txt"_s, d.addDays(14), 8 * 3600, 2, 2, 40, 60, u"VV"_s),
+        note(u"Zoé"_s, u"loup.txt"_s, d.addDays(21), 8 * 3600, 0, 2, std::nullopt, 120, u"F"_s, false),
+    };
+    DossierCarnet dossier(m_reglages.dossierCarnet());
+    // Written out of order: the window sorts them by date.
+    for (int n : {2, 0, 3, 1})
+        dossier.noter(m_connus.at(n));
+    m_connus = dossier.lire().enregistrements;
+    trierParDate(m_connus);
+    m_carnet = std::make_unique<CarnetClasse>(m_reglages);
+    m_faux = std::make_unique<FauxFenetre>();
+    m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    m_fenetre->show();
+    return *m_fenetre;
+}
+
+void TestCarnetFenetre::cellules()
+{
+    CarnetFenetre &vue = carnetConnu();
+    const QTableView *t = vue.table();
+    QStringList entetes;
+    for (int c = 0; c < t->model()->columnCount(); ++c)
+        entetes << t->model()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(entetes, (QStringList{u"Élève"_s, u"Texte"_s, u"Date"_s, u"Réussite"_s, u"Justes / Questions"_s,
+                                   u"Temps de travail"_s, u"Mots par minute"_s, u"Suivi"_s, u"État"_s}));
+    QCOMPARE(colonne(t, 0), (QStringList{u"Zoé"_s, u"Ali"_s, u"Zoé"_s, u"Zoé"_s}));
+    QCOMPARE(colonne(t, 1), (QStringList{u"loup.txt"_s, u"phare.txt"_s, u"phare.txt"_s, u"loup.txt"_s}));
+    QCOMPARE(colonne(t, 2), (QStringList{u"01/12/2026 09:00"_s, u"08/12/2026 10:05"_s, u"15/12/2026 08:00"_s,
+                                         u"22/12/2026 08:00"_s}));
+    QCOMPARE(colonne(t, 3), (QStringList{u"75 %"_s, u"50 %"_s, u"100 %"_s, u"0 %"_s}));
+    QCOMPARE(colonne(t, 4), (QStringList{u"3 / 4"_s, u"1 / 2"_s, u"2 / 2"_s, u"0 / 2"_s}));
+    QCOMPARE(colonne(t, 5), (QStringList{u"02:30"_s, u"02:30"_s, u"02:30"_s, u"02:30"_s}));
+    QCOMPARE(colonne(t, 6), (QStringList{u"120"_s, u"120"_s, u"90"_s, QString()}));
+    QCOMPARE(colonne(t, 7), (QStringList{u"VVFV"_s, u"F?V"_s, u"VV"_s, u"F"_s}));
+    QCOMPARE(colonne(t, 8), (QStringList{u"terminé"_s, u"terminé"_s, u"terminé"_s, u"inachevé"_s}));
+    QVERIFY2(vue.etat()->text().startsWith(u"4 résultats dans le carnet"_s), qPrintable(vue.etat()->text()));
+}
+
+void TestCarnetFenetre::suiviEnCouleurs()
+{
+    CarnetFenetre &vue = carnetConnu();
+    QVERIFY(QTest::qWaitForWindowExposed(&vue));
+    QTableView *t = vue.table();
+    t->setColumnWidth(CarnetFenetre::Suivi, 80);
+    t->scrollTo(t->model()->index(1, CarnetFenetre::Suivi));
+    const QImage image = t->viewport()->grab().toImage();
+    const qreal echelle = image.devicePixelRatio();
+    auto cellule = [&](int ligne) {
+        const QRect r = t->visualRect(t->model()->index(ligne, CarnetFenetre::Suivi));
+        return QRect(r.topLeft() * echelle, r.size() * echelle);
+    };
+    // "F?V": red, magenta and green letters on black.
+    QVERIFY(compter(image, cellule(1), 0xFF0000) > 5);
+    QVERIFY(compter(image, cellule(1), 0xFF00FF) > 5);
+    QVERIFY(compter(image, cellule(1), 0x00FF00) > 5);
+    QVERIFY(compter(image, cellule(1), 0x000000) > 50);
+    // "VV": no red.
+    QCOMPARE(compter(image, cellule(2), 0xFF0000), 0);
+    QVERIFY(compter(image, cellule(2), 0x00FF00) > 5);
+}
+
+void TestCarnetFenetre::tri()
+{
+    CarnetFenetre &vue = carnetConnu();
+    QTableView *t = vue.table();
+    QHeaderView *entete = t->horizontalHeader();
+    auto cliquer = [&](int c) {
+        QTest::mouseClick(entete->viewport(), Qt::LeftButton, {},
+                          QPoint(entete->sectionViewportPosition(c) + entete->sectionSize(c) / 2, entete->height() / 2));
+    };
+    cliquer(CarnetFenetre::Reussite);
+    QCOMPARE(colonne(t, 3), (QStringList{u"0 %"_s, u"50 %"_s, u"75 %"_s, u"100 %"_s}));
+    cliquer(CarnetFenetre::Reussite);
+    QCOMPARE(colonne(t, 3), (QStringList{u"100 %"_s, u"75 %"_s, u"50 %"_s, u"0 %"_s}));
+    // Numbers sort as numbers: 90 before 120; none first.
+    cliquer(CarnetFenetre::MotsMinute);
+    QCOMPARE(colonne(t, 6), (QStringList{QString(), u"90"_s, u"120"_s, u"120"_s}));
+    cliquer(CarnetFenetre::Eleve);
+    QCOMPARE(colonne(t, 0), (QStringList{u"Ali"_s, u"Zoé"_s, u"Zoé"_s, u"Zoé"_s}));
+    cliquer(CarnetFenetre::Date);
+    QCOMPARE(colonne(t, 2).first(), u"01/12/2026 09:00"_s);
+}
+
+void TestCarnetFenetre::filtres()
+{
+    CarnetFenetre &vue = carnetConnu();
+    QComboBox *eleve = vue.filtreEleve();
+    QComboBox *texte = vue.filtreTexte();
+    QStringList eleves, textes;
+    for (int n = 0; n < eleve->count(); ++n)
+        eleves << eleve->itemText(n);
+    for (int n = 0; n < texte->count(); ++n)
+        textes << texte->itemText(n);
+    QCOMPARE(eleves, (QStringList{u"Tous les élèves"_s, u"Ali"_s, u"Zoé"_s}));
+    QCOMPARE(textes, (QStringList{u"Tous les textes"_s, u"loup.txt"_s, u"phare.txt"_s}));
+
+    eleve->setCurrentIndex(2);
+    QCOMPARE(colonne(vue.table(), 2), (QStringList{u"01/12/2026 09:00"_s, u"15/12/2026 08:00"_s, u"22/12/2026 08:00"_s}));
+    texte->setCurrentIndex(1);
+    QCOMPARE(colonne(vue.table(), 2), (QStringList{u"01/12/2026 09:00"_s, u"22/12/2026 08:00"_s}));
+    eleve->setCurrentIndex(0);
+    QCOMPARE(colonne(vue.table(), 0), (QStringList{u"Zoé"_s, u"Zoé"_s}));
+    texte->setCurrentIndex(2);
+    QCOMPARE(colonne(vue.table(), 0), (QStringList{u"Ali"_s, u"Zoé"_s}));
+    // Kept across a new reading of the folder.
+    vue.recharger();
+    QCOMPARE(texte->currentText(), u"phare.txt"_s);
+    QCOMPARE(vue.table()->model()->rowCount(), 2);
+}
+
+void TestCarnetFenetre::detail()
+{
+    CarnetFenetre &vue = carnetConnu();
+    QTableView *t = vue.table();
+    QCOMPARE(vue.detail()->rowCount(), 2); // the newest record, chosen at opening
+    t->selectRow(1); // Ali: F?V on two questions
+    const QTableWidget *d = vue.detail();
+    QCOMPARE(d->rowCount(), 2);
+    QStringList entetes;
+    for (int c = 0; c < d->columnCount(); ++c)
+        entetes << d->horizontalHeaderItem(c)->text();
+    QCOMPARE(entetes, (QStringList{u"Question"_s, u"Réponses tapées"_s, u"Verdicts"_s, u"Secondes"_s}));
+    QCOMPARE(d->item(0, 0)->text(), u"1"_s);
+    QCOMPARE(d->item(0, 1)->text(), u"1"_s);
+    QCOMPARE(d->item(0, 2)->text(), u"F"_s);
+    QCOMPARE(d->item(0, 3)->text(), u"10"_s);
+    QCOMPARE(d->item(1, 1)->text(), u"2"_s);
+    QCOMPARE(d->item(1, 2)->text(), u"?"_s);
+    QCOMPARE(d->item(1, 3)->text(), u"11"_s);
+    t->selectRow(0); // Zoé, four questions
+    QCOMPARE(d->rowCount(), 4);
+}
+
+void TestCarnetFenetre::courbe()
+{
+    CarnetFenetre &vue = carnetConnu();
+    QChart *c = vue.courbe();
+    QVERIFY(c->series().isEmpty());
+    QCOMPARE(c->title(), u"Choisissez un élève pour voir ses progrès."_s);
+
+    vue.filtreEleve()->setCurrentText(u"Zoé"_s);
+    QCOMPARE(c->title(), u"Progrès de Zoé"_s);
+    QCOMPARE(c->series().size(), 2);
+    auto *reussite = qobject_cast<QLineSeries *>(c->series().at(0));
+    auto *vitesse = qobject_cast<QLineSeries *>(c->series().at(1));
+    QCOMPARE(reussite->name(), u"Réussite (%)"_s);
+    QCOMPARE(vitesse->name(), u"Mots par minute"_s);
+    auto x = [](int jour, int heure) {
+        return qreal(QDateTime(QDate(2026, 12, jour), QTime(heure, 0)).toMSecsSinceEpoch());
+    };
+    const QList<QPointF> taux = {{x(1, 9), 75}, {x(15, 8), 100}, {x(22, 8), 0}};
+    QCOMPARE(reussite->points(), taux);
+    // No reading time, no point.
+    const QList<QPointF> mots = {{x(1, 9), 120}, {x(15, 8), 90}};
+    QCOMPARE(vitesse->points(), mots);
+}
+
+void TestCarnetFenetre::exporter()
+{
+    CarnetFenetre &vue = carnetConnu();
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(u"classe.csv"_s);
+    QString propose;
+    vue.choisirCsv = [&](const QString &nom) {
+        propose = nom;
+        return chemin;
+    };
+    QTest::mouseClick(vue.findChild<QPushButton *>(u"exporter"_s), Qt::LeftButton);
+    QVERIFY2(propose.endsWith(u"/carnet-2026-12-22.csv"_s), qPrintable(propose));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray octets = f.readAll();
+    QCOMPARE(octets, carnetEnCsv(m_connus));
+    QVERIFY(octets.contains("\r\nAli;phare.txt;2026-12-08;10:05:09;2;1;1;1;50;F?V;02:30;00:30;60;120;termin\xC3\xA9\r\n"));
+    QVERIFY(octets.endsWith("\r\nZo\xC3\xA9;loup.txt;2026-12-22;08:00:00;2;0;2;0;0;F;02:30;;120;;inachev\xC3\xA9\r\n"));
+
+    // The rows shown only, once filtered.
+    vue.filtreEleve()->setCurrentText(u"Ali"_s);
+    QTest::mouseClick(vue.findChild<QPushButton *>(u"exporter"_s), Qt::LeftButton);
+    f.close();
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), carnetEnCsv({m_connus.at(1)}));
+
+    // Cancelled: nothing written; impossible: a French message.
+    vue.choisirCsv = [&](const QString &) { return dossier.filePath(u"absent/x.csv"_s); };
+    QTest::mouseClick(vue.findChild<QPushButton *>(u"exporter"_s), Qt::LeftButton);
+    QCOMPARE(m_faux->messages.size(), 1);
+    QVERIFY(m_faux->messages.at(0).texte.startsWith(u"Le carnet n'a pas pu être exporté :"_s));
+}
+
+void TestCarnetFenetre::imprimer_data()
+{
+    QTest::addColumn<bool>("enPanne");
+    QTest::addRow("on the default printer") << false;
+    QTest::addRow("no printer: the PDF offer") << true;
+}
+
+void TestCarnetFenetre::imprimer()
+{
+    QFETCH(bool, enPanne);
+    CarnetFenetre &vue = carnetConnu();
+    m_faux->imprimanteEnPanne = enPanne;
+    m_faux->confirmations << true;
+    m_faux->fichiersPdf << u"/tmp/carnet.pdf"_s;
+    vue.filtreTexte()->setCurrentText(u"phare.txt"_s);
+    QTest::mouseClick(vue.findChild<QPushButton *>(u"imprimer"_s), Qt::LeftButton);
+    Page page;
+    if (enPanne) {
+        QCOMPARE(m_faux->pagesImprimees.size(), 0);
+        QCOMPARE(m_faux->questionsPosees.size(), 1);
+        QVERIFY(m_faux->questionsPosees.at(0).endsWith(u"Voulez-vous les enregistrer dans un fichier PDF ?"_s));
+        QCOMPARE(m_faux->pdfsEnregistres.at(0).first, u"/tmp/carnet.pdf"_s);
+        page = m_faux->pdfsEnregistres.at(0).second;
+    } else {
+        QCOMPARE(m_faux->pagesImprimees.size(), 1);
+        page = m_faux->pagesImprimees.at(0);
+    }
+    FauxFenetre surface;
+    for (const Instruction &i : page)
+        surface.imprimer(i);
+    const QStringList lignes = surface.lignes();
+    QVERIFY2(lignes.contains(u"Texte : phare.txt"_s), qPrintable(lignes.join(u'|')));
+    QVERIFY(lignes.contains(u"Ali - phare.txt - 08/12/2026 10:05"_s));
+    QVERIFY(lignes.contains(u"     Réussite 50 % (1 / 2) - 02:30 - 120 mots/min - F?V - terminé"_s));
+    QVERIFY(lignes.contains(u"Zoé - phare.txt - 15/12/2026 08:00"_s));
+    QVERIFY(!lignes.join(u'|').contains(u"loup.txt"_s));
+}
+
+void TestCarnetFenetre::supprimer()
+{
+    CarnetFenetre &vue = carnetConnu();
+    QTableView *t = vue.table();
+    t->selectionModel()->select(t->model()->index(1, 0),
+                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    t->selectionModel()->select(t->model()->index(3, 0),
+                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    // "Non": nothing removed.
+    m_faux->confirmations << false;
+    QTest::mouseClick(vue.findChild<QPushButton *>(u"supprimer"_s), Qt::LeftButton);
+    QCOMPARE(m_faux->questionsPosees.size(), 1);
+    QCOMPARE(m_faux->questionsPosees.at(0),
+             u"Supprimer ces 2 résultats du carnet ?\r\rAli, phare.txt, 08/12/2026 10:05\r"
+             u"Zoé, loup.txt, 22/12/2026 08:00\r\rIls seront effacés pour toutes les machines."_s);
+    QCOMPARE(lus().size(), 4);
+    // "Oui": gone from the folder and from the table.
+    m_faux->confirmations << true;
+    QTest::mouseClick(vue.findChild<QPushButton *>(u"supprimer"_s), Qt::LeftButton);
+    QCOMPARE(lus().size(), 2);
+    QCOMPARE(colonne(t, 0), (QStringList{u"Zoé"_s, u"Zoé"_s}));
+    QCOMPARE(colonne(t, 2), (QStringList{u"01/12/2026 09:00"_s, u"15/12/2026 08:00"_s}));
+    QVERIFY(!QFile::exists(m_reglages.dossierCarnet() + u'/' + m_connus.at(1).id + u".json"_s));
+}
+
+void TestCarnetFenetre::ligneDeCommande()
+{
+    carnetConnu();
+    QTemporaryDir dossier;
+    ecrire(dossier.filePath(u"config/orvalis/orvalis.conf"_s),
+           "[General]\ndriveC=" + QFile::encodeName(m_c.path()) + "\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"WAYLAND_DISPLAY"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    env.insert(u"XDG_CONFIG_HOME"_s, dossier.filePath(u"config"_s));
+    QProcess orvalis;
+    orvalis.setProcessEnvironment(env);
+    const QString csv = dossier.filePath(u"classe.csv"_s);
+    orvalis.start(QStringLiteral(ORVALIS_PROGRAMME), {u"--exporter-carnet"_s, csv});
+    QVERIFY(orvalis.waitForFinished(30000));
+    QCOMPARE(orvalis.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(orvalis.exitCode() == 0, orvalis.readAllStandardError().constData());
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), carnetEnCsv(m_connus));
+}
+
+void TestCarnetFenetre::ligneDeCommandeSansCarnet()
+{
+    QTemporaryDir dossier;
+    ecrire(dossier.filePath(u"config/orvalis/orvalis.conf"_s), "[General]\ndriveC=/nulle/part/ici\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    env.insert(u"XDG_CONFIG_HOME"_s, dossier.filePath(u"config"_s));
+    QProcess orvalis;
+    orvalis.setProcessEnvironment(env);
+    orvalis.start(QStringLiteral(ORVALIS_PROGRAMME), {u"--exporter-carnet"_s, dossier.filePath(u"x.csv"_s)});
+    QVERIFY(orvalis.waitForFinished(30000));
+    QVERIFY(orvalis.exitCode() != 0);
+    QVERIFY(QString::fromUtf8(orvalis.readAllStandardError()).contains(u"le carnet ne peut pas être lu"_s));
+    QVERIFY(!QFile::exists(dossier.filePath(u"x.csv"_s)));
+}
+
+QTEST_MAIN(TestCarnetFenetre)
+#include "test_carnet_fenetre.moc"

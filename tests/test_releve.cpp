@@ -1,0 +1,201 @@
+#include "Accueil.h"
+#include "EtapeQuestion.h"
+#include "FauxFenetre.h"
+#include "FinQuestionnaire.h"
+#include "Releve.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace orvalis;
+
+namespace {
+
+constexpr int huitHeures = 8 * 3600;
+
+// A scripted window whose clock moves on while each reply is being typed.
+class FenetreHorloge : public FauxFenetre
+{
+public:
+    QList<int> attentes; // seconds spent in each reply dialog
+    QString demander(const QString &invite, const QString &titre, const QString &defaut) override
+    {
+        if (!attentes.isEmpty())
+            heure += attentes.takeFirst();
+        return FauxFenetre::demander(invite, titre, defaut);
+    }
+};
+
+// The wolf's two questions; its text has 11 words.
+Etat etatLoup(int debut)
+{
+    Etat etat;
+    etat.nom = u"Julie"_s;
+    etat.fichier = u"loup.txt"_s;
+    etat.texte = u"Le loup vit dans la forêt.\nIl mange de la viande.\n"_s;
+    etat.nbquestions = 2;
+    etat.question[1] = u"Où vit le loup ?"_s;
+    etat.nbreponses[1] = 3;
+    etat.reponse[1][1] = u"Dans la forêt"_s;
+    etat.reponse[1][2] = u"Dans la mer"_s;
+    etat.reponse[1][3] = u"Dans le ciel"_s;
+    etat.bonne[1] = 1;
+    etat.question[2] = u"Que mange-t-il ?"_s;
+    etat.nbreponses[2] = 2;
+    etat.reponse[2][1] = u"De l'herbe"_s;
+    etat.reponse[2][2] = u"De la viande"_s;
+    etat.bonne[2] = 2;
+    etat.numquestion = 1;
+    etat.heuredebut = debut;
+    return etat;
+}
+
+// A click on "Question" at `t` seconds after the opening, answered after `attente` seconds.
+void repondre(Etat &etat, FenetreHorloge &f, int t, const QString &reponse, int attente)
+{
+    f.heure = (etat.heuredebut + t) % (24 * 3600);
+    f.attentes << attente;
+    f.reponses << reponse;
+    etapeQuestion(etat, f);
+}
+
+} // namespace
+
+// The record of a questionnaire as the logic builds it, with the window's clock.
+class TestReleve : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void termine();
+    void inacheve_data();
+    void inacheve();
+    void rienSansQuestionnaire();
+    void lectureAPresMinuit();
+};
+
+void TestReleve::termine()
+{
+    FenetreHorloge f;
+    Etat etat = etatLoup(huitHeures);
+    f.heure = huitHeures;
+    commencerReleve(etat, f);
+    repondre(etat, f, 45, u"7"_s, 10); // "?" : asked again
+    repondre(etat, f, 60, u"2"_s, 5);  // F
+    repondre(etat, f, 70, u"2"_s, 8);  // V, the last
+    QVERIFY(f.resultats.isEmpty());
+    f.heure = huitHeures + 90;
+    finClick(etat, f);
+    QCOMPARE(f.messages.constLast().texte, u"Travail terminé."_s);
+
+    QCOMPARE(f.resultats.size(), 1);
+    const Enregistrement &e = f.resultats.at(0);
+    QCOMPARE(e.eleve, u"Julie"_s);
+    QCOMPARE(e.texte, u"loup.txt"_s);
+    QCOMPARE(e.date, QDate(2026, 12, 22));
+    QCOMPARE(e.heure, huitHeures);
+    QCOMPARE(e.questions, 2);
+    QCOMPARE(e.justes, 1);
+    QCOMPARE(e.erreurs, 1);
+    QCOMPARE(e.divers, 1);
+    QCOMPARE(e.reussite, 50);
+    QCOMPARE(e.suivi, u"?FV"_s);
+    QCOMPARE(e.tempsTravail, 90);
+    QCOMPARE(e.tempsLecture, std::optional<int>(45));
+    QCOMPARE(e.mots, 11);
+    QCOMPARE(e.motsParMinute(), std::optional<int>(14)); // 11 words in 45 s
+    QVERIFY(e.termine);
+    QCOMPARE(e.details.size(), 2);
+    const QList<ReponseNotee> q1 = {{u"7"_s, u"?"_s}, {u"2"_s, u"F"_s}};
+    QCOMPARE(e.details.at(0).reponses, q1);
+    QCOMPARE(e.details.at(0).secondes, 15);
+    const QList<ReponseNotee> q2 = {{u"2"_s, u"V"_s}};
+    QCOMPARE(e.details.at(1).reponses, q2);
+    QCOMPARE(e.details.at(1).secondes, 8);
+    QVERIFY(!etat.releve);
+
+    // A new sign-in afterwards adds nothing.
+    f.reponses << u"Paul"_s;
+    accueil(etat, f, Reglages{u"Tuteur"_s, u"/nulle/part"_s});
+    QCOMPARE(f.resultats.size(), 1);
+}
+
+void TestReleve::inacheve_data()
+{
+    QTest::addColumn<int>("reponses");
+    QTest::addColumn<QString>("suivi");
+    QTest::addColumn<int>("lecture"); // -1: never clicked
+    QTest::addColumn<int>("reussite");
+    QTest::addRow("left before any question") << 0 << QString() << -1 << 0;
+    QTest::addRow("left after a wrong reply") << 1 << u"F"_s << 30 << 0;
+    QTest::addRow("left after a wrong and a right reply") << 2 << u"FV"_s << 30 << 50;
+}
+
+void TestReleve::inacheve()
+{
+    QFETCH(int, reponses);
+    QFETCH(QString, suivi);
+    QFETCH(int, lecture);
+    QFETCH(int, reussite);
+    FenetreHorloge f;
+    Etat etat = etatLoup(huitHeures);
+    f.heure = huitHeures;
+    commencerReleve(etat, f);
+    if (reponses >= 1)
+        repondre(etat, f, 30, u"3"_s, 6);
+    if (reponses >= 2)
+        repondre(etat, f, 40, u"2"_s, 4);
+    // A new sign-in with F1.
+    f.heure = huitHeures + 100;
+    f.reponses << u"Paul"_s;
+    accueil(etat, f, Reglages{u"Tuteur"_s, u"/nulle/part"_s});
+
+    QCOMPARE(f.resultats.size(), 1);
+    const Enregistrement &e = f.resultats.at(0);
+    QVERIFY(!e.termine);
+    QCOMPARE(e.etat(), u"inachevé"_s);
+    QCOMPARE(e.eleve, u"Julie"_s);
+    QCOMPARE(e.suivi, suivi);
+    QCOMPARE(e.justes, int(suivi.count(u'V')));
+    QCOMPARE(e.erreurs, int(suivi.count(u'F')));
+    QCOMPARE(e.divers, 0);
+    QCOMPARE(e.reussite, reussite);
+    QCOMPARE(e.tempsTravail, 100);
+    QCOMPARE(e.tempsLecture.value_or(-1), lecture);
+    QCOMPARE(e.motsParMinute().value_or(-1), lecture < 0 ? -1 : 22);
+    QCOMPARE(e.details.size(), 2);
+    QCOMPARE(e.details.at(0).reponses.size(), qMin(reponses, 1));
+    QCOMPARE(e.details.at(0).secondes, reponses >= 1 ? 6 : 0);
+    QCOMPARE(e.details.at(1).reponses.size(), reponses >= 2 ? 1 : 0);
+
+    // Leaving again records nothing more.
+    abandonnerReleve(etat, f);
+    QCOMPARE(f.resultats.size(), 1);
+}
+
+void TestReleve::rienSansQuestionnaire()
+{
+    FenetreHorloge f;
+    Etat etat = etatLoup(huitHeures);
+    repondre(etat, f, 30, u"1"_s, 6);
+    abandonnerReleve(etat, f);
+    terminerReleve(etat, f, huitHeures);
+    QVERIFY(f.resultats.isEmpty());
+}
+
+void TestReleve::lectureAPresMinuit()
+{
+    FenetreHorloge f;
+    const int debut = 24 * 3600 - 30;
+    Etat etat = etatLoup(debut);
+    f.heure = debut;
+    commencerReleve(etat, f);
+    repondre(etat, f, 45, u"1"_s, 20);
+    abandonnerReleve(etat, f);
+    QCOMPARE(f.resultats.at(0).tempsLecture, std::optional<int>(45));
+    QCOMPARE(f.resultats.at(0).details.at(0).secondes, 20);
+    QCOMPARE(f.resultats.at(0).tempsTravail, 65);
+}
+
+QTEST_GUILESS_MAIN(TestReleve)
+#include "test_releve.moc"

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Enregistrement.h"
+#include "OperationsFenetre.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QChart;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+
+namespace orvalis {
+
+class CarnetClasse;
+class FiltreCarnet;
+
+// The teacher's view of the class record book: the records in a table that
+// sorts and filters, the detail of one, a pupil's progress as a chart, and
+// export, printing and removal.
+class CarnetFenetre : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The table's columns.
+    enum Colonne { Eleve, Texte, Date, Reussite, Justes, Temps, MotsMinute, Suivi, EtatColonne, NombreColonnes };
+
+    CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations, QWidget *parent = nullptr);
+    ~CarnetFenetre() override;
+
+    // Shows a new window over `parent`, gone when closed.
+    static CarnetFenetre *ouvrir(CarnetClasse &carnet, OperationsFenetre &operations, QWidget *parent);
+
+    // The CSV file to export to, "" when cancelled; a file dialog unless replaced.
+    std::function<QString(const QString &nomPropose)> choisirCsv;
+
+    // Reads the folder again (the other machines write to it too).
+    void recharger();
+    void exporter();
+    void imprimer();
+    void supprimer();
+
+    // The records of the rows shown, in the table's order, and of the rows chosen.
+    QList<Enregistrement> lignesAffichees() const;
+    QList<Enregistrement> lignesChoisies() const;
+    // The table as a printed page.
+    Page pageTable() const;
+
+    QTableView *table() const { return m_table; }
+    QComboBox *filtreEleve() const { return m_filtreEleve; }
+    QComboBox *filtreTexte() const { return m_filtreTexte; }
+    QTableWidget *detail() const { return m_detail; }
+    QChart *courbe() const { return m_courbe; }
+    QTabWidget *onglets() const { return m_onglets; }
+    QLabel *etat() const { return m_etat; }
+
+private:
+    void remplirTable();
+    void remplirFiltres();
+    void filtrer();
+    void montrerDetail();
+    void tracerCourbe();
+    const Enregistrement *enregistrementDe(int ligneVue) const;
+
+    CarnetClasse &m_carnet;
+    OperationsFenetre &m_operations;
+    QList<Enregistrement> m_enregistrements;
+    int m_illisibles = 0;
+    QString m_erreurLecture;
+
+    QStandardItemModel *m_modele = nullptr;
+    FiltreCarnet *m_filtre = nullptr;
+    QTableView *m_table = nullptr;
+    QComboBox *m_filtreEleve = nullptr;
+    QComboBox *m_filtreTexte = nullptr;
+    QTabWidget *m_onglets = nullptr;
+    QTableWidget *m_detail = nullptr;
+    QChart *m_courbe = nullptr;
+    QLabel *m_etat = nullptr;
+};
+
+} // namespace orvalis
