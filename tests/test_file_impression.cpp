@@ -15,7 +15,9 @@ using namespace Qt::StringLiterals;
 using namespace orvalis;
 
 // Printing on faulty queues of a print server of the test's own
-// (tests/serveur-impression.sh): the page is never lost in silence.
+// (scripts/serveur-impression.sh), with three raw queues that print to
+// /dev/null: Marche (prints, the default), Refuse (accepts no job) and Arretee
+// (stopped: holds its jobs). The page is never lost in silence.
 class TestFileImpression : public QObject
 {
     Q_OBJECT
@@ -29,8 +31,10 @@ private slots:
     void resultatsQuandLaFileRefuse();
 
 private:
-    // The helper script's exit code; -1 when it did not end.
+    // The server launcher's exit code; -1 when it did not end.
     int serveur(const QString &action);
+    // The exit code of a print service command on the test's server.
+    static int commande(const QString &programme, const QStringList &arguments);
     // This user's jobs on the queue, as the print service lists them.
     int travaux(const QString &file);
 
@@ -53,10 +57,23 @@ int TestFileImpression::serveur(const QString &action)
 {
     QProcess script;
     script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    script.start(u"bash"_s, {QStringLiteral(ORVALIS_TESTS) + u"/serveur-impression.sh"_s, action, m_dossier.path()});
+    script.start(u"bash"_s, {QStringLiteral(ORVALIS_SCRIPTS) + u"/serveur-impression.sh"_s, action, m_dossier.path()});
     if (!script.waitForFinished(60000) || script.exitStatus() != QProcess::NormalExit)
         return -1;
     return script.exitCode();
+}
+
+int TestFileImpression::commande(const QString &programme, const QStringList &arguments)
+{
+    QProcess outil;
+    // "raw" queues are deprecated but still made; lpadmin says so on stderr.
+    outil.setProcessChannelMode(QProcess::MergedChannels);
+    outil.start(programme, arguments);
+    if (!outil.waitForFinished(30000) || outil.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (outil.exitCode() != 0)
+        qWarning("%s: %s", qPrintable(programme), outil.readAll().constData());
+    return outil.exitCode();
 }
 
 void TestFileImpression::initTestCase()
@@ -69,6 +86,14 @@ void TestFileImpression::initTestCase()
     if (code == 77)
         QSKIP("cupsd is not installed (package cups).");
     QVERIFY2(code == 0, "the test's print server did not start");
+    for (const QString &file : {u"Marche"_s, u"Refuse"_s, u"Arretee"_s}) {
+        QCOMPARE(commande(u"lpadmin"_s, {u"-p"_s, file, u"-v"_s, u"file:/dev/null"_s, u"-m"_s, u"raw"_s,
+                                         u"-o"_s, u"printer-error-policy=abort-job"_s, u"-E"_s}),
+                 0);
+    }
+    QCOMPARE(commande(u"lpadmin"_s, {u"-d"_s, u"Marche"_s}), 0);
+    QCOMPARE(commande(u"cupsreject"_s, {u"Refuse"_s}), 0);
+    QCOMPARE(commande(u"cupsdisable"_s, {u"Arretee"_s}), 0);
 }
 
 void TestFileImpression::cleanupTestCase()
