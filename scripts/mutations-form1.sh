@@ -10,7 +10,7 @@ set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=$(cd "${1:-$racine/build}" && pwd)
 source="$racine/window/Form1.cpp"
-tests=(test_commandes test_fenetre test_carnet_fenetre)
+tests=(test_commandes test_fenetre test_carnet_fenetre test_aides)
 copie=$(mktemp)
 cp "$source" "$copie"
 remettre() { cp "$copie" "$source"; rm -f "$copie"; }

@@ -7,10 +7,12 @@
 #include "Polices.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTextBlock>
 
 using namespace Qt::StringLiterals;
@@ -94,6 +97,7 @@ private slots:
     void lesAidesRestentQuandLaFenetreSAffiche();
     void menuDeLEnseignant_data();
     void menuDeLEnseignant();
+    void menuOuvreLaFenetreDesAdaptations();
     void dialogueDansLaPolice();
     void dialogueGranditAvecLaPolice_data();
     void dialogueGranditAvecLaPolice();
@@ -311,6 +315,29 @@ void TestAides::menuDeLEnseignant()
     QCOMPARE(visibles, attendus);
     if (present)
         QVERIFY(form.menus().adaptations->isEnabled());
+}
+
+void TestAides::menuOuvreLaFenetreDesAdaptations()
+{
+    Form1 &form = nouvelle();
+    signer(u"Tuteur"_s);
+    QString titre;
+    QStringList eleves;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *fenetre = QApplication::activeModalWidget();
+        if (!fenetre)
+            return;
+        titre = fenetre->windowTitle();
+        if (auto *liste = fenetre->findChild<QListWidget *>(u"eleves"_s))
+            for (int k = 0; k < liste->count(); ++k)
+                eleves << liste->item(k)->text();
+        fenetre->close();
+    });
+    form.menus().adaptations->trigger();
+    QCOMPARE(titre, u"Orvalis: adaptations des élèves"_s);
+    // The pupils written by hand in the settings are listed.
+    QVERIFY2(eleves.contains(u"Léa"_s), qPrintable(eleves.join(u", "_s)));
+    QVERIFY2(eleves.contains(u"Noam"_s), qPrintable(eleves.join(u", "_s)));
 }
 
 void TestAides::dialogueDansLaPolice()
