@@ -99,7 +99,7 @@ std::optional<FichierLu> lireFichierTexte(const QString &chemin, QString &raison
     if (!octets)
         return std::nullopt;
     TexteDecode decode = decoderTexte(*octets);
-    return FichierLu{normaliserFinsDeLigne(decode.texte), decode.encodage, empreinte};
+    return FichierLu{normaliserFinsDeLigne(std::move(decode.texte)), decode.encodage, empreinte};
 }
 
 bool ecrireFichierTexte(const QString &chemin, const QString &texte, Encodage encodage, QString &raison,
