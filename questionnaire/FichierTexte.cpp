@@ -44,7 +44,7 @@ qint64 nanosecondes(const struct timespec &t)
 Empreinte empreinteDe(const QByteArray &octets, const struct stat &etat)
 {
     return {octets.size(), nanosecondes(etat.st_mtim),
-            QCryptographicHash::hash(octets, QCryptographicHash::Sha256)};
+            QCryptographicHash::hash(octets, QCryptographicHash::Blake2b_256)};
 }
 
 } // namespace
