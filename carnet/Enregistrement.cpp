@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QTime>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
@@ -10,6 +12,13 @@ namespace orvalis {
 namespace {
 
 constexpr int versionFormat = 1;
+
+// A character for the word count, as two bits: 1 a blank, 2 a letter or a
+// digit, 0 anything else.
+unsigned classeMot(QChar c)
+{
+    return c.isSpace() ? 1 : c.isLetterOrNumber() ? 2 : 0;
+}
 
 } // namespace
 
@@ -101,18 +110,25 @@ std::optional<Enregistrement> Enregistrement::depuisJson(const QJsonObject &o)
 
 int compterMots(const QString &texte)
 {
+    // What QChar says of the first 256 characters, read once: most of a
+    // French text lies there.
+    static const std::array<quint8, 256> latin1 = [] {
+        std::array<quint8, 256> table{};
+        for (char16_t u = 0; u < 256; ++u)
+            table[u] = quint8(classeMot(QChar(u)));
+        return table;
+    }();
+    // Without branches, blanks and letters alternating too often to guess:
+    // `signifiant` is 1 inside a run of non-blanks that holds a letter or a
+    // digit, and the blank after such a run counts it as a word.
     int mots = 0;
-    bool dansMot = false, signifiant = false;
+    unsigned signifiant = 0;
     for (const QChar c : texte) {
-        if (c.isSpace()) {
-            mots += dansMot && signifiant;
-            dansMot = signifiant = false;
-        } else {
-            dansMot = true;
-            signifiant = signifiant || c.isLetterOrNumber();
-        }
+        const unsigned k = c.unicode() < 256 ? latin1[c.unicode()] : classeMot(c);
+        mots += int(k & signifiant);
+        signifiant = (signifiant | (k >> 1)) & (~k & 1);
     }
-    return mots + (dansMot && signifiant);
+    return mots + int(signifiant);
 }
 
 std::optional<int> motsParMinute(int mots, std::optional<int> secondes)

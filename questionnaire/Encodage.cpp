@@ -4,6 +4,8 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -37,10 +39,38 @@ std::optional<QString> decoderUtf8(QByteArrayView octets)
     return texte;
 }
 
+// ICU's Windows-1252, one character per byte: its mapping of the 256 bytes,
+// read once, then looked up; nothing when ICU does not provide it.
+const std::optional<std::array<char16_t, 256>> &tableWindows1252()
+{
+    static const std::optional<std::array<char16_t, 256>> table = []() -> std::optional<std::array<char16_t, 256>> {
+        QByteArray octets(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            octets[b] = char(b);
+        QStringDecoder decodeur(nomWindows1252, QStringConverter::Flag::Stateless);
+        const QString caracteres = decodeur(octets);
+        if (!decodeur.isValid() || decodeur.hasError() || caracteres.size() != 256)
+            return std::nullopt;
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[b] = caracteres.at(b).unicode();
+        return t;
+    }();
+    return table;
+}
+
 QString decoderWindows1252(QByteArrayView octets)
 {
-    QStringDecoder decodeur(nomWindows1252, QStringConverter::Flag::Stateless);
-    return decodeur(octets);
+    const std::optional<std::array<char16_t, 256>> &table = tableWindows1252();
+    if (!table) {
+        QStringDecoder decodeur(nomWindows1252, QStringConverter::Flag::Stateless);
+        return decodeur(octets);
+    }
+    QString texte(octets.size(), Qt::Uninitialized);
+    char16_t *caractere = reinterpret_cast<char16_t *>(texte.data());
+    for (const char octet : octets)
+        *caractere++ = (*table)[static_cast<unsigned char>(octet)];
+    return texte;
 }
 
 QStringEncoder encodeurPour(Encodage encodage)
@@ -108,21 +138,28 @@ TexteDecode decoderTexte(const QByteArray &octets)
     return {decoderWindows1252(octets), Encodage::Windows1252};
 }
 
-QString normaliserFinsDeLigne(const QString &texte)
+QString normaliserFinsDeLigne(QString texte)
 {
-    QString resultat;
-    resultat.reserve(texte.size());
-    for (qsizetype pos = 0; pos < texte.size(); ++pos) {
-        const QChar c = texte[pos];
-        if (c == u'\r') {
-            resultat.append(u'\n');
-            if (pos + 1 < texte.size() && texte[pos + 1] == u'\n')
-                ++pos; // CR LF is a single line end
-        } else {
-            resultat.append(c);
-        }
+    qsizetype lu = texte.indexOf(u'\r');
+    if (lu < 0)
+        return texte;
+    // In place, a line at a time: the text only shrinks.
+    const qsizetype taille = texte.size();
+    QChar *caracteres = texte.data();
+    qsizetype ecrit = lu;
+    while (lu < taille) { // caracteres[lu] is a CR
+        caracteres[ecrit++] = u'\n';
+        ++lu;
+        if (lu < taille && caracteres[lu] == u'\n')
+            ++lu; // CR LF is a single line end
+        const qsizetype cr = QStringView(caracteres + lu, taille - lu).indexOf(u'\r');
+        const qsizetype fin = cr < 0 ? taille : lu + cr;
+        std::memmove(caracteres + ecrit, caracteres + lu, (fin - lu) * sizeof(QChar));
+        ecrit += fin - lu;
+        lu = fin;
     }
-    return resultat;
+    texte.truncate(ecrit);
+    return texte;
 }
 
 TexteEncode encoderTexte(const QString &texte, Encodage encodage)

@@ -22,8 +22,9 @@ struct TexteDecode
 // is UTF-8; anything else is Windows-1252, which maps every byte.
 TexteDecode decoderTexte(const QByteArray &octets);
 
-// CR LF, lone CR and lone LF all become "\n".
-QString normaliserFinsDeLigne(const QString &texte);
+// CR LF, lone CR and lone LF all become "\n". A text handed over with
+// std::move is changed in place, with no copy.
+QString normaliserFinsDeLigne(QString texte);
 
 struct TexteEncode
 {

@@ -44,7 +44,7 @@ qint64 nanosecondes(const struct timespec &t)
 Empreinte empreinteDe(const QByteArray &octets, const struct stat &etat)
 {
     return {octets.size(), nanosecondes(etat.st_mtim),
-            QCryptographicHash::hash(octets, QCryptographicHash::Sha256)};
+            QCryptographicHash::hash(octets, QCryptographicHash::Blake2b_256)};
 }
 
 } // namespace
@@ -99,7 +99,7 @@ std::optional<FichierLu> lireFichierTexte(const QString &chemin, QString &raison
     if (!octets)
         return std::nullopt;
     TexteDecode decode = decoderTexte(*octets);
-    return FichierLu{normaliserFinsDeLigne(decode.texte), decode.encodage, empreinte};
+    return FichierLu{normaliserFinsDeLigne(std::move(decode.texte)), decode.encodage, empreinte};
 }
 
 bool ecrireFichierTexte(const QString &chemin, const QString &texte, Encodage encodage, QString &raison,

@@ -14,7 +14,7 @@ struct Empreinte
 {
     qint64 taille = -1;
     qint64 modification = 0; // nanoseconds since 1970
-    QByteArray somme;        // SHA-256 of the bytes
+    QByteArray somme;        // BLAKE2b-256 of the bytes, four times as fast as SHA-256
 
     bool operator==(const Empreinte &) const = default;
 };

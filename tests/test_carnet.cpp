@@ -108,6 +108,7 @@ private slots:
     void jsonIncompletRefuse();
     void compterMots_data();
     void compterMots();
+    void compterMotsChaqueCaractere();
     void motsParMinute_data();
     void motsParMinute();
     void csv();
@@ -155,6 +156,10 @@ void TestCarnet::compterMots_data()
     QTest::addRow("two lines") << u"Le loup\r\nvit dans la forêt."_s << 6;
     QTest::addRow("an elision is one word") << u"l'herbe et l'eau"_s << 3;
     QTest::addRow("a lone dash is not a word") << u"Il dit - non ! 12 fois"_s << 5;
+    QTest::addRow("letters beyond Latin-1") << u"œuf Œuvre ŝ"_s << 3;
+    QTest::addRow("non-breaking and em spaces part words") << u"10\u00A0€ \u2003loup\u2003gris"_s << 3;
+    QTest::addRow("punctuation runs beyond Latin-1") << u"« — » … “loup”"_s << 1;
+    QTest::addRow("blank at the end, word at the end") << u"loup \n"_s << 1;
 }
 
 void TestCarnet::compterMots()
@@ -162,6 +167,19 @@ void TestCarnet::compterMots()
     QFETCH(QString, texte);
     QFETCH(int, mots);
     QCOMPARE(orvalis::compterMots(texte), mots);
+}
+
+// Every UTF-16 code unit counts as QChar classes it: alone, and between two
+// letters.
+void TestCarnet::compterMotsChaqueCaractere()
+{
+    for (int u = 0; u < 0x10000; ++u) {
+        const QChar c{char16_t(u)};
+        const int seul = orvalis::compterMots(QString(c));
+        const int entre = orvalis::compterMots(u"a"_s + c + u"b"_s);
+        QVERIFY2(seul == (!c.isSpace() && c.isLetterOrNumber()) && entre == (c.isSpace() ? 2 : 1),
+                 qPrintable(u"U+%1"_s.arg(u, 4, 16, QChar(u'0'))));
+    }
 }
 
 void TestCarnet::motsParMinute_data()

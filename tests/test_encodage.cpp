@@ -1,5 +1,6 @@
 #include "Encodage.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -106,6 +107,7 @@ void TestEncodage::tousLesOctetsWindows1252()
     QCOMPARE(lu.texte.at(0x80), QChar(0x20AC));
     QCOMPARE(lu.texte.at(0x81), QChar(0x0081));
     QCOMPARE(lu.texte.at(0x9C), QChar(0x0153));
+    QCOMPARE(lu.texte, QStringDecoder("windows-1252").decode(tousLesOctets())); // ICU's own mapping
 
     const TexteEncode ecrit = encoderTexte(lu.texte, Encodage::Windows1252);
     QVERIFY(ecrit.ok);
@@ -185,6 +187,11 @@ void TestEncodage::finsDeLigne_data()
     QTest::addRow("LF CR is two line ends") << u"a\n\rb"_s << u"a\n\nb"_s;
     QTest::addRow("CR CR LF is two line ends") << u"\r\r\n"_s << u"\n\n"_s;
     QTest::addRow("no line end") << u"Où ?"_s << u"Où ?"_s;
+    QTest::addRow("empty") << QString() << QString();
+    QTest::addRow("CR LF first and lone CR last") << u"\r\na\r"_s << u"\na\n"_s;
+    QTest::addRow("line ends only") << u"\r\r\n\n\r"_s << u"\n\n\n\n"_s;
+    QTest::addRow("many lines") << u"Le loup,\r\n"_s.repeated(5000) + u"fin\r"_s
+                                << u"Le loup,\n"_s.repeated(5000) + u"fin\n"_s;
 }
 
 void TestEncodage::finsDeLigne()
@@ -192,7 +199,9 @@ void TestEncodage::finsDeLigne()
     QFETCH(QString, texte);
     QFETCH(QString, normalise);
 
+    const QString avant = texte;
     QCOMPARE(normaliserFinsDeLigne(texte), normalise);
+    QCOMPARE(texte, avant); // the caller's text is left as it was
 }
 
 QTEST_GUILESS_MAIN(TestEncodage)
