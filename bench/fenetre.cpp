@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -249,7 +250,10 @@ void mesurerJournee(Form1 &fenetre, DialoguesBanc &banc, qsizetype caracteres)
         });
     partis.acquire(fils);
     feu.release(fils);
-    reserve->waitForDone();
+    // Not waitForDone(): it ends every thread of the pool, and they would
+    // then start again one by one, in the rounds.
+    while (reserve->activeThreadCount() > 0)
+        QThread::msleep(1);
     QList<double> memoire, tas;
     for (int t = 0; t < tours; ++t) {
         if (!unTour(fenetre, banc, caracteres)) {
