@@ -148,6 +148,15 @@ if command -v desktop-file-validate >/dev/null; then
 else
     etape "desktop-file-validate absent (paquet desktop-file-utils): entrée non validée"
 fi
+# The modules, loaded when first needed: each one there, and every library
+# it links installed by the declared dependencies.
+for nom in impression courbe voix; do
+    module=/usr/lib/orvalis/modules/liborvalis_$nom.so
+    [[ -f $racine$module ]] || echec "le module $module manque."
+    manque=$(dans ldd "$module" | grep 'not found' || true)
+    [[ -z $manque ]] || echec "le module $module ne trouve pas : $manque"
+done
+etape "Modules présents (impression, courbe, voix), leurs bibliothèques installées"
 for taille in 16 22 24 32 48 64 128 256; do
     icone=$racine/usr/share/icons/hicolor/${taille}x${taille}/apps/orvalis.png
     [[ -f $icone ]] || echec "l'icône ${taille}x${taille} manque."

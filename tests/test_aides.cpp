@@ -118,6 +118,7 @@ private:
     std::unique_ptr<Form1> m_form;
     DialoguesScriptes *m_dialogues = nullptr;
     QStringList m_dits;
+    int m_voixFaites = 0; // voices the window asked for
 };
 
 void TestAides::initTestCase()
@@ -145,6 +146,7 @@ void TestAides::init()
 {
     m_form.reset();
     m_dits.clear();
+    m_voixFaites = 0;
 }
 
 void TestAides::cleanup()
@@ -158,7 +160,10 @@ Form1 &TestAides::nouvelle()
     m_dialogues = dialogues.get();
     m_form = std::make_unique<Form1>(m_reglages, std::move(dialogues));
     m_form->aides().placerFichierIni(m_ini);
-    m_form->aides().placerFabriqueVoix([this] { return std::make_unique<VoixNotee>(m_dits); });
+    m_form->aides().placerFabriqueVoix([this] {
+        ++m_voixFaites;
+        return std::make_unique<VoixNotee>(m_dits);
+    });
     return *m_form;
 }
 
@@ -197,6 +202,8 @@ void TestAides::sansAdaptationRienNeChange()
     QVERIFY(m_dialogues->aidesDesReponses.isEmpty());
     QCOMPARE(m_dialogues->demandes.size(), 2);
     QVERIFY(m_dits.isEmpty());
+    // No voice was made: the voice module is not loaded for this pupil.
+    QCOMPARE(m_voixFaites, 0);
 }
 
 void TestAides::policeDuTexte_data()
@@ -427,6 +434,7 @@ void TestAides::questionLueAVoixHaute()
     form.Question_Click();
     QCOMPARE(m_dits, (QStringList{u"Qui parle ? Réponse 1 : Le chat. Réponse 2 : Le chien."_s,
                                   u"Où ? Réponse 1 : Ici. Réponse 2 : Là."_s}));
+    QCOMPARE(m_voixFaites, 1); // made at sign-in, then kept
 }
 
 void TestAides::f5DansLeTexte_data()

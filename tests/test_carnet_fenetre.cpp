@@ -1,5 +1,6 @@
 #include "CarnetClasse.h"
 #include "CarnetFenetre.h"
+#include "ChargeurModules.h"
 #include "DialoguesScriptes.h"
 #include "ExportCsv.h"
 #include "FauxFenetre.h"
@@ -145,12 +146,14 @@ private slots:
     void filtres();
     void detail();
     void courbe();
+    void courbeSansModule();
     void exporter();
     void imprimer_data();
     void imprimer();
     void supprimer();
     void ligneDeCommande();
     void ligneDeCommandeSansCarnet();
+    void programmeSansLesModules();
 
 private:
     Form1 &nouvelle(const Reglages &reglages);
@@ -594,6 +597,29 @@ void TestCarnetFenetre::courbe()
     QCOMPARE(vitesse->points(), mots);
 }
 
+void TestCarnetFenetre::courbeSansModule()
+{
+    QTemporaryDir vide;
+    ChargeurModules::placerDossier(vide.path());
+    CarnetFenetre &vue = carnetConnu();
+    ChargeurModules::placerDossier(QString());
+    // The window opens all the same, the chart's tab says why it is empty.
+    QVERIFY(!vue.courbe());
+    QVERIFY(!vue.findChild<QWidget *>(u"courbe"_s));
+    QCOMPARE(vue.onglets()->count(), 2);
+    QCOMPARE(vue.onglets()->tabText(1), u"Progrès de l'élève"_s);
+    auto *absente = qobject_cast<QLabel *>(vue.onglets()->widget(1));
+    QVERIFY(absente);
+    QVERIFY2(absente->text().startsWith(u"La courbe des progrès n'est pas disponible : "
+                                        "le module des courbes n'a pas pu être chargé ("_s),
+             qPrintable(absente->text()));
+    QVERIFY(absente->text().contains(vide.path()));
+    // The rest of the window works.
+    vue.filtreEleve()->setCurrentText(u"Zoé"_s);
+    QCOMPARE(colonne(vue.table(), 0), (QStringList{u"Zoé"_s, u"Zoé"_s, u"Zoé"_s}));
+    QCOMPARE(vue.detail()->rowCount(), 2);
+}
+
 void TestCarnetFenetre::exporter()
 {
     CarnetFenetre &vue = carnetConnu();
@@ -728,6 +754,28 @@ void TestCarnetFenetre::ligneDeCommandeSansCarnet()
     QVERIFY(orvalis.exitCode() != 0);
     QVERIFY(QString::fromUtf8(orvalis.readAllStandardError()).contains(u"le carnet ne peut pas être lu"_s));
     QVERIFY(!QFile::exists(dossier.filePath(u"x.csv"_s)));
+}
+
+// Qt Charts, Qt OpenGL, Qt TextToSpeech, Qt PrintSupport and libcups come
+// with the modules, at their first use: the program itself does not ask for
+// them, so the name dialog does not wait for their loading.
+void TestCarnetFenetre::programmeSansLesModules()
+{
+    QProcess readelf;
+    readelf.start(u"readelf"_s, {u"-d"_s, QStringLiteral(ORVALIS_PROGRAMME)});
+    if (!readelf.waitForStarted())
+        QSKIP("readelf (binutils) manque");
+    QVERIFY(readelf.waitForFinished(30000));
+    QCOMPARE(readelf.exitCode(), 0);
+    QStringList besoins;
+    for (const QByteArray &ligne : readelf.readAllStandardOutput().split('\n'))
+        if (ligne.contains("(NEEDED)"))
+            besoins << QString::fromUtf8(ligne.mid(ligne.indexOf('[') + 1)).chopped(1);
+    QVERIFY2(besoins.contains(u"libQt6Widgets.so.6"_s), qPrintable(besoins.join(u' ')));
+    for (const QString &absente : {u"libQt6Charts"_s, u"libQt6OpenGL"_s, u"libQt6TextToSpeech"_s,
+                                   u"libQt6PrintSupport"_s, u"libcups"_s})
+        for (const QString &b : std::as_const(besoins))
+            QVERIFY2(!b.startsWith(absente), qPrintable(b));
 }
 
 QTEST_MAIN(TestCarnetFenetre)

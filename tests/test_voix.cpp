@@ -1,4 +1,6 @@
 #include "AidesLecture.h"
+#include "ChargeurModules.h"
+#include "ChargeurVoix.h"
 #include "DialoguesScriptes.h"
 #include "Form1.h"
 #include "ListeFichiers.h"
@@ -44,6 +46,13 @@ QString lire(const QString &chemin)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// Whether the program's voice module is loaded in this process.
+bool moduleVoixCharge()
+{
+    QFile carte(u"/proc/self/maps"_s);
+    return carte.open(QIODevice::ReadOnly) && carte.readAll().contains("/liborvalis_voix.so");
+}
+
 } // namespace
 
 // Reading aloud with the real engine: a speech-dispatcher of the test's own,
@@ -61,11 +70,15 @@ private slots:
     void init();
     void cleanup();
 
+    // First: it looks at whether the module is loaded yet.
+    void moduleChargeAuBesoin();
     void questionEtReponsesDites();
     void uneNouvelleQuestionArreteLaPrecedente();
     void f5SurUneSelection();
     void voixIndisponible_data();
     void voixIndisponible();
+    void voixDuModule();
+    void voixSansModule();
 
 private:
     void signerEtOuvrir(const QString &nom);
@@ -189,6 +202,28 @@ void TestVoix::signerEtOuvrir(const QString &nom)
     connect(voix->moteur(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State e) { m_etats << e; });
 }
 
+void TestVoix::moduleChargeAuBesoin()
+{
+    // The window's own voice, as the program makes it.
+    auto nouvelle = [this](const QString &nom) {
+        auto dialogues = std::make_unique<DialoguesScriptes>();
+        dialogues->reponses << nom;
+        auto form = std::make_unique<Form1>(m_reglages, std::move(dialogues));
+        form->aides().placerFichierIni(m_ini);
+        form->Form_Load();
+        return form;
+    };
+    QVERIFY(!moduleVoixCharge());
+    const auto paul = nouvelle(u"Paul"_s); // no reading aids
+    QCOMPARE(paul->aides().adaptation().lectureVoix, false);
+    QVERIFY(!moduleVoixCharge());
+    paul->aides().dire(u"rien"_s);
+    QVERIFY(!moduleVoixCharge());
+    const auto lea = nouvelle(u"Léa"_s); // read to: the voice is made at sign-in
+    QCOMPARE(lea->aides().adaptation().lectureVoix, true);
+    QVERIFY(moduleVoixCharge());
+}
+
 void TestVoix::questionEtReponsesDites()
 {
     signerEtOuvrir(u"Léa"_s);
@@ -254,6 +289,34 @@ void TestVoix::voixIndisponible()
     QVERIFY(voix.indisponible().startsWith(u"La lecture à voix haute n'est pas possible"_s));
     voix.dire(u"rien"_s); // silently nothing
     QVERIFY(!voix.moteur());
+}
+
+void TestVoix::voixDuModule()
+{
+    const std::unique_ptr<Voix> voix = ChargeurVoix::creer(QString(), [] { return true; });
+    QCOMPARE(voix->indisponible(), QString());
+    voix->dire(u"Le loup a faim."_s);
+    QTRY_COMPARE_WITH_TIMEOUT(dits(), u"dit: Le loup a faim.\nfini\n"_s, 30000);
+
+    // The module's voice says why it cannot speak, as VoixQt does.
+    const std::unique_ptr<Voix> sansSon = ChargeurVoix::creer(QString(), [] { return false; });
+    QVERIFY2(sansSon->indisponible().contains(u"aucune sortie son"_s), qPrintable(sansSon->indisponible()));
+}
+
+void TestVoix::voixSansModule()
+{
+    QTemporaryDir vide;
+    ChargeurModules::placerDossier(vide.path());
+    const std::unique_ptr<Voix> voix = ChargeurVoix::creer(QString(), [] { return true; });
+    ChargeurModules::placerDossier(QString());
+    const QString raison = voix->indisponible();
+    QVERIFY2(raison.startsWith(u"La lecture à voix haute n'est pas possible sur cet ordinateur : "
+                               "le module de lecture à voix haute d'Orvalis n'a pas pu être chargé ("_s),
+             qPrintable(raison));
+    QVERIFY(raison.contains(vide.path()));
+    voix->dire(u"rien"_s); // silently nothing
+    voix->taire();
+    QCOMPARE(voix->indisponible(), raison);
 }
 
 QTEST_MAIN(TestVoix)

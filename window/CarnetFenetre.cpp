@@ -1,21 +1,18 @@
 #include "CarnetFenetre.h"
 
 #include "CarnetClasse.h"
+#include "Courbe.h"
 #include "ExportCsv.h"
 #include "Palette.h"
 #include "Resultats.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -26,7 +23,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTime>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -179,16 +175,22 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_detail->verticalHeader()->setDefaultSectionSize(m_detail->fontMetrics().lineSpacing() + 8);
     m_detail->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
-    m_courbe = new QChart;
-    m_courbe->setMargins(QMargins(4, 2, 4, 2));
-    m_courbe->legend()->setAlignment(Qt::AlignRight);
-    auto *vue = new QChartView(m_courbe, this);
-    vue->setObjectName(u"courbe"_s);
-    vue->setRenderHint(QPainter::Antialiasing);
+    // Qt Charts comes with the charts module, loaded now; without it the
+    // window opens all the same and says why there is no chart.
+    QString raison;
+    m_courbe = Courbe::creer(this, raison);
+    QWidget *progres = m_courbe ? m_courbe->vue() : nullptr;
+    if (!progres) {
+        auto *absente = new QLabel(raison, this);
+        absente->setObjectName(u"courbeAbsente"_s);
+        absente->setWordWrap(true);
+        absente->setAlignment(Qt::AlignCenter);
+        progres = absente;
+    }
 
     m_onglets = new QTabWidget(this);
     m_onglets->addTab(m_detail, u"Détail du résultat choisi"_s);
-    m_onglets->addTab(vue, u"Progrès de l'élève"_s);
+    m_onglets->addTab(progres, u"Progrès de l'élève"_s);
 
     m_etat = new QLabel(this);
     m_etat->setObjectName(u"etat"_s);
@@ -383,60 +385,39 @@ void CarnetFenetre::montrerDetail()
     m_detail->resizeColumnToContents(0);
 }
 
+QChart *CarnetFenetre::courbe() const
+{
+    return m_courbe ? m_courbe->graphique() : nullptr;
+}
+
 void CarnetFenetre::tracerCourbe()
 {
-    m_courbe->removeAllSeries();
-    for (QAbstractAxis *axe : m_courbe->axes()) {
-        m_courbe->removeAxis(axe); // hands the axis back
-        delete axe;
-    }
+    if (!m_courbe)
+        return;
+    DonneesCourbe d;
     if (m_filtreEleve->currentIndex() <= 0) {
-        m_courbe->setTitle(u"Choisissez un élève pour voir ses progrès."_s);
+        d.titre = u"Choisissez un élève pour voir ses progrès."_s;
+        m_courbe->tracer(d);
         return;
     }
-    m_courbe->setTitle(u"Progrès de %1"_s.arg(m_filtreEleve->currentText()));
-
-    auto *reussite = new QLineSeries;
-    reussite->setName(u"Réussite (%)"_s);
-    auto *vitesse = new QLineSeries;
-    vitesse->setName(u"Mots par minute"_s);
+    d.titre = u"Progrès de %1"_s.arg(m_filtreEleve->currentText());
+    d.eleveChoisi = true;
     QList<Enregistrement> lignes = lignesAffichees();
     trierParDate(lignes);
-    int maxVitesse = 10;
     for (const Enregistrement &e : std::as_const(lignes)) {
         const qreal x = qreal(momentDe(e).toMSecsSinceEpoch());
-        reussite->append(x, e.reussite);
+        d.reussite.append({x, qreal(e.reussite)});
         if (const std::optional<int> mpm = e.motsParMinute()) {
-            vitesse->append(x, *mpm);
-            maxVitesse = std::max(maxVitesse, *mpm);
+            d.vitesse.append({x, qreal(*mpm)});
+            d.maxVitesse = std::max(d.maxVitesse, *mpm);
         }
     }
-    for (QLineSeries *s : {reussite, vitesse})
-        s->setPointsVisible(true);
-    m_courbe->addSeries(reussite);
-    m_courbe->addSeries(vitesse);
-
-    auto *temps = new QDateTimeAxis;
-    temps->setFormat(u"dd/MM"_s);
     if (!lignes.isEmpty()) {
         // A single day still gets a width.
-        const QDateTime debut = momentDe(lignes.constFirst()).addSecs(-3600);
-        const QDateTime fin = momentDe(lignes.constLast()).addSecs(3600);
-        temps->setRange(debut, fin);
+        d.debut = momentDe(lignes.constFirst()).addSecs(-3600);
+        d.fin = momentDe(lignes.constLast()).addSecs(3600);
     }
-    auto *taux = new QValueAxis;
-    taux->setRange(0, 100);
-    taux->setLabelFormat(u"%d"_s);
-    auto *mots = new QValueAxis;
-    mots->setRange(0, maxVitesse * 1.1);
-    mots->setLabelFormat(u"%d"_s);
-    m_courbe->addAxis(temps, Qt::AlignBottom);
-    m_courbe->addAxis(taux, Qt::AlignLeft);
-    m_courbe->addAxis(mots, Qt::AlignRight);
-    reussite->attachAxis(temps);
-    reussite->attachAxis(taux);
-    vitesse->attachAxis(temps);
-    vitesse->attachAxis(mots);
+    m_courbe->tracer(d);
 }
 
 void CarnetFenetre::exporter()

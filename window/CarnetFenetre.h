@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class QChart;
 class QComboBox;
@@ -20,6 +21,7 @@ class QTableWidget;
 namespace orvalis {
 
 class CarnetClasse;
+class Courbe;
 class FiltreCarnet;
 
 // The teacher's view of the class record book: the records in a table that
@@ -58,7 +60,8 @@ public:
     QComboBox *filtreEleve() const { return m_filtreEleve; }
     QComboBox *filtreTexte() const { return m_filtreTexte; }
     QTableWidget *detail() const { return m_detail; }
-    QChart *courbe() const { return m_courbe; }
+    // Null when the charts module could not be loaded.
+    QChart *courbe() const;
     QTabWidget *onglets() const { return m_onglets; }
     QLabel *etat() const { return m_etat; }
 
@@ -83,7 +86,7 @@ private:
     QComboBox *m_filtreTexte = nullptr;
     QTabWidget *m_onglets = nullptr;
     QTableWidget *m_detail = nullptr;
-    QChart *m_courbe = nullptr;
+    std::unique_ptr<Courbe> m_courbe;
     QLabel *m_etat = nullptr;
 };
 

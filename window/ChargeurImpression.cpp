@@ -1,8 +1,6 @@
 #include "ChargeurImpression.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "ChargeurModules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,12 +10,10 @@ namespace {
 
 QFunctionPointer fonction(const char *nom, QString &raison)
 {
-    static QLibrary module(QDir::cleanPath(QCoreApplication::applicationDirPath()
-                                           + u"/../lib/orvalis/modules/liborvalis_impression.so"_s));
-    if (QFunctionPointer f = module.resolve(nom))
+    QString erreur;
+    if (QFunctionPointer f = ChargeurModules::fonction(u"impression"_s, nom, erreur))
         return f;
-    raison = u"L'impression n'est pas disponible : le module d'impression n'a pas pu être chargé (%1)."_s.arg(
-        module.errorString());
+    raison = u"L'impression n'est pas disponible : le module d'impression n'a pas pu être chargé (%1)."_s.arg(erreur);
     return nullptr;
 }
 

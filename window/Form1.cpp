@@ -5,6 +5,7 @@
 #include "Aide.h"
 #include "CarnetClasse.h"
 #include "CarnetFenetre.h"
+#include "ChargeurVoix.h"
 #include "DialoguesQt.h"
 #include "IndicationsFenetre.h"
 #include "Edition.h"
@@ -23,7 +24,6 @@
 #include "SurfaceImpression.h"
 #include "TitreHorloge.h"
 #include "Twips.h"
-#include "VoixQt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -154,7 +154,7 @@ void Form1::creerControles()
 
     m_controles = {surface, drive1, text1, file1, dir1, fin, question, picture1, picture2, timer1};
     m_aides = new AidesLecture(*text1, policeComic(), Reglages::fichierParDefaut(),
-                               [] { return std::make_unique<VoixQt>(); });
+                               [] { return ChargeurVoix::creer(); });
 
     const QList<QWidget *> ordre = {drive1, text1, file1, dir1, fin, question, picture1, picture2};
     for (int n = 1; n < ordre.size(); ++n)

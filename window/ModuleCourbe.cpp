@@ -1,0 +1,86 @@
+// The charts module: the record book window loads it when it opens (see
+// Courbe::creer), so that Qt Charts, and Qt OpenGL through it, are not
+// loaded at start-up.
+#include "Courbe.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QValueAxis>
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+
+namespace {
+
+class CourbeCharts final : public Courbe
+{
+public:
+    explicit CourbeCharts(QWidget *parent) : m_graphique(new QChart)
+    {
+        m_graphique->setMargins(QMargins(4, 2, 4, 2));
+        m_graphique->legend()->setAlignment(Qt::AlignRight);
+        m_vue = new QChartView(m_graphique, parent); // it owns the chart
+        m_vue->setObjectName(u"courbe"_s);
+        m_vue->setRenderHint(QPainter::Antialiasing);
+    }
+
+    QWidget *vue() override { return m_vue; }
+    QChart *graphique() override { return m_graphique; }
+
+    void tracer(const DonneesCourbe &d) override
+    {
+        m_graphique->removeAllSeries();
+        for (QAbstractAxis *axe : m_graphique->axes()) {
+            m_graphique->removeAxis(axe); // hands the axis back
+            delete axe;
+        }
+        m_graphique->setTitle(d.titre);
+        if (!d.eleveChoisi)
+            return;
+
+        auto *reussite = new QLineSeries;
+        reussite->setName(u"Réussite (%)"_s);
+        reussite->append(d.reussite);
+        auto *vitesse = new QLineSeries;
+        vitesse->setName(u"Mots par minute"_s);
+        vitesse->append(d.vitesse);
+        for (QLineSeries *s : {reussite, vitesse})
+            s->setPointsVisible(true);
+        m_graphique->addSeries(reussite);
+        m_graphique->addSeries(vitesse);
+
+        auto *temps = new QDateTimeAxis;
+        temps->setFormat(u"dd/MM"_s);
+        if (d.debut.isValid())
+            temps->setRange(d.debut, d.fin);
+        auto *taux = new QValueAxis;
+        taux->setRange(0, 100);
+        taux->setLabelFormat(u"%d"_s);
+        auto *mots = new QValueAxis;
+        mots->setRange(0, d.maxVitesse * 1.1);
+        mots->setLabelFormat(u"%d"_s);
+        m_graphique->addAxis(temps, Qt::AlignBottom);
+        m_graphique->addAxis(taux, Qt::AlignLeft);
+        m_graphique->addAxis(mots, Qt::AlignRight);
+        reussite->attachAxis(temps);
+        reussite->attachAxis(taux);
+        vitesse->attachAxis(temps);
+        vitesse->attachAxis(mots);
+    }
+
+private:
+    QChart *m_graphique;
+    QChartView *m_vue;
+};
+
+} // namespace
+
+} // namespace orvalis
+
+extern "C" Q_DECL_EXPORT orvalis::Courbe *orvalis_creerCourbe(QWidget *parent)
+{
+    return new orvalis::CourbeCharts(parent);
+}
