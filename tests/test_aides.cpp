@@ -1,9 +1,11 @@
 #include "AidesLecture.h"
 #include "DialoguesQt.h"
 #include "DialoguesScriptes.h"
+#include "EcrireFichier.h"
+#include "EnvironnementFenetre.h"
 #include "Form1.h"
-#include "MiseEnPageInterligne.h"
 #include "ListeFichiers.h"
+#include "MiseEnPageInterligne.h"
 #include "Polices.h"
 
 #include <QAction>
@@ -26,27 +28,7 @@
 using namespace Qt::StringLiterals;
 using namespace orvalis;
 
-// Alone or under ctest alike: no screen needed, and the private runtime
-// folder Qt wants.
-static void environnementDuProgramme()
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        static QTemporaryDir execution;
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
-    }
-}
-Q_CONSTRUCTOR_FUNCTION(environnementDuProgramme)
-
 namespace {
-
-void ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
 
 // A voice that says what it was asked to say, for the road's tests.
 class VoixNotee : public Voix

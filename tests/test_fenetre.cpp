@@ -1,5 +1,7 @@
 #include "DialoguesQt.h"
 #include "DialoguesScriptes.h"
+#include "EcrireFichier.h"
+#include "EnvironnementFenetre.h"
 #include "Form1.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
@@ -30,19 +32,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
-
-// Alone or under ctest alike: no screen needed, and the private runtime
-// folder Qt wants.
-static void environnementDuProgramme()
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        static QTemporaryDir execution;
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
-    }
-}
-Q_CONSTRUCTOR_FUNCTION(environnementDuProgramme)
 
 namespace {
 
@@ -81,13 +70,6 @@ QStringList textes(const QListWidget *liste)
     for (int i = 0; i < liste->count(); ++i)
         t << liste->item(i)->text().trimmed();
     return t;
-}
-
-void ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "AidesLecture.h"
+#include "EcrireFichier.h"
+#include "EnvironnementFenetre.h"
 #include "FenetreAdaptations.h"
 #include "MiseEnPageInterligne.h"
 
@@ -18,32 +20,12 @@
 using namespace Qt::StringLiterals;
 using namespace orvalis;
 
-// Alone or under ctest alike: no screen needed, and the private runtime
-// folder Qt wants.
-static void environnementDuProgramme()
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        static QTemporaryDir execution;
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
-    }
-}
-Q_CONSTRUCTOR_FUNCTION(environnementDuProgramme)
-
 namespace {
 
 QByteArray lireOctets(const QString &chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(illisible)");
-}
-
-void ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
 }
 
 class VoixNotee : public Voix

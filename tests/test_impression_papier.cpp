@@ -1,3 +1,4 @@
+#include "EnvironnementFenetre.h"
 #include "ImprimantePage.h"
 #include "MiseEnPage.h"
 #include "Resultats.h"
@@ -21,19 +22,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
-
-// Alone or under ctest alike: no screen needed, and the private runtime
-// folder Qt wants.
-static void environnementDuProgramme()
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        static QTemporaryDir execution;
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
-    }
-}
-Q_CONSTRUCTOR_FUNCTION(environnementDuProgramme)
 
 // The results page printed for real: on the default printer (the PDF queue
 // that the test environment sets up) and to a PDF file, then read back.
