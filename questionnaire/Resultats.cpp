@@ -92,15 +92,29 @@ void enregistrerPourEleve(const Etat &etat, OperationsFenetre &fenetre, const Re
 }
 
 // The teacher chooses where; the dialog asks before replacing a file.
-void enregistrerPourTuteur(const Etat &etat, OperationsFenetre &fenetre, const Page &page, const QDate &date)
+void enregistrerDansFichierChoisi(OperationsFenetre &fenetre, const Page &page, const QString &nomPropose)
 {
-    const QString nomPropose = u"resultats-%1-%2.pdf"_s.arg(etat.nom.trimmed(), date.toString(u"yyyy-MM-dd"_s));
     const QString chemin = fenetre.choisirFichierPdf(nomPropose);
     if (chemin.isEmpty())
         return;
     QString raison;
     if (!fenetre.enregistrerPdf(page, chemin, true, raison))
         fenetre.message(u"Le fichier « %1 » n'a pas pu être enregistré :\r%2"_s.arg(chemin, raison), titreImpression);
+}
+
+// Prints the page, and says so when the printer holds it. When nothing went
+// to the printer, offers the same page as a PDF file: true when it is wanted.
+bool imprimerSinonProposerPdf(OperationsFenetre &fenetre, const Page &page)
+{
+    QString raison;
+    if (fenetre.imprimerPage(page, raison)) {
+        if (!raison.isEmpty()) // printed, but held by the printer
+            fenetre.message(raison, titreImpression);
+        return false;
+    }
+    return fenetre.confirmer(u"Les résultats n'ont pas pu être imprimés :\r%1\r\r"
+                             u"Voulez-vous les enregistrer dans un fichier PDF ?"_s.arg(raison),
+                             titreImpression);
 }
 
 } // namespace
@@ -122,42 +136,19 @@ void imprimerResultats(Etat &etat, OperationsFenetre &fenetre, const Reglages &r
     const QDate date = fenetre.dateDuJour();
     const int heure = fenetre.heureDuJour();
     const Page page = pageResultats(etat, date, heure);
-    QString raison;
-    if (fenetre.imprimerPage(page, raison)) {
-        if (!raison.isEmpty()) // printed, but held by the printer
-            fenetre.message(raison, titreImpression);
-        return;
-    }
-
-    // Nothing went to the printer: offer the same page as a PDF file.
-    if (!fenetre.confirmer(u"Les résultats n'ont pas pu être imprimés :\r%1\r\r"
-                           u"Voulez-vous les enregistrer dans un fichier PDF ?"_s.arg(raison),
-                           titreImpression))
+    if (!imprimerSinonProposerPdf(fenetre, page))
         return;
     if (reglages.estTuteur(etat.nom))
-        enregistrerPourTuteur(etat, fenetre, page, date);
+        enregistrerDansFichierChoisi(fenetre, page,
+                                     u"resultats-%1-%2.pdf"_s.arg(etat.nom.trimmed(), date.toString(u"yyyy-MM-dd"_s)));
     else
         enregistrerPourEleve(etat, fenetre, reglages, page, date, heure);
 }
 
 void imprimerOuPdf(OperationsFenetre &fenetre, const Page &page, const QString &nomPropose)
 {
-    QString raison;
-    if (fenetre.imprimerPage(page, raison)) {
-        if (!raison.isEmpty()) // printed, but held by the printer
-            fenetre.message(raison, titreImpression);
-        return;
-    }
-    // Nothing went to the printer: the same offer as for the results page.
-    if (!fenetre.confirmer(u"Les résultats n'ont pas pu être imprimés :\r%1\r\r"
-                           u"Voulez-vous les enregistrer dans un fichier PDF ?"_s.arg(raison),
-                           titreImpression))
-        return;
-    const QString chemin = fenetre.choisirFichierPdf(nomPropose);
-    if (chemin.isEmpty())
-        return;
-    if (!fenetre.enregistrerPdf(page, chemin, true, raison))
-        fenetre.message(u"Le fichier « %1 » n'a pas pu être enregistré :\r%2"_s.arg(chemin, raison), titreImpression);
+    if (imprimerSinonProposerPdf(fenetre, page))
+        enregistrerDansFichierChoisi(fenetre, page, nomPropose);
 }
 
 } // namespace orvalis
