@@ -1,11 +1,11 @@
 #include "DialoguesScriptes.h"
+#include "EnvironnementFenetre.h"
 #include "Form1.h"
 #include "ImprimantePage.h"
 #include "Resultats.h"
 
 #include <QDir>
 #include <QFile>
-
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
