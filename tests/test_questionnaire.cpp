@@ -1,5 +1,6 @@
 #include "Accueil.h"
 #include "EtapeQuestion.h"
+#include "EtatLoup.h"
 #include "FauxFenetre.h"
 #include "FinQuestionnaire.h"
 #include "Resultats.h"
@@ -15,31 +16,7 @@ namespace {
 
 constexpr int huitHeures = 8 * 3600;
 
-// The two-question example: where the wolf lives, what it eats.
 const Reglages reglagesEcole{u"Tuteur"_s, u"/ecole/c"_s};
-
-Etat etatLoup()
-{
-    Etat etat;
-    etat.nom = u"Julie"_s;
-    etat.fichier = u"loup.txt"_s;
-    etat.texte = u"Le loup vit dans la forêt.\nIl mange de la viande.\n"_s;
-    etat.nbquestions = 2;
-    etat.question[1] = u"Où vit le loup ?"_s;
-    etat.nbreponses[1] = 3;
-    etat.reponse[1][1] = u"Dans la forêt"_s;
-    etat.reponse[1][2] = u"Dans la mer"_s;
-    etat.reponse[1][3] = u"Dans le ciel"_s;
-    etat.bonne[1] = 1;
-    etat.question[2] = u"Que mange-t-il ?"_s;
-    etat.nbreponses[2] = 2;
-    etat.reponse[2][1] = u"De l'herbe"_s;
-    etat.reponse[2][2] = u"De la viande"_s;
-    etat.bonne[2] = 2;
-    etat.numquestion = 1;
-    etat.heuredebut = huitHeures;
-    return etat;
-}
 
 // One question answered with `reponse`, 2 min 35 s after the text was opened.
 void repondre(Etat &etat, FauxFenetre &fenetre, const QString &reponse)
@@ -98,7 +75,7 @@ private slots:
 
 void TestQuestionnaire::ecranDeQuestion()
 {
-    Etat etat = etatLoup();
+    Etat etat = etatLoup(huitHeures);
     FauxFenetre fenetre;
     fenetre.afficherTexte(u"le manuel"_s);
     repondre(etat, fenetre, u"1"_s);
@@ -161,7 +138,7 @@ void TestQuestionnaire::notation()
     QFETCH(QString, messageAffiche);
     QFETCH(int, bips);
 
-    Etat etat = etatLoup();
+    Etat etat = etatLoup(huitHeures);
     etat.bonne[1] = bonne;
     etat.nbreponses[1] = nbreponses;
     FauxFenetre fenetre;
@@ -191,7 +168,7 @@ void TestQuestionnaire::notation()
 
 void TestQuestionnaire::derniereQuestionMontreFin()
 {
-    Etat etat = etatLoup();
+    Etat etat = etatLoup(huitHeures);
     FauxFenetre fenetre;
     repondre(etat, fenetre, u"1"_s);
     repondre(etat, fenetre, u"1"_s); // wrong: the meat was right
@@ -208,7 +185,7 @@ void TestQuestionnaire::derniereQuestionMontreFin()
 
 void TestQuestionnaire::zeroQuestionVaDroitAFin()
 {
-    Etat etat = etatLoup(); // tables left by an earlier questionnaire
+    Etat etat = etatLoup(huitHeures); // tables left by an earlier questionnaire
     etat.nbquestions = 0;
     FauxFenetre fenetre;
     fenetre.heure = huitHeures + 30;
@@ -252,7 +229,7 @@ void TestQuestionnaire::suivi()
     QFETCH(QString, suiviApres);
     QFETCH(QString, ligneTaux);
 
-    Etat etat = etatLoup();
+    Etat etat = etatLoup(huitHeures);
     etat.nbquestions = 10;
     etat.suivi = suiviAvant;
     etat.verdict = verdict;
@@ -284,7 +261,7 @@ void TestQuestionnaire::suivi()
 
 void TestQuestionnaire::suiviTropLongNePassePasALaLigne()
 {
-    Etat etat = etatLoup();
+    Etat etat = etatLoup(huitHeures);
     etat.suivi = QString(300, u'?');
     FauxFenetre fenetre;
     afficheSuivi(etat, fenetre);
@@ -296,7 +273,7 @@ void TestQuestionnaire::suiviDe40000Lettres()
 {
     // 39,981 replies out of range, then the 20 questions passed: far more
     // replies than a 16-bit counter can count.
-    Etat etat = etatLoup();
+    Etat etat = etatLoup(huitHeures);
     etat.nbquestions = 20;
     etat.numquestion = 20;
     etat.suivi = QString(39'981, u'?') + QString(18, u'V');
@@ -330,7 +307,7 @@ void TestQuestionnaire::suiviDe40000Lettres()
 
 void TestQuestionnaire::finQuestionnaire()
 {
-    Etat etat = etatLoup();
+    Etat etat = etatLoup(huitHeures);
     FauxFenetre fenetre;
     repondre(etat, fenetre, u"7"_s);
     repondre(etat, fenetre, u"1"_s);
@@ -361,7 +338,7 @@ void TestQuestionnaire::finQuestionnaire()
 
 void TestQuestionnaire::tauxGardeApresUneNouvelleConnexion()
 {
-    Etat etat = etatLoup();
+    Etat etat = etatLoup(huitHeures);
     FauxFenetre fenetre;
     repondre(etat, fenetre, u"1"_s);
     repondre(etat, fenetre, u"1"_s);
@@ -424,7 +401,7 @@ void TestQuestionnaire::pageResultats()
 
 void TestQuestionnaire::pageImprimeeDeuxFois()
 {
-    Etat etat = etatLoup();
+    Etat etat = etatLoup(huitHeures);
     FauxFenetre fenetre;
     repondre(etat, fenetre, u"1"_s);
     repondre(etat, fenetre, u"2"_s);
@@ -505,7 +482,7 @@ void TestQuestionnaire::impressionEnPanneProposeUnPdf()
 
     const Reglages reglages{u"Tuteur"_s, u"/ecole/c"_s};
     const bool tuteur = reglages.estTuteur(nom);
-    Etat etat = etatLoup();
+    Etat etat = etatLoup(huitHeures);
     etat.nom = nom;
     FauxFenetre fenetre;
     fenetre.heure = huitHeures + 600;
@@ -575,7 +552,7 @@ void TestQuestionnaire::nomFichierResultats()
 // A stopped printer holds the page: it is printed, and the pupil is told where it waits.
 void TestQuestionnaire::imprimanteArreteeLeDit()
 {
-    Etat etat = etatLoup();
+    Etat etat = etatLoup(huitHeures);
     FauxFenetre fenetre;
     fenetre.avisImprimante = u"La page attend dans la file d'attente de l'imprimante « Salle 2 »."_s;
     imprimerResultats(etat, fenetre, reglagesEcole);
@@ -592,7 +569,7 @@ void TestQuestionnaire::reglagesDouteuxSansDialoguePdf()
 {
     Reglages reglages{u"Tuteur"_s, u"/ecole/c"_s};
     reglages.probleme = u"Le fichier de réglages ne peut pas être lu."_s;
-    Etat etat = etatLoup();
+    Etat etat = etatLoup(huitHeures);
     etat.nom = u"Tuteur"_s;
     FauxFenetre fenetre;
     fenetre.heure = huitHeures + 600;
@@ -638,7 +615,7 @@ void TestQuestionnaire::titre()
 
 void TestQuestionnaire::titreGardeLeTexteApresOuvrir()
 {
-    Etat etat = etatLoup();
+    Etat etat = etatLoup(huitHeures);
     FauxFenetre fenetre;
     fenetre.reponses << u"Paul"_s;
     accueil(etat, fenetre, Reglages{u"Tuteur"_s, u"/nulle/part"_s});
