@@ -82,6 +82,17 @@ repondre() { # ANSWER
     xdotool key Return
     sleep 0.3
 }
+signer_tuteur() { # F1, the teacher's name, her greeting closed
+    local nom bonjour
+    nom=$(touche_puis_fenetre F1 '^Orvalis 3\.0$')
+    xdotool windowfocus "$nom" 2>/dev/null || true
+    xdotool type --delay 20 "Tuteur"
+    xdotool key Return
+    bonjour=$(attendre_fenetre '^Orvalis: édition$')
+    xdotool windowfocus "$bonjour" 2>/dev/null || true
+    xdotool key Return
+    attendre_disparition '^Orvalis: édition$'
+}
 
 "$programme" >"$travail/orvalis.log" 2>&1 &
 pid=$!
@@ -189,14 +200,7 @@ else
 fi
 
 etape "sign in as the teacher"
-nom=$(touche_puis_fenetre F1 '^Orvalis 3\.0$')
-xdotool windowfocus "$nom" 2>/dev/null || true
-xdotool type --delay 20 "Tuteur"
-xdotool key Return
-bonjour=$(attendre_fenetre '^Orvalis: édition$')
-xdotool windowfocus "$bonjour" 2>/dev/null || true
-xdotool key Return
-attendre_disparition '^Orvalis: édition$'
+signer_tuteur
 
 etape "browse, open the text in edit mode, type, save"
 xdotool windowfocus "$fenetre" 2>/dev/null || true
@@ -220,14 +224,7 @@ attendu=$(mktemp)
 cmp "$attendu" "$textes/pont.txt" || echec "the saved file differs: $(od -c "$textes/pont.txt" | tail -n 5)"
 
 etape "the teacher signs in again: Sauver writes nothing over the text"
-nom=$(touche_puis_fenetre F1 '^Orvalis 3\.0$')
-xdotool windowfocus "$nom" 2>/dev/null || true
-xdotool type --delay 20 "Tuteur"
-xdotool key Return
-bonjour=$(attendre_fenetre '^Orvalis: édition$')
-xdotool windowfocus "$bonjour" 2>/dev/null || true
-xdotool key Return
-attendre_disparition '^Orvalis: édition$'
+signer_tuteur
 xdotool windowfocus "$fenetre" 2>/dev/null || true
 xdotool key alt+f
 sleep 0.5
