@@ -49,6 +49,7 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
     const bool tuteur = reglages.estTuteur(etat.nom);
     fenetre.activerMenu(ElementMenu::save, tuteur);
     fenetre.activerMenu(ElementMenu::edite, tuteur);
+    fenetre.montrerMenu(ElementMenu::carnet, tuteur);
     fenetre.montrerMenu(ElementMenu::adaptations, tuteur);
     if (!tuteur)
         fenetre.aidesDeLecture(etat.nom);

@@ -12,7 +12,7 @@ namespace orvalis {
 enum class Controle { Drive1, Text1, File1, Dir1, fin, Question, Picture1, Picture2 };
 
 // The menu items that can be enabled or disabled.
-enum class ElementMenu { open, edite, save, quit, impresultats, Aide, resolution, Manuel, vers, adaptations };
+enum class ElementMenu { open, edite, save, carnet, quit, impresultats, Aide, resolution, Manuel, vers, adaptations };
 
 // A printed page: one print statement per line, laid out as on the screen.
 using Page = QList<Instruction>;

@@ -85,12 +85,15 @@ void TestAccueil::droits()
     // The rights of the one signed in before are the opposite: both must be set.
     fenetre.menus[ElementMenu::save] = !tuteur;
     fenetre.menus[ElementMenu::edite] = !tuteur;
+    fenetre.menusVisibles[ElementMenu::carnet] = !tuteur;
+    fenetre.menusVisibles[ElementMenu::adaptations] = !tuteur;
     fenetre.reponses << nom;
     accueil(etat, fenetre, Reglages{teacherName, u"/ecole/c"_s});
     QCOMPARE(fenetre.menus.value(ElementMenu::save), tuteur);
     QCOMPARE(fenetre.menus.value(ElementMenu::edite), tuteur);
-    // The reading aids' window is the teacher's; a pupil's own aids, after
+    // The record book and the reading aids' window are the teacher's; a pupil's own aids, after
     // those of the one before are taken off.
+    QCOMPARE(fenetre.menusVisibles.value(ElementMenu::carnet), tuteur);
     QCOMPARE(fenetre.menusVisibles.value(ElementMenu::adaptations), tuteur);
     QCOMPARE(fenetre.aides, tuteur ? QStringList{QString()} : (QStringList{QString(), nom}));
     if (tuteur) {

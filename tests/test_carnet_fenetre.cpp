@@ -74,7 +74,7 @@ QStringList textesMenu(const QMenu *menu)
 {
     QStringList textes;
     for (const QAction *a : menu->actions())
-        if (!a->isSeparator())
+        if (!a->isSeparator() && a->isVisible())
             textes << a->text();
     return textes;
 }

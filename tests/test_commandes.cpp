@@ -249,8 +249,9 @@ QAction *TestCommandes::element(const QString &chemin) const
     for (QAction *haut : m_form->menuBar()->actions()) {
         if (haut->text() != etapes.first() || !haut->menu())
             continue;
+        // An item the menu does not show cannot be reached.
         for (QAction *action : haut->menu()->actions())
-            if (action->text() == etapes.last())
+            if (action->isVisible() && action->text() == etapes.last())
                 return action;
     }
     return nullptr;

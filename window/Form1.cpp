@@ -208,10 +208,8 @@ void Form1::creerMenus()
     m_menus.open->setShortcut(Qt::Key_F1);
     m_menus.edite = element(file, u"edite"_s, u"&Parcourir, éditer"_s, &Form1::edite_Click);
     m_menus.save = element(file, u"save"_s, u"&Sauver"_s, &Form1::save_Click);
-    // Put in the menu at the teacher's sign-in only (placerMenuCarnet).
     m_menus.carnet = element(file, u"carnet"_s, u"Carnet de la &classe..."_s, &Form1::carnet_Click);
-    file->removeAction(m_menus.carnet);
-    m_menus.carnet->setParent(this);
+    m_menus.carnet->setVisible(false);
     m_menus.quit = element(file, u"quit"_s, u"&Quitter"_s, &Form1::quit_Click);
     m_menus.quit->setShortcut(Qt::Key_F12);
 
@@ -271,6 +269,7 @@ QAction *Form1::menu(ElementMenu element) const
     case ElementMenu::open: return m.open;
     case ElementMenu::edite: return m.edite;
     case ElementMenu::save: return m.save;
+    case ElementMenu::carnet: return m.carnet;
     case ElementMenu::quit: return m.quit;
     case ElementMenu::impresultats: return m.imprésultats;
     case ElementMenu::Aide: return m.Aide;
@@ -301,15 +300,6 @@ void Form1::refusListe(const QString &message)
     m_operations->message(message, QString());
 }
 
-void Form1::placerMenuCarnet()
-{
-    QMenu *file = menuBar()->findChild<QMenu *>(u"file"_s);
-    if (m_reglages.estTuteur(m_etat.nom))
-        file->insertAction(m_menus.quit, m_menus.carnet);
-    else
-        file->removeAction(m_menus.carnet);
-}
-
 void Form1::closeEvent(QCloseEvent *event)
 {
     abandonnerReleve(m_etat, *m_operations);
@@ -318,8 +308,8 @@ void Form1::closeEvent(QCloseEvent *event)
     QCoreApplication::quit();
 }
 
-void Form1::Form_Load() { accueil(m_etat, *m_operations, m_reglages); placerMenuCarnet(); }
-void Form1::open_Click() { accueil(m_etat, *m_operations, m_reglages); placerMenuCarnet(); }
+void Form1::Form_Load() { accueil(m_etat, *m_operations, m_reglages); }
+void Form1::open_Click() { accueil(m_etat, *m_operations, m_reglages); }
 void Form1::edite_Click() { editer(m_etat, *m_operations); }
 void Form1::save_Click() { sauver(m_etat, *m_operations, m_reglages); }
 void Form1::carnet_Click() { CarnetFenetre::ouvrir(*m_carnet, *m_operations, this); }

@@ -105,7 +105,6 @@ private:
     void habiller();
     void enchainer();
     void refusListe(const QString &message);
-    void placerMenuCarnet();
 
     Etat m_etat;
     Reglages m_reglages;
