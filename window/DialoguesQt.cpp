@@ -1,5 +1,6 @@
 #include "DialoguesQt.h"
 
+#include "Encodage.h"
 #include "IconesPartagees.h"
 
 #include <QApplication>
@@ -27,10 +28,7 @@ namespace orvalis {
 
 QString lignesAffichees(const QString &texte)
 {
-    QString lignes = texte;
-    lignes.replace(u"\r\n"_s, u"\n"_s);
-    lignes.replace(u'\r', u'\n');
-    return lignes;
+    return normaliserFinsDeLigne(texte);
 }
 
 namespace {
