@@ -44,10 +44,7 @@ bool cleDesAdaptations(const QString &cle)
 
 bool cleAdmise(const QString &cle)
 {
-    if (Reglages::clesConnues().contains(cle) || cleDesAdaptations(cle))
-        return true;
-    const qsizetype barre = cle.lastIndexOf(u'/');
-    return barre > 0 && Reglages::groupesLibres().contains(cle.first(barre));
+    return Reglages::clesConnues().contains(cle) || cleDesAdaptations(cle);
 }
 
 QString messageProbleme(const QString &fichier, const QString &raison)
@@ -63,12 +60,6 @@ const QStringList &Reglages::clesConnues()
 {
     static const QStringList cles = {u"teacherName"_s, u"driveC"_s, u"carnet"_s};
     return cles;
-}
-
-const QStringList &Reglages::groupesLibres()
-{
-    static const QStringList groupes;
-    return groupes;
 }
 
 bool Reglages::estTuteur(const QString &nom) const

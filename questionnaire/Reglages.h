@@ -41,10 +41,9 @@ struct Reglages
     static QString driveCParDefaut();
 
     // The keys a settings file may hold, as QSettings names them ("key" in
-    // [General], "group/key" elsewhere), and the groups that may hold any key.
-    // The reading aids' groups ([adaptations], [eleve1]...) are known besides.
+    // [General], "group/key" elsewhere). The reading aids' groups
+    // ([adaptations], [eleve1]...) are known besides.
     static const QStringList &clesConnues();
-    static const QStringList &groupesLibres();
 };
 
 } // namespace orvalis
