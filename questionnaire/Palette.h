@@ -22,6 +22,18 @@ inline constexpr int magentaClair = 13;
 inline constexpr int blanc = 15;
 } // namespace couleur
 
+// The colour in which the track shows a verdict letter: V green, F red,
+// ? magenta; -1 for anything else, which the track does not show.
+inline constexpr int couleurDuVerdict(char16_t lettre)
+{
+    switch (lettre) {
+    case u'V': return couleur::vertClair;
+    case u'F': return couleur::rougeClair;
+    case u'?': return couleur::magentaClair;
+    default: return -1;
+    }
+}
+
 inline constexpr uint32_t rgbDe(int index)
 {
     return palette[static_cast<unsigned>(index) & 15u];

@@ -26,16 +26,12 @@ void afficheSuivi(Etat &etat, OperationsFenetre &fenetre)
     for (qsizetype n = 1; n <= longueur; ++n) {
         etat.i = static_cast<int16_t>(n);
         etat.lettre = etat.suivi.at(n - 1);
-        if (etat.lettre == u"V"_s) {
-            ++etat.justes;
-            fenetre.couleurTexte(couleur::vertClair);
-        } else if (etat.lettre == u"F"_s) {
-            fenetre.couleurTexte(couleur::rougeClair);
-        } else if (etat.lettre == u"?"_s) {
-            fenetre.couleurTexte(couleur::magentaClair);
-        } else {
+        const int teinte = couleurDuVerdict(etat.lettre.at(0).unicode());
+        if (teinte < 0)
             continue;
-        }
+        if (etat.lettre == u"V"_s)
+            ++etat.justes;
+        fenetre.couleurTexte(teinte);
         fenetre.imprimer({Element(etat.lettre, Sep::PointVirgule)});
     }
     fenetre.imprimer({});

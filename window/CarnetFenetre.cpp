@@ -49,14 +49,6 @@ QString dateHeure(const Enregistrement &e)
     return momentDe(e).toString(u"dd/MM/yyyy HH:mm"_s);
 }
 
-QColor couleurLettre(QChar lettre)
-{
-    const int index = lettre == u'V' ? couleur::vertClair
-        : lettre == u'F'             ? couleur::rougeClair
-                                     : couleur::magentaClair;
-    return QColor::fromRgb(rgbDe(index));
-}
-
 // The track's letters in the colours of the progress line, on its black.
 class DelegueSuivi : public QStyledItemDelegate
 {
@@ -77,7 +69,8 @@ public:
         const QFontMetrics mesure(police);
         int x = opt.rect.left() + 4;
         for (const QChar lettre : index.data().toString()) {
-            peintre->setPen(couleurLettre(lettre));
+            const int teinte = couleurDuVerdict(lettre.unicode());
+            peintre->setPen(QColor::fromRgb(rgbDe(teinte < 0 ? couleur::magentaClair : teinte)));
             peintre->drawText(QRect(x, opt.rect.top(), opt.rect.right() - x, opt.rect.height()),
                               Qt::AlignLeft | Qt::AlignVCenter, QString(lettre));
             x += mesure.horizontalAdvance(lettre);
