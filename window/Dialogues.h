@@ -39,7 +39,9 @@ public:
     virtual QString choisirFichierPdf(const QString &nomPropose) = 0;
 };
 
-// The program's lines, separated by CR (or CR LF), as Qt shows them.
+// The program's lines, separated by CR (or CR LF), as the dialogs show
+// them: one a line, with nothing in them that could pass for something else
+// (texteAffichable).
 QString lignesAffichees(const QString &texte);
 
 } // namespace orvalis

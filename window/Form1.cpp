@@ -22,6 +22,7 @@
 #include "Releve.h"
 #include "Resultats.h"
 #include "SurfaceImpression.h"
+#include "TexteAffichable.h"
 #include "TitreHorloge.h"
 #include "Twips.h"
 
@@ -349,7 +350,7 @@ void Form1::fin_Click() { finClick(m_etat, *m_operations); }
 
 void Form1::Timer1_Timer()
 {
-    const QString titre = titreHorloge(m_etat, m_operations->heureDuJour());
+    const QString titre = ligneAffichable(titreHorloge(m_etat, m_operations->heureDuJour()));
     if (titre != windowTitle())
         setWindowTitle(titre);
     // The clock shows whole seconds: between two of them nothing but the

@@ -11,6 +11,7 @@
 #include "ListeLecteurs.h"
 #include "SurfaceImpression.h"
 #include "TexteADire.h"
+#include "TexteAffichable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,7 +139,7 @@ void OperationsQt::montrerMenu(ElementMenu element, bool visible)
     m_fenetre.menu(element)->setVisible(visible);
 }
 
-void OperationsQt::titre(const QString &texte) { m_fenetre.setWindowTitle(texte); }
+void OperationsQt::titre(const QString &texte) { m_fenetre.setWindowTitle(ligneAffichable(texte)); }
 
 QString OperationsQt::dossierFichiers() const { return m_fenetre.controles().File1->dossier(); }
 
