@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTextDocumentFragment>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
@@ -37,6 +39,7 @@ private slots:
     void questionEnTexteBrut_data();
     void questionEnTexteBrut();
     void messageEnTexteBrut();
+    void ouiNonAnnulerEnFrancais();
 };
 
 namespace {
@@ -301,6 +304,27 @@ void TestDialogues::messageEnTexteBrut()
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(texte, u"Le texte « <b>loup</b>.txt » ne peut pas être ouvert.\nFin"_s);
     QCOMPARE(titre, u"Orvalis: \uFFFDtxt.exe"_s);
+}
+
+// The question before unsaved edits are lost, with Qt's French buttons.
+void TestDialogues::ouiNonAnnulerEnFrancais()
+{
+    QTranslator traductionQt;
+    QVERIFY(traductionQt.load(u"qtbase_fr"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&traductionQt);
+    const auto boite = DialoguesQt::boiteOuiNonAnnuler(nullptr, u"Le texte a été modifié. Enregistrer les modifications ?"_s,
+                                                       u"Orvalis 3"_s);
+    QCoreApplication::removeTranslator(&traductionQt);
+    auto texte = [&](QMessageBox::StandardButton bouton) {
+        return boite->button(bouton) ? boite->button(bouton)->text().remove(u'&') : u"(aucun)"_s;
+    };
+    QCOMPARE(texte(QMessageBox::Yes), u"Oui"_s);
+    QCOMPARE(texte(QMessageBox::No), u"Non"_s);
+    QCOMPARE(texte(QMessageBox::Cancel), u"Annuler"_s);
+    QCOMPARE(boite->buttons().size(), 3);
+    QCOMPARE(boite->defaultButton(), boite->button(QMessageBox::Yes));
+    QCOMPARE(boite->escapeButton(), boite->button(QMessageBox::Cancel));
+    QCOMPARE(boite->text(), u"Le texte a été modifié. Enregistrer les modifications ?"_s);
 }
 
 int main(int argc, char **argv)

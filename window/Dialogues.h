@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Choix.h"
+
 #include <QFont>
 #include <QString>
 
@@ -35,6 +37,8 @@ public:
     virtual void message(const QString &texte, const QString &titre) = 0;
     // Oui returns true, Non false; Enter gives Oui, or Non when `nonParDefaut`.
     virtual bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) = 0;
+    // Oui, Non or Annuler; Enter gives Oui, Escape Annuler.
+    virtual Choix ouiNonAnnuler(const QString &question, const QString &titre) = 0;
     // A PDF file name to save to, or "" when cancelled.
     virtual QString choisirFichierPdf(const QString &nomPropose) = 0;
 };

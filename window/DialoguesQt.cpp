@@ -344,6 +344,27 @@ bool DialoguesQt::confirmer(const QString &question, const QString &titre, bool 
     return oui;
 }
 
+std::unique_ptr<QMessageBox> DialoguesQt::boiteOuiNonAnnuler(QWidget *parent, const QString &question,
+                                                            const QString &titre)
+{
+    auto boite = std::make_unique<QMessageBox>(QMessageBox::Question, ligneAffichable(titre),
+                                               lignesAffichees(question),
+                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    boite->setTextFormat(Qt::PlainText);
+    boite->setDefaultButton(QMessageBox::Yes);
+    boite->setEscapeButton(QMessageBox::Cancel);
+    sansAgrandir(*boite);
+    return boite;
+}
+
+Choix DialoguesQt::ouiNonAnnuler(const QString &question, const QString &titre)
+{
+    const auto boite = boiteOuiNonAnnuler(parent(), question, titre);
+    const int reponse = boite->exec();
+    rendreLeClavier();
+    return reponse == QMessageBox::Yes ? Choix::Oui : reponse == QMessageBox::No ? Choix::Non : Choix::Annuler;
+}
+
 void preparerDialoguePdf(QFileDialog &dialogue, const QString &nomPropose)
 {
     dialogue.setWindowTitle(u"Enregistrer les résultats en PDF"_s);
