@@ -111,6 +111,7 @@ private slots:
     void surfaceCoupeAuxBords();
     void surfaceSousLesControles();
     void surfacePersistante();
+    void surfaceSansDeguisement();
 
     void text1Couleurs();
     void text1GardeLesEspacesInsecables();
@@ -579,6 +580,26 @@ void TestFenetre::surfacePersistante()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(compter(form.controles().surface->grab().toImage(), QRect(0, 0, 300, 20), rgbDe(couleur::vertClair)),
              avant);
+}
+
+// A pupil's name with a direction control prints on the surface as it
+// shows in the titles: the control as U+FFFD, the letters after it in their order.
+void TestFenetre::surfaceSansDeguisement()
+{
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    OperationsFenetre &ops = form.operations();
+    ops.montrer(Controle::File1, false);
+    auto image = [&](const QString &nom) {
+        ops.effacer();
+        ops.imprimer({Element(u"     "_s + nom, Separateur::PointVirgule), Element(u" fin"_s)});
+        return form.controles().surface->grab().toImage();
+    };
+    const QImage montre = image(u"Zoé\uFFFDabc"_s);
+    QVERIFY(montre != image(u"Zoécba"_s));
+    QVERIFY(image(u"Zoé\u202Eabc"_s) == montre);
 }
 
 void TestFenetre::text1Couleurs()
