@@ -1,6 +1,7 @@
 #include "CarnetClasse.h"
 #include "CarnetFenetre.h"
 #include "ChargeurModules.h"
+#include "DelegueAffichable.h"
 #include "DialoguesScriptes.h"
 #include "EcrireFichier.h"
 #include "EnvironnementFenetre.h"
@@ -26,6 +27,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QTime>
@@ -585,6 +587,16 @@ void TestCarnetFenetre::nomsAffichesSansDeguisement()
     QCOMPARE(montre(filtre->view(), filtre->model()->index(1, 0)), u"Léa\uFFFD <b>x</b>"_s);
     filtre->setCurrentIndex(1);
     QCOMPARE(colonne(t, 0), QStringList{nom}); // the filter still finds the record
+    // The closed list, as its style draws it.
+    struct Sonde : ListeDeroulanteAffichable
+    {
+        using ListeDeroulanteAffichable::initStyleOption;
+    } liste;
+    liste.addItem(nom);
+    QStyleOptionComboBox option;
+    liste.initStyleOption(&option);
+    QCOMPARE(option.currentText, u"Léa\uFFFD <b>x</b>"_s);
+    QCOMPARE(liste.currentText(), nom);
     QChart *c = m_fenetre->courbe();
     QVERIFY(c);
     QCOMPARE(c->title(), u"Progrès de Léa\uFFFD &lt;b&gt;x&lt;/b&gt;"_s);

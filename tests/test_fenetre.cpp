@@ -944,8 +944,8 @@ void TestFenetre::clicEtDoubleClicDansFile1()
     QCOMPARE(form.controles().surface->etat().traces().first().texte, u"Ouverture de "_s);
 }
 
-// A file's name and a pupil's name holding a direction control show it, in
-// the file list and the title; the file still opens by its own name.
+// A file's, a folder's and a pupil's name holding a direction control show
+// it, in the lists and the title; the file still opens by its own name.
 void TestFenetre::nomsAffichesSansDeguisement()
 {
     QTemporaryDir lecteurC;
@@ -953,6 +953,7 @@ void TestFenetre::nomsAffichesSansDeguisement()
     const Reglages reglages{u"Tuteur"_s, lecteurC.path()};
     const QString fichier = u"loup\u202Etxt.exe"_s;
     ecrire(reglages.dossierTextes() + u'/' + fichier, "Le loup.\r\n");
+    QVERIFY(QDir().mkpath(reglages.dossierTextes() + u"/classe\u202Eabc"_s));
     Form1 &form = nouvelle(reglages);
     signer(u"Zoé\u202Eabc"_s);
     form.montrerAuCentre();
@@ -963,6 +964,12 @@ void TestFenetre::nomsAffichesSansDeguisement()
     const auto *delegue = qobject_cast<const QStyledItemDelegate *>(file1->itemDelegate());
     QVERIFY(delegue);
     QCOMPARE(delegue->displayText(file1->item(0)->text(), QLocale()), u"loup\uFFFDtxt.exe"_s);
+    const ListeDossiers *dir1 = form.controles().Dir1;
+    const QList<QListWidgetItem *> dossiers = dir1->findItems(u"abc"_s, Qt::MatchEndsWith);
+    QCOMPARE(dossiers.size(), 1);
+    const auto *delegueDossiers = qobject_cast<const QStyledItemDelegate *>(dir1->itemDelegate());
+    QVERIFY(delegueDossiers);
+    QCOMPARE(delegueDossiers->displayText(dossiers.first()->text(), QLocale()).trimmed(), u"classe\uFFFDabc"_s);
 
     const QPoint point = file1->visualItemRect(file1->item(0)).center();
     QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, point);

@@ -126,6 +126,8 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_filtreEleve = new ListeDeroulanteAffichable(this);
     m_filtreEleve->setObjectName(u"filtreEleve"_s);
     m_filtreTexte = new ListeDeroulanteAffichable(this);
+    for (QComboBox *filtre : {m_filtreEleve, m_filtreTexte})
+        filtre->setItemDelegate(new DelegueAffichable(filtre));
     m_filtreTexte->setObjectName(u"filtreTexte"_s);
     auto *filtres = new QHBoxLayout;
     filtres->addWidget(new QLabel(u"Élève :"_s, this));

@@ -11,10 +11,7 @@ QString DelegueAffichable::displayText(const QVariant &valeur, const QLocale &la
     return ligneAffichable(QStyledItemDelegate::displayText(valeur, langue));
 }
 
-ListeDeroulanteAffichable::ListeDeroulanteAffichable(QWidget *parent) : QComboBox(parent)
-{
-    setItemDelegate(new DelegueAffichable(this));
-}
+ListeDeroulanteAffichable::ListeDeroulanteAffichable(QWidget *parent) : QComboBox(parent) {}
 
 void ListeDeroulanteAffichable::initStyleOption(QStyleOptionComboBox *option) const
 {

@@ -16,7 +16,8 @@ public:
     QString displayText(const QVariant &valeur, const QLocale &langue) const override;
 };
 
-// A drop-down list of such texts, closed or open.
+// A drop-down list whose closed box shows its text so. Its open list keeps
+// the style's own look; a DelegueAffichable given to it shows it so too.
 class ListeDeroulanteAffichable : public QComboBox
 {
 public:
