@@ -72,6 +72,8 @@ void DialoguesBanc::message(const QString &texte, const QString &titre)
 }
 
 bool DialoguesBanc::confirmer(const QString &, const QString &, bool) { return true; }
+// The benchmark's teacher never leaves an unsaved text.
+Choix DialoguesBanc::ouiNonAnnuler(const QString &, const QString &) { return Choix::Non; }
 
 QString DialoguesBanc::choisirFichierPdf(const QString &) { return {}; }
 

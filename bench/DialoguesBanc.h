@@ -30,6 +30,7 @@ public:
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
+    Choix ouiNonAnnuler(const QString &question, const QString &titre) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "FichierTexte.h"
 #include "LecteurQuestionnaire.h"
+#include "TitreHorloge.h"
 
 #include <QFileInfo>
 
@@ -44,25 +45,25 @@ void editer(Etat &etat, OperationsFenetre &fenetre)
     etat.modif = 1;
 }
 
-void sauver(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
+bool sauver(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
 {
     fenetre.effacer();
     if (!reglages.estTuteur(etat.nom)) {
         fenetre.message(u"Sauver est une procédure interdite aux élèves. Demande le Tuteur"_s, QString());
-        return;
+        return false;
     }
     fenetre.montrer(Controle::File1, true);
     if (etat.chemin.isEmpty()) {
         fenetre.message(u"Aucun fichier n'a été ouvert : il n'y a rien à sauver.\r"
                         u"Double-cliquez d'abord sur un fichier de la liste."_s,
                         QString());
-        return;
+        return false;
     }
     // Only the file the box holds, as opened and edited, may be written:
     // anything else in the box would destroy it.
     if (etat.boite != ContenuBoite::Fichier) {
         fenetre.message(raisonSansSauvegarde(etat), QString());
-        return;
+        return false;
     }
     // Another copy of the program may have saved the file since it was
     // opened: its work is kept unless the teacher says otherwise.
@@ -76,7 +77,7 @@ void sauver(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
             u"Le remplacer par le texte affiché ?\r"
             u"Non : le fichier sur le disque est gardé tel quel."_s.arg(etat.chemin);
         if (!fenetre.confirmer(question, QString(), true))
-            return;
+            return false;
     }
 
     fenetre.imprimer({Element(u"Sauvergarde de "_s, Separateur::PointVirgule), Element(etat.chemin)});
@@ -86,13 +87,17 @@ void sauver(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
     const QString texte = fenetre.texteAffiche();
     Empreinte ecrite;
     if (!ecrireFichierTexte(etat.chemin, texte + u'\n', etat.encodage, raison, &ecrite)) {
+        // Nothing may still say that it was saved: neither the line nor the title.
+        fenetre.effacer();
+        fenetre.titre(titreHorloge(etat, fenetre.heureDuJour()));
         fenetre.message(u"Le fichier « %1 » n'a pas été enregistré :\r%2.\rLe fichier sur le disque n'a pas changé."_s
                             .arg(etat.chemin, raison),
                         QString());
-        return;
+        return false;
     }
     etat.texte = texte;
     etat.empreinte = ecrite;
+    fenetre.texteEnregistre();
 
     // Pupils must never meet a broken questionnaire: say so now, while the
     // teacher can still mend it. The file is saved all the same.
@@ -103,6 +108,23 @@ void sauver(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
                                 .arg(lecture.erreur.description()),
                             QString());
     }
+    return true;
+}
+
+bool laisserLeTexte(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
+{
+    // Only the teacher edits, and only a file that the box holds can be saved.
+    if (etat.modif != 1 || etat.boite != ContenuBoite::Fichier || !fenetre.texteModifie())
+        return true;
+    switch (fenetre.ouiNonAnnuler(u"Le texte a été modifié. Enregistrer les modifications ?"_s, QString())) {
+    case Choix::Oui:
+        return sauver(etat, fenetre, reglages); // a save refused keeps the teacher here
+    case Choix::Non:
+        return true;
+    case Choix::Annuler:
+        break;
+    }
+    return false;
 }
 
 } // namespace orvalis

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Choix.h"
 #include "Enregistrement.h"
 #include "Impression.h"
 #include "Palette.h"
@@ -37,6 +38,10 @@ public:
     virtual void legende(Controle bouton, const QString &texte) = 0;
     virtual void afficherTexte(const QString &texte) = 0;
     virtual QString texteAffiche() const = 0;
+    // Whether the user has changed the text box since it was last filled
+    // (afficherTexte) or its text saved (texteEnregistre).
+    virtual bool texteModifie() const = 0;
+    virtual void texteEnregistre() = 0;
     virtual void activerMenu(ElementMenu element, bool actif) = 0;
     // A menu item that only some users see: removed, not greyed.
     virtual void montrerMenu(ElementMenu element, bool visible) = 0;
@@ -58,6 +63,8 @@ public:
     virtual void message(const QString &texte, const QString &titre) = 0;
     // Oui / Non; Enter gives Oui, or Non when `nonParDefaut`.
     virtual bool confirmer(const QString &question, const QString &titre, bool nonParDefaut = false) = 0;
+    // Oui / Non / Annuler; Enter gives Oui, Escape or closing the box Annuler.
+    virtual Choix ouiNonAnnuler(const QString &question, const QString &titre) = 0;
     virtual QString choisirFichierPdf(const QString &nomPropose) = 0;         // "" when cancelled
     virtual void bip() = 0;
 

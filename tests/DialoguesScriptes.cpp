@@ -24,6 +24,12 @@ bool DialoguesScriptes::confirmer(const QString &question, const QString &titre,
     return confirmations.isEmpty() ? false : confirmations.takeFirst();
 }
 
+Choix DialoguesScriptes::ouiNonAnnuler(const QString &question, const QString &titre)
+{
+    questions.append({question, titre, {}, fenetreVisible()});
+    return choix.isEmpty() ? Choix::Annuler : choix.takeFirst();
+}
+
 QString DialoguesScriptes::choisirFichierPdf(const QString &nomPropose)
 {
     nomsPdfProposes << nomPropose;

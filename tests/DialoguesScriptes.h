@@ -23,19 +23,21 @@ public:
 
     QStringList reponses;      // for demander(), oldest first
     QList<bool> confirmations; // for confirmer()
+    QList<Choix> choix;        // for ouiNonAnnuler(); Annuler when none is left
     QStringList fichiersPdf;   // for choisirFichierPdf()
     // Tells whether the window is shown; set by the test that owns it.
     std::function<bool()> fenetreVisible = [] { return false; };
 
     QList<Appel> demandes;
     QList<Appel> messages;
-    QList<Appel> questions;
+    QList<Appel> questions; // confirmer() and ouiNonAnnuler() alike
     QList<AidesDialogue> aidesDesReponses; // the aids of each reply dialog shown with them
     QStringList nomsPdfProposes; // one per file dialog shown
 
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
+    Choix ouiNonAnnuler(const QString &question, const QString &titre) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
     // As the real dialog: read aloud as it opens, then answered from the script.
     QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,

@@ -52,8 +52,10 @@ void FauxFenetre::police(const QString &face) { surface.police(face); }
 void FauxFenetre::imprimer(const Instruction &instruction) { surface.imprimer(instruction); }
 void FauxFenetre::montrer(Controle controle, bool visible) { visibles[controle] = visible; }
 void FauxFenetre::legende(Controle bouton, const QString &texte) { legendes[bouton] = texte; }
-void FauxFenetre::afficherTexte(const QString &texte) { texteBoite = texte; }
+void FauxFenetre::afficherTexte(const QString &texte) { texteBoite = texteRempli = texte; }
 QString FauxFenetre::texteAffiche() const { return texteBoite; }
+bool FauxFenetre::texteModifie() const { return texteBoite != texteRempli; }
+void FauxFenetre::texteEnregistre() { texteRempli = texteBoite; }
 void FauxFenetre::activerMenu(ElementMenu element, bool actif) { menus[element] = actif; }
 void FauxFenetre::montrerMenu(ElementMenu element, bool visible) { menusVisibles[element] = visible; }
 void FauxFenetre::aidesDeLecture(const QString &eleve) { aides << eleve; }
@@ -119,6 +121,12 @@ bool FauxFenetre::confirmer(const QString &question, const QString &, bool nonPa
     questionsPosees << question;
     questionsNonParDefaut << nonParDefaut;
     return confirmations.isEmpty() ? false : confirmations.takeFirst();
+}
+
+Choix FauxFenetre::ouiNonAnnuler(const QString &question, const QString &titre)
+{
+    questionsTroisBoutons.append({question, titre, surface.traces()});
+    return choix.isEmpty() ? Choix::Annuler : choix.takeFirst();
 }
 
 QString FauxFenetre::choisirFichierPdf(const QString &nomPropose)

@@ -31,6 +31,7 @@ public:
     // Scripted replies
     QStringList reponses;          // for demander(), oldest first
     QList<bool> confirmations;     // for confirmer()
+    QList<Choix> choix;            // for ouiNonAnnuler(); Annuler when none is left
     QStringList fichiersPdf;       // for choisirFichierPdf()
     bool imprimanteEnPanne = false;
     QString avisImprimante;        // what the printer says of a page it holds
@@ -47,12 +48,14 @@ public:
     QHash<ElementMenu, bool> menusVisibles;
     QStringList aides; // the pupils whose reading aids were applied, "" for none
     int reponsesDemandees = 0; // how many input dialogs were a question's reply
-    QString texteBoite;
+    QString texteBoite;            // a test types in the box by changing it
+    QString texteRempli;           // what the box held when last filled or saved
     QString titreFenetre;
     QList<Demande> demandes;
     QList<Message> messages;
     QStringList questionsPosees;
     QList<bool> questionsNonParDefaut; // for each question, whether Enter gives Non
+    QList<Message> questionsTroisBoutons; // Oui / Non / Annuler
     int bips = 0;
     QList<Page> pagesImprimees;
     QList<QPair<QString, Page>> pdfsEnregistres;
@@ -84,6 +87,8 @@ public:
     void legende(Controle bouton, const QString &texte) override;
     void afficherTexte(const QString &texte) override;
     QString texteAffiche() const override;
+    bool texteModifie() const override;
+    void texteEnregistre() override;
     void activerMenu(ElementMenu element, bool actif) override;
     void montrerMenu(ElementMenu element, bool visible) override;
     void titre(const QString &texte) override;
@@ -95,6 +100,7 @@ public:
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
+    Choix ouiNonAnnuler(const QString &question, const QString &titre) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
     void bip() override;
     void aidesDeLecture(const QString &eleve) override;

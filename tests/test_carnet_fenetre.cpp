@@ -1,6 +1,7 @@
 #include "CarnetClasse.h"
 #include "CarnetFenetre.h"
 #include "ChargeurModules.h"
+#include "DelegueAffichable.h"
 #include "DialoguesScriptes.h"
 #include "EcrireFichier.h"
 #include "EnvironnementFenetre.h"
@@ -26,6 +27,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTime>
 
@@ -126,6 +129,7 @@ private slots:
     void tri();
     void filtres();
     void detail();
+    void nomsAffichesSansDeguisement();
     void courbe();
     void courbeSansModule();
     void exporter();
@@ -552,6 +556,50 @@ void TestCarnetFenetre::detail()
     QCOMPARE(d->item(1, 3)->text(), u"11"_s);
     t->selectRow(0); // Zoé, four questions
     QCOMPARE(d->rowCount(), 4);
+}
+
+// What a table, a list or a chart shows of a text, through its delegate.
+QString montre(const QAbstractItemView *vue, const QModelIndex &index)
+{
+    const auto *delegue = qobject_cast<const QStyledItemDelegate *>(vue->itemDelegateForIndex(index));
+    return delegue ? delegue->displayText(index.data(), QLocale()) : u"(pas de délégué)"_s;
+}
+
+// A name or a file name that holds a direction control shows it, in the
+// table, the filter, the detail and the chart's title; the record keeps it.
+void TestCarnetFenetre::nomsAffichesSansDeguisement()
+{
+    const QString nom = u"Léa\u202E <b>x</b>"_s;
+    Enregistrement e = note(nom, u"loup\u202Etxt.exe"_s, QDate(2026, 12, 1), 9 * 3600, 1, 1, 60, 120, u"V"_s);
+    e.details.first().reponses.first().saisie = u"1\u2067"_s;
+    DossierCarnet(m_reglages.dossierCarnet()).noter(e);
+    m_carnet = std::make_unique<CarnetClasse>(m_reglages);
+    m_faux = std::make_unique<FauxFenetre>();
+    m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    m_fenetre->show();
+    const QTableView *t = m_fenetre->table();
+    QCOMPARE(colonne(t, 0), QStringList{nom});
+    QCOMPARE(montre(t, t->model()->index(0, 0)), u"Léa\uFFFD <b>x</b>"_s);
+    QCOMPARE(montre(t, t->model()->index(0, 1)), u"loup\uFFFDtxt.exe"_s);
+    QTableWidget *d = m_fenetre->detail();
+    QCOMPARE(montre(d, d->model()->index(0, 1)), u"1\uFFFD"_s);
+    QComboBox *filtre = m_fenetre->filtreEleve();
+    QCOMPARE(montre(filtre->view(), filtre->model()->index(1, 0)), u"Léa\uFFFD <b>x</b>"_s);
+    filtre->setCurrentIndex(1);
+    QCOMPARE(colonne(t, 0), QStringList{nom}); // the filter still finds the record
+    // The closed list, as its style draws it.
+    struct Sonde : ListeDeroulanteAffichable
+    {
+        using ListeDeroulanteAffichable::initStyleOption;
+    } liste;
+    liste.addItem(nom);
+    QStyleOptionComboBox option;
+    liste.initStyleOption(&option);
+    QCOMPARE(option.currentText, u"Léa\uFFFD <b>x</b>"_s);
+    QCOMPARE(liste.currentText(), nom);
+    QChart *c = m_fenetre->courbe();
+    QVERIFY(c);
+    QCOMPARE(c->title(), u"Progrès de Léa\uFFFD &lt;b&gt;x&lt;/b&gt;"_s);
 }
 
 void TestCarnetFenetre::courbe()

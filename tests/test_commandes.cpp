@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -133,10 +134,13 @@ private slots:
     void geste();
     void finDuProgramme_data();
     void finDuProgramme();
+    void modificationsNonEnregistrees_data();
+    void modificationsNonEnregistrees();
 
 private:
     void preparer(const QString &depart);
     void faire(const QString &geste);
+    void verifier(const QStringList &attendu);
     QString observer(const QString &cle) const;
     QString dansC(const QString &dossier) const;
     QAction *element(const QString &chemin) const;
@@ -217,6 +221,11 @@ void TestCommandes::preparer(const QString &depart)
     }
     if (depart.contains(u"modifié"_s))
         form->operations().afficherTexte(u"Il était deux fois."_s);
+    if (depart.contains(u"tapé"_s)) {
+        c.Text1->setFocus();
+        c.Text1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(c.Text1, u"Fin."_s);
+    }
     if (depart.contains(u"fin"_s)) {
         m_dialogues->reponses << u"1"_s << u"2"_s;
         form->Question_Click();
@@ -306,6 +315,8 @@ void TestCommandes::faire(const QString &geste)
         c.Dir1->setFocus();
         c.Dir1->setCurrentItem(trouves.first());
         QTest::keyClick(c.Dir1, Qt::Key_Return);
+    } else if (geste == u"fermer"_s) {
+        form.close(); // what the window manager asks
     } else if (geste == u"attendre le tic"_s) {
         // The clock rewrites the title on its next tick.
         QTRY_VERIFY_WITH_TIMEOUT(form.windowTitle() != u"effacé"_s, 2000);
@@ -490,8 +501,12 @@ void TestCommandes::geste()
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(m_dialogues->reponses.isEmpty(), "every scripted reply was asked for");
+    verifier(attendu);
+}
 
-    for (const QString &ligne : std::as_const(attendu)) {
+void TestCommandes::verifier(const QStringList &attendu)
+{
+    for (const QString &ligne : attendu) {
         const qsizetype k = ligne.indexOf(QRegularExpression(u"[=^$]"_s));
         QVERIFY(k > 0);
         const QString cle = ligne.left(k), valeur = ligne.mid(k + 1);
@@ -537,6 +552,75 @@ void TestCommandes::finDuProgramme()
     QCOMPARE(code, 0);
     QVERIFY(!m_form->isVisible());
     QVERIFY(m_dialogues->questions.isEmpty());
+}
+
+void TestCommandes::modificationsNonEnregistrees_data()
+{
+    QTest::addColumn<QString>("depart");
+    QTest::addColumn<QString>("geste");
+    QTest::addColumn<QList<Choix>>("choix");
+    QTest::addColumn<QStringList>("reponses");
+    QTest::addColumn<QStringList>("attendu");
+
+    const QString tape = u"tuteur, texte ouvert, tapé"_s;
+    const QString question = u"question=Orvalis 3 / Le texte a été modifié. Enregistrer les modifications ?"_s;
+    const QString tel = u"alpha.txt=Il \\xe9tait une fois.\\r\\n"_s;
+    const QString sauve = u"alpha.txt=Il \\xe9tait une fois.\\r\\nFin.\\r\\n"_s;
+    const QString garde = u"Text1=Il était une fois.\nFin."_s;
+    const QString nom = u"demande^Orvalis 3.0 / "_s;
+    const QString invite = u"Text1=<------------- Double cliquer sur un fichier texte."_s;
+    const QList<Choix> oui{Choix::Oui}, non{Choix::Non}, annuler{Choix::Annuler};
+
+    QTest::addRow("F1, Annuler: nothing changes") << tape << u"touche F1"_s << annuler << QStringList()
+        << QStringList{question, u"demande=aucune"_s, garde, tel, u"montrés=Drive1 Text1 File1 Dir1"_s};
+    QTest::addRow("&Ouvrir, Non: the edits are dropped") << tape << u"menu &Fichier > &Ouvrir"_s << non
+        << QStringList{u"Paul"_s} << QStringList{question, nom, invite, tel};
+    QTest::addRow("F1, Oui: saved, then the sign-in") << tape << u"touche F1"_s << oui << QStringList{u"Paul"_s}
+        << QStringList{question, nom, invite, sauve};
+    QTest::addRow("&Manuel, Annuler") << tape << u"menu ? > &Manuel"_s << annuler << QStringList()
+        << QStringList{question, garde, tel, u"surface^Ouverture de "_s};
+    QTest::addRow("&Manuel, Non") << tape << u"menu ? > &Manuel"_s << non << QStringList()
+        << QStringList{question, u"Text1=Mode d'emploi.\n"_s, tel};
+    QTest::addRow("F12, Annuler: the window stays") << tape << u"touche F12"_s << annuler << QStringList()
+        << QStringList{question, u"fenêtre=montrée"_s, garde, tel};
+    QTest::addRow("F12, Oui: saved, then closed") << tape << u"touche F12"_s << oui << QStringList()
+        << QStringList{question, u"fenêtre=fermée"_s, sauve};
+    QTest::addRow("&Quitter, Non") << tape << u"menu &Fichier > &Quitter"_s << non << QStringList()
+        << QStringList{question, u"fenêtre=fermée"_s, tel};
+    QTest::addRow("the close button, Annuler") << tape << u"fermer"_s << annuler << QStringList()
+        << QStringList{question, u"fenêtre=montrée"_s, garde};
+    QTest::addRow("another file, Annuler") << tape << u"double-clic beta.txt"_s << annuler << QStringList()
+        << QStringList{question, garde, tel, u"surface$textes/alpha.txt"_s};
+    QTest::addRow("another file, Non") << tape << u"double-clic beta.txt"_s << non << QStringList()
+        << QStringList{question, u"Text1=B\n"_s, tel, u"surface$textes/beta.txt"_s};
+    QTest::addRow("the teacher who changed nothing is not asked")
+        << u"tuteur, texte ouvert"_s << u"touche F1"_s << QList<Choix>() << QStringList{u"Paul"_s}
+        << QStringList{u"question=aucune"_s, nom, invite};
+    QTest::addRow("a pupil is never asked") << u"élève, texte ouvert, tapé"_s << u"touche F1"_s << QList<Choix>()
+        << QStringList{u"Paul"_s} << QStringList{u"question=aucune"_s, nom, invite, tel};
+}
+
+// In edit mode, whatever would put the teacher's unsaved edits away asks first.
+void TestCommandes::modificationsNonEnregistrees()
+{
+    QFETCH(QString, depart);
+    QFETCH(QString, geste);
+    QFETCH(QList<Choix>, choix);
+    QFETCH(QStringList, reponses);
+    QFETCH(QStringList, attendu);
+
+    preparer(depart);
+    if (QTest::currentTestFailed())
+        return;
+    m_dialogues->choix = choix;
+    m_dialogues->reponses << reponses;
+    faire(geste);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_dialogues->reponses.isEmpty(), "every scripted reply was asked for");
+    QVERIFY2(m_dialogues->choix.isEmpty(), "the question was asked");
+    QCOMPARE(m_dialogues->questions.size() - m_questions, choix.size());
+    verifier(attendu);
 }
 
 QTEST_MAIN(TestCommandes)

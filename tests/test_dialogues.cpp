@@ -3,17 +3,22 @@
 #include "EtapeQuestion.h"
 #include "Etat.h"
 #include "FauxFenetre.h"
+#include "TexteAffichable.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
@@ -29,6 +34,12 @@ private slots:
     void tailles();
     void messageDansLEcran_data();
     void messageDansLEcran();
+    void texteAffichable_data();
+    void texteAffichable();
+    void questionEnTexteBrut_data();
+    void questionEnTexteBrut();
+    void messageEnTexteBrut();
+    void ouiNonAnnulerEnFrancais();
 };
 
 namespace {
@@ -163,6 +174,157 @@ void TestDialogues::messageDansLEcran()
     QVERIFY(boite.isValid());
     QVERIFY2(ecran.contains(boite), qPrintable(u"%1x%2"_s.arg(boite.width()).arg(boite.height())));
     QVERIFY(ecran.contains(bouton));
+}
+
+void TestDialogues::texteAffichable_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("plusieursLignes");
+    QTest::addColumn<QString>("uneLigne");
+    const QString x = QString(QChar::ReplacementCharacter);
+    QTest::addRow("an ordinary name") << u"Zoé Müller-Ndiaye"_s << u"Zoé Müller-Ndiaye"_s << u"Zoé Müller-Ndiaye"_s;
+    QTest::addRow("markup stays text") << u"<i>Le loup</i> & <a>"_s << u"<i>Le loup</i> & <a>"_s
+                                       << u"<i>Le loup</i> & <a>"_s;
+    QTest::addRow("right-to-left override")
+        << u"Léa\u202Etxt.exe"_s << u"Léa"_s + x + u"txt.exe"_s << u"Léa"_s + x + u"txt.exe"_s;
+    QTest::addRow("embeddings and their end")
+        << u"\u202Aa\u202Bb\u202Cc\u202Dd"_s << x + u'a' + x + u'b' + x + u'c' + x + u'd' << x + u'a' + x + u'b' + x + u'c' + x + u'd';
+    QTest::addRow("isolates") << u"\u2066a\u2067b\u2068c\u2069"_s << x + u'a' + x + u'b' + x + u'c' + x
+                              << x + u'a' + x + u'b' + x + u'c' + x;
+    QTest::addRow("direction marks") << u"a\u200Eb\u200Fc\u061Cd"_s << u'a' + x + u'b' + x + u'c' + x + u'd'
+                                     << u'a' + x + u'b' + x + u'c' + x + u'd';
+    QTest::addRow("NUL in a name") << QString(u"Tut\0eur"_s) << u"Tut"_s + x + u"eur"_s << u"Tut"_s + x + u"eur"_s;
+    QTest::addRow("other controls, DEL and C1") << u"a\u0001b\u001Bc\u007Fd\u0081e\u009Ff"_s
+                                                << u'a' + x + u'b' + x + u'c' + x + u'd' + x + u'e' + x + u'f'
+                                                << u'a' + x + u'b' + x + u'c' + x + u'd' + x + u'e' + x + u'f';
+    QTest::addRow("line feeds and tabs") << u"Qui ?\n 1-\tLe chat\r"_s << u"Qui ?\n 1-\tLe chat"_s + x
+                                         << u"Qui ?"_s + x + u" 1-"_s + x + u"Le chat"_s + x;
+    QTest::addRow("right-to-left letters stay") << u"ليلى שרה"_s << u"ليلى שרה"_s << u"ليلى שרה"_s;
+    QTest::addRow("joiners and emoji stay") << u"\U0001F43A\u200D\u2B1B \u00A0"_s
+                                            << u"\U0001F43A\u200D\u2B1B \u00A0"_s
+                                            << u"\U0001F43A\u200D\u2B1B \u00A0"_s;
+}
+
+// Nothing in a name or a question can pass for something else on screen.
+void TestDialogues::texteAffichable()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, plusieursLignes);
+    QFETCH(QString, uneLigne);
+    QCOMPARE(orvalis::texteAffichable(texte), plusieursLignes);
+    QCOMPARE(ligneAffichable(texte), uneLigne);
+}
+
+void TestDialogues::questionEnTexteBrut_data()
+{
+    QTest::addColumn<double>("interligne"); // 1: the dialog every pupil sees, otherwise with reading aids
+    QTest::addRow("the pupil's reply dialog") << 1.0;
+    QTest::addRow("with reading aids, the same lines") << 1.0;
+    QTest::addRow("with reading aids, lines spaced") << 1.5;
+}
+
+// A question that holds a tag shows as typed in the file, one line per
+// answer: Qt would take it for markup, lose "<a>", run the lines together
+// and put the answer in italics.
+void TestDialogues::questionEnTexteBrut()
+{
+    QFETCH(double, interligne);
+    Etat etat;
+    etat.nom = u"Zo\u202Eé"_s;
+    etat.nbquestions = 1;
+    etat.numquestion = 1;
+    etat.question[1] = u"Complète : le loup <a> faim."_s;
+    etat.nbreponses[1] = 3;
+    etat.bonne[1] = 1;
+    etat.reponse[1][1] = u"<i>Le loup</i> & <a>"_s;
+    etat.reponse[1][2] = u"as"_s;
+    etat.reponse[1][3] = u"&Ouvrir"_s;
+    FauxFenetre fenetre;
+    fenetre.reponses << u"1"_s;
+    etapeQuestion(etat, fenetre);
+    const FauxFenetre::Demande demande = fenetre.demandes.last();
+    const QStringList attendu = {u"Complète : le loup <a> faim."_s, u" 1- <i>Le loup</i> & <a>"_s, u" 2- as"_s,
+                                 u" 3- &Ouvrir"_s, QString()};
+
+    QString titre, texte;
+    Qt::TextFormat format = Qt::AutoText;
+    int hauteur = 0, interlignePolice = 0;
+    bool raccourci = true;
+    auto lire = [&](QInputDialog &d) {
+        titre = d.windowTitle();
+        const QLabel *etiquette = d.findChild<QLabel *>();
+        format = etiquette->textFormat();
+        texte = format == Qt::RichText ? QTextDocumentFragment::fromHtml(etiquette->text()).toPlainText()
+                                       : etiquette->text();
+        // A label with a buddy takes "&" for the mark of a shortcut and hides it.
+        raccourci = etiquette->buddy() != nullptr;
+        hauteur = etiquette->height();
+        interlignePolice = QFontMetrics(etiquette->font()).lineSpacing();
+    };
+    if (QByteArrayView(QTest::currentDataTag()).startsWith("the pupil")) {
+        QTimer::singleShot(0, [&] {
+            if (auto *d = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+                lire(*d);
+                d->reject();
+            }
+        });
+        DialoguesQt(nullptr).demander(demande.invite, demande.titre, demande.defaut);
+    } else {
+        AidesDialogue aides;
+        aides.police = QFont(u"Liberation Sans"_s, 18);
+        aides.interligne = interligne;
+        auto d = DialoguesQt::dialogueReponse(nullptr, demande.invite, demande.titre, demande.defaut, aides);
+        lire(*d);
+    }
+    QCOMPARE(texte.split(u'\n'), attendu);
+    if (interligne == 1.0)
+        QCOMPARE(format, Qt::PlainText);
+    QVERIFY(!raccourci);
+    // Four lines on screen, not one.
+    QVERIFY2(hauteur >= 4 * interlignePolice, qPrintable(u"%1 < 4 x %2"_s.arg(hauteur).arg(interlignePolice)));
+    QCOMPARE(titre, u"Question n° 1 de 1    Utilisateur: Zo\uFFFDé"_s);
+}
+
+// A message quoting a name or a file shows it as it is, in its title too.
+void TestDialogues::messageEnTexteBrut()
+{
+    Qt::TextFormat format = Qt::AutoText;
+    QString texte, titre;
+    QTimer::singleShot(0, [&] {
+        auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        format = boite->textFormat();
+        texte = boite->text();
+        titre = boite->windowTitle();
+        boite->reject();
+    });
+    DialoguesQt(nullptr).message(u"Le texte « <b>loup</b>.txt » ne peut pas être ouvert.\rFin"_s,
+                                 u"Orvalis: \u202Etxt.exe"_s);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(texte, u"Le texte « <b>loup</b>.txt » ne peut pas être ouvert.\nFin"_s);
+    QCOMPARE(titre, u"Orvalis: \uFFFDtxt.exe"_s);
+}
+
+// The question before unsaved edits are lost, with Qt's French buttons.
+void TestDialogues::ouiNonAnnulerEnFrancais()
+{
+    QTranslator traductionQt;
+    QVERIFY(traductionQt.load(u"qtbase_fr"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&traductionQt);
+    const auto boite = DialoguesQt::boiteOuiNonAnnuler(nullptr, u"Le texte a été modifié. Enregistrer les modifications ?"_s,
+                                                       u"Orvalis 3"_s);
+    QCoreApplication::removeTranslator(&traductionQt);
+    auto texte = [&](QMessageBox::StandardButton bouton) {
+        return boite->button(bouton) ? boite->button(bouton)->text().remove(u'&') : u"(aucun)"_s;
+    };
+    QCOMPARE(texte(QMessageBox::Yes), u"Oui"_s);
+    QCOMPARE(texte(QMessageBox::No), u"Non"_s);
+    QCOMPARE(texte(QMessageBox::Cancel), u"Annuler"_s);
+    QCOMPARE(boite->buttons().size(), 3);
+    QCOMPARE(boite->defaultButton(), boite->button(QMessageBox::Yes));
+    QCOMPARE(boite->escapeButton(), boite->button(QMessageBox::Cancel));
+    QCOMPARE(boite->text(), u"Le texte a été modifié. Enregistrer les modifications ?"_s);
 }
 
 int main(int argc, char **argv)

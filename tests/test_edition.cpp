@@ -50,6 +50,9 @@ private slots:
     void dossierEnLectureSeule();
     void separateursUnicodeGardes();
     void reglagesEnPanne();
+    void sauvegardeRefuseeNeDitPasSauve();
+    void modificationsNonEnregistrees_data();
+    void modificationsNonEnregistrees();
 
 private:
     QString ecrire(const QString &nom, const QByteArray &contenu);
@@ -500,6 +503,100 @@ void TestEdition::reglagesEnPanne()
     QCOMPARE(m_fenetre->messages.size(), 1);
     QCOMPARE(m_fenetre->messages.first().texte, u"Sauver est une procédure interdite aux élèves. Demande le Tuteur"_s);
     QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup.\r\n"));
+}
+
+void TestEdition::sauvegardeRefuseeNeDitPasSauve()
+{
+    const QString chemin = ecrire(u"loup.txt"_s, "Le loup.\r\n");
+    ouvrirEnEdition(u"loup.txt"_s);
+    const QString titre = m_fenetre->titreFenetre;
+    QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    m_fenetre->texteBoite = u"Le grand loup."_s;
+    m_fenetre->heure = 65;
+    const bool sauve = sauver(m_etat, *m_fenetre, m_reglages);
+    QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QVERIFY(!sauve);
+    QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup.\r\n"));
+    QCOMPARE(m_fenetre->messages.size(), 1);
+    QVERIFY(m_fenetre->messages.first().texte.contains(u"n'a pas été enregistré"_s));
+    // Neither behind the message nor after it anything says "Sauvergarde de".
+    QCOMPARE(FauxFenetre::lignes(m_fenetre->messages.first().surface), QStringList());
+    QCOMPARE(m_fenetre->lignes(), QStringList());
+    QVERIFY(titre != chemin);
+    QCOMPARE(m_fenetre->titreFenetre, u"Orvalis: loup.txt       01:05 s          Utilisateur: Tuteur"_s);
+    QVERIFY(m_fenetre->texteModifie()); // the edits are still unsaved
+}
+
+void TestEdition::modificationsNonEnregistrees_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QList<Choix>>("choix");
+    QTest::addColumn<bool>("question");     // asked at all
+    QTest::addColumn<bool>("continuer");    // what the teacher was doing goes on
+    QTest::addColumn<QByteArray>("fichier"); // then on the disk
+
+    const QByteArray avant("Le loup.\r\n"), apres("Le grand loup.\r\n");
+    QTest::addRow("Oui saves, then goes on") << u"modifié"_s << QList<Choix>{Choix::Oui} << true << true << apres;
+    QTest::addRow("Non drops the edits and goes on") << u"modifié"_s << QList<Choix>{Choix::Non} << true << true << avant;
+    QTest::addRow("Annuler stays") << u"modifié"_s << QList<Choix>{Choix::Annuler} << true << false << avant;
+    QTest::addRow("Oui with a save that fails stays")
+        << u"modifié, lecture seule"_s << QList<Choix>{Choix::Oui} << true << false << avant;
+    QTest::addRow("nothing changed: nothing asked") << u""_s << QList<Choix>() << false << true << avant;
+    QTest::addRow("saved since: nothing asked") << u"modifié, sauvé"_s << QList<Choix>() << false << true << apres;
+    QTest::addRow("a pupil who typed in the box is never asked")
+        << u"modifié, élève"_s << QList<Choix>() << false << true << avant;
+    QTest::addRow("the box shows the manual: nothing to save")
+        << u"modifié, manuel"_s << QList<Choix>() << false << true << avant;
+}
+
+void TestEdition::modificationsNonEnregistrees()
+{
+    QFETCH(QString, cas);
+    QFETCH(QList<Choix>, choix);
+    QFETCH(bool, question);
+    QFETCH(bool, continuer);
+    QFETCH(QByteArray, fichier);
+
+    const QString chemin = ecrire(u"loup.txt"_s, "Le loup.\r\n");
+    ecrire(u"velmo.zk/orvalis/manuel.txt"_s, "Manuel.\r\n");
+    if (cas.contains(u"élève"_s)) {
+        m_etat.nom = u"Julie"_s;
+        choisirFichier(m_etat, *m_fenetre, u"loup.txt"_s);
+        ouvrirTexte(m_etat, *m_fenetre);
+    } else {
+        ouvrirEnEdition(u"loup.txt"_s);
+    }
+    QVERIFY(!m_fenetre->texteModifie());
+    if (cas.contains(u"modifié"_s))
+        m_fenetre->texteBoite = u"Le grand loup."_s;
+    if (cas.contains(u"sauvé"_s))
+        QVERIFY(sauver(m_etat, *m_fenetre, m_reglages));
+    if (cas.contains(u"manuel"_s)) {
+        orvalis::manuel(m_etat, *m_fenetre, m_reglages);
+        m_fenetre->texteBoite += u"Une ligne ajoutée."_s;
+    }
+    if (cas.contains(u"lecture seule"_s))
+        QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    m_fenetre->messages.clear();
+    m_fenetre->choix = choix;
+
+    const bool suite = laisserLeTexte(m_etat, *m_fenetre, m_reglages);
+    QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QCOMPARE(suite, continuer);
+    QCOMPARE(lire(u"loup.txt"_s), fichier);
+    QCOMPARE(m_fenetre->questionsTroisBoutons.size(), question ? 1 : 0);
+    if (question) {
+        QCOMPARE(m_fenetre->questionsTroisBoutons.first().texte,
+                 u"Le texte a été modifié. Enregistrer les modifications ?"_s);
+        QCOMPARE(m_fenetre->questionsTroisBoutons.first().titre, QString()); // the application's own
+    }
+    QVERIFY(m_fenetre->choix.isEmpty());
+    // A save that failed says so; the text box keeps the teacher's edits when staying.
+    QCOMPARE(m_fenetre->messages.size(), cas.contains(u"lecture seule"_s) ? 1 : 0);
+    if (!continuer)
+        QCOMPARE(m_fenetre->texteBoite, u"Le grand loup."_s);
 }
 
 QTEST_GUILESS_MAIN(TestEdition)

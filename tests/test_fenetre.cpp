@@ -27,6 +27,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTemporaryDir>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 
@@ -110,6 +111,7 @@ private slots:
     void surfaceCoupeAuxBords();
     void surfaceSousLesControles();
     void surfacePersistante();
+    void surfaceSansDeguisement();
 
     void text1Couleurs();
     void text1GardeLesEspacesInsecables();
@@ -131,6 +133,7 @@ private slots:
     void lecteurPasPret();
     void dossierCourantDisparu();
     void clicEtDoubleClicDansFile1();
+    void nomsAffichesSansDeguisement();
     void questionsGardeLaPlaceDansLeTexte();
     void verdictEnImage_data();
     void verdictEnImage();
@@ -579,6 +582,26 @@ void TestFenetre::surfacePersistante()
              avant);
 }
 
+// A pupil's name with a direction control prints on the surface as it
+// shows in the titles: the control as U+FFFD, the letters after it in their order.
+void TestFenetre::surfaceSansDeguisement()
+{
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    OperationsFenetre &ops = form.operations();
+    ops.montrer(Controle::File1, false);
+    auto image = [&](const QString &nom) {
+        ops.effacer();
+        ops.imprimer({Element(u"     "_s + nom, Separateur::PointVirgule), Element(u" fin"_s)});
+        return form.controles().surface->grab().toImage();
+    };
+    const QImage montre = image(u"Zoé\uFFFDabc"_s);
+    QVERIFY(montre != image(u"Zoécba"_s));
+    QVERIFY(image(u"Zoé\u202Eabc"_s) == montre);
+}
+
 void TestFenetre::text1Couleurs()
 {
     Form1 &form = nouvelle();
@@ -919,6 +942,46 @@ void TestFenetre::clicEtDoubleClicDansFile1()
     QCOMPARE(form.etat().chemin, m_reglages.dossierTextes() + u"/alpha.txt"_s);
     QVERIFY(file1->isVisible()); // edit mode keeps the list
     QCOMPARE(form.controles().surface->etat().traces().first().texte, u"Ouverture de "_s);
+}
+
+// A file's, a folder's and a pupil's name holding a direction control show
+// it, in the lists and the title; the file still opens by its own name.
+void TestFenetre::nomsAffichesSansDeguisement()
+{
+    QTemporaryDir lecteurC;
+    QVERIFY(lecteurC.isValid());
+    const Reglages reglages{u"Tuteur"_s, lecteurC.path()};
+    const QString fichier = u"loup\u202Etxt.exe"_s;
+    ecrire(reglages.dossierTextes() + u'/' + fichier, "Le loup.\r\n");
+    QVERIFY(QDir().mkpath(reglages.dossierTextes() + u"/classe\u202Eabc"_s));
+    Form1 &form = nouvelle(reglages);
+    signer(u"Zoé\u202Eabc"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ListeFichiers *file1 = form.controles().File1;
+    QCOMPARE(file1->count(), 1);
+    QCOMPARE(file1->item(0)->text(), fichier);
+    const auto *delegue = qobject_cast<const QStyledItemDelegate *>(file1->itemDelegate());
+    QVERIFY(delegue);
+    QCOMPARE(delegue->displayText(file1->item(0)->text(), QLocale()), u"loup\uFFFDtxt.exe"_s);
+    const ListeDossiers *dir1 = form.controles().Dir1;
+    const QList<QListWidgetItem *> dossiers = dir1->findItems(u"abc"_s, Qt::MatchEndsWith);
+    QCOMPARE(dossiers.size(), 1);
+    const auto *delegueDossiers = qobject_cast<const QStyledItemDelegate *>(dir1->itemDelegate());
+    QVERIFY(delegueDossiers);
+    QCOMPARE(delegueDossiers->displayText(dossiers.first()->text(), QLocale()).trimmed(), u"classe\uFFFDabc"_s);
+
+    const QPoint point = file1->visualItemRect(file1->item(0)).center();
+    QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, point);
+    QCOMPARE(form.etat().fichier, fichier);
+    QCOMPARE(form.windowTitle(), u"loup\uFFFDtxt.exe"_s);
+    form.Timer1_Timer();
+    QVERIFY2(form.windowTitle().startsWith(u"Orvalis: loup\uFFFDtxt.exe "_s), qPrintable(form.windowTitle()));
+    QVERIFY2(form.windowTitle().endsWith(u"Utilisateur: Zoé\uFFFDabc"_s), qPrintable(form.windowTitle()));
+
+    QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(file1->viewport(), Qt::LeftButton, {}, point);
+    QCOMPARE(form.controles().Text1->toPlainText(), u"Le loup.\n"_s);
 }
 
 void TestFenetre::questionsGardeLaPlaceDansLeTexte()

@@ -2,9 +2,11 @@
 
 #include "CarnetClasse.h"
 #include "Courbe.h"
+#include "DelegueAffichable.h"
 #include "ExportCsv.h"
 #include "Palette.h"
 #include "Resultats.h"
+#include "TexteAffichable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -121,9 +123,11 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
                                             u"Fichiers CSV (*.csv)"_s);
     };
 
-    m_filtreEleve = new QComboBox(this);
+    m_filtreEleve = new ListeDeroulanteAffichable(this);
     m_filtreEleve->setObjectName(u"filtreEleve"_s);
-    m_filtreTexte = new QComboBox(this);
+    m_filtreTexte = new ListeDeroulanteAffichable(this);
+    for (QComboBox *filtre : {m_filtreEleve, m_filtreTexte})
+        filtre->setItemDelegate(new DelegueAffichable(filtre));
     m_filtreTexte->setObjectName(u"filtreTexte"_s);
     auto *filtres = new QHBoxLayout;
     filtres->addWidget(new QLabel(u"Élève :"_s, this));
@@ -147,6 +151,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setItemDelegate(new DelegueAffichable(m_table));
     m_table->setItemDelegateForColumn(Suivi, new DelegueSuivi(m_table));
     m_table->verticalHeader()->hide();
     // Every column within 800 pixels: long headings go on two lines.
@@ -164,6 +169,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_detail->setObjectName(u"detail"_s);
     m_detail->setHorizontalHeaderLabels({u"Question"_s, u"Réponses tapées"_s, u"Verdicts"_s, u"Secondes"_s});
     m_detail->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_detail->setItemDelegate(new DelegueAffichable(m_detail)); // the replies as typed
     m_detail->verticalHeader()->hide();
     m_detail->verticalHeader()->setDefaultSectionSize(m_detail->fontMetrics().lineSpacing() + 8);
     m_detail->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -175,6 +181,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     QWidget *progres = m_courbe ? m_courbe->vue() : nullptr;
     if (!progres) {
         auto *absente = new QLabel(raison, this);
+        absente->setTextFormat(Qt::PlainText);
         absente->setObjectName(u"courbeAbsente"_s);
         absente->setWordWrap(true);
         absente->setAlignment(Qt::AlignCenter);
@@ -188,6 +195,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_etat = new QLabel(this);
     m_etat->setObjectName(u"etat"_s);
     m_etat->setWordWrap(true);
+    m_etat->setTextFormat(Qt::PlainText); // it quotes folders and files
 
     auto bouton = [this](const QString &nom, const QString &legende, void (CarnetFenetre::*action)()) {
         auto *b = new QPushButton(legende, this);
@@ -393,7 +401,7 @@ void CarnetFenetre::tracerCourbe()
         m_courbe->tracer(d);
         return;
     }
-    d.titre = u"Progrès de %1"_s.arg(m_filtreEleve->currentText());
+    d.titre = u"Progrès de %1"_s.arg(ligneAffichable(m_filtreEleve->currentText()));
     d.eleveChoisi = true;
     QList<Enregistrement> lignes = lignesAffichees();
     trierParDate(lignes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Choix.h"
+
 #include <QFont>
 #include <QString>
 
@@ -35,11 +37,15 @@ public:
     virtual void message(const QString &texte, const QString &titre) = 0;
     // Oui returns true, Non false; Enter gives Oui, or Non when `nonParDefaut`.
     virtual bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) = 0;
+    // Oui, Non or Annuler; Enter gives Oui, Escape Annuler.
+    virtual Choix ouiNonAnnuler(const QString &question, const QString &titre) = 0;
     // A PDF file name to save to, or "" when cancelled.
     virtual QString choisirFichierPdf(const QString &nomPropose) = 0;
 };
 
-// The program's lines, separated by CR (or CR LF), as Qt shows them.
+// The program's lines, separated by CR (or CR LF), as the dialogs show
+// them: one a line, with nothing in them that could pass for something else
+// (texteAffichable).
 QString lignesAffichees(const QString &texte);
 
 } // namespace orvalis

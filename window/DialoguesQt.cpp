@@ -2,6 +2,7 @@
 
 #include "Encodage.h"
 #include "IconesPartagees.h"
+#include "TexteAffichable.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -28,7 +29,7 @@ namespace orvalis {
 
 QString lignesAffichees(const QString &texte)
 {
-    return normaliserFinsDeLigne(texte);
+    return texteAffichable(normaliserFinsDeLigne(texte));
 }
 
 namespace {
@@ -208,6 +209,28 @@ void sansAgrandir(QWidget &dialogue)
                             | Qt::WindowCloseButtonHint);
 }
 
+// An input dialog's text quotes names, questions, answers and file names
+// as they were typed or read: it shows as it is, never as markup ("<i>"
+// stays "<i>"), and a "&" never turns into the mark of a shortcut, as it
+// does in a label with a buddy. Returns the label.
+QLabel *inviteBrute(QInputDialog &dialogue, const QString &texte)
+{
+    // The dialog lays itself out at its first size hint, and gives its label
+    // the field as buddy then.
+    dialogue.sizeHint();
+    QLabel *etiquette = dialogue.findChild<QLabel *>();
+    if (!etiquette)
+        return nullptr;
+    etiquette->setTextFormat(Qt::PlainText);
+    if (etiquette->buddy()) {
+        // While it has a buddy the label keeps the shortcut of its last text.
+        etiquette->setText(QString());
+        etiquette->setBuddy(nullptr);
+    }
+    etiquette->setText(texte);
+    return etiquette;
+}
+
 // Whether a text stays taller than the screen even wrapped as a message box
 // wraps it (at most 1000 pixels wide, anywhere in a word).
 bool tropHautPourUneBoite(const QString &texte, const QWidget *parent)
@@ -227,7 +250,7 @@ QDialogButtonBox::StandardButton boiteDefilante(QWidget *parent, const QString &
 {
     QDialog dialogue(parent);
     sansAgrandir(dialogue);
-    dialogue.setWindowTitle(titre);
+    dialogue.setWindowTitle(ligneAffichable(titre));
     auto *disposition = new QVBoxLayout(&dialogue);
     auto *etiquette = new QLabel(texte, &dialogue);
     etiquette->setTextFormat(Qt::PlainText);
@@ -273,13 +296,14 @@ QString DialoguesQt::demander(const QString &invite, const QString &titre, const
 {
     QInputDialog dialogue(parent());
     sansAgrandir(dialogue);
-    dialogue.setWindowTitle(titre);
+    dialogue.setWindowTitle(ligneAffichable(titre));
     dialogue.setLabelText(lignesAffichees(invite));
     dialogue.setTextValue(defaut);
     dialogue.setInputMode(QInputDialog::TextInput);
+    QLabel *texte = inviteBrute(dialogue, lignesAffichees(invite));
     dialogue.ensurePolished();
     dialogue.adjustSize();
-    if (QLabel *texte = dialogue.findChild<QLabel *>())
+    if (texte)
         dimensionnerDialogue(dialogue, *texte, texte->font());
     const bool ok = dialogue.exec() == QDialog::Accepted;
     rendreLeClavier();
@@ -293,7 +317,8 @@ void DialoguesQt::message(const QString &texte, const QString &titre)
         rendreLeClavier();
         return;
     }
-    QMessageBox boite(QMessageBox::NoIcon, titre, lignesAffichees(texte), QMessageBox::Ok, parent());
+    QMessageBox boite(QMessageBox::NoIcon, ligneAffichable(titre), lignesAffichees(texte), QMessageBox::Ok, parent());
+    boite.setTextFormat(Qt::PlainText);
     sansAgrandir(boite);
     boite.exec();
     rendreLeClavier();
@@ -309,13 +334,35 @@ bool DialoguesQt::confirmer(const QString &question, const QString &titre, bool 
         rendreLeClavier();
         return oui;
     }
-    QMessageBox boite(QMessageBox::Question, titre, lignesAffichees(question), QMessageBox::Yes | QMessageBox::No,
-                      parent());
+    QMessageBox boite(QMessageBox::Question, ligneAffichable(titre), lignesAffichees(question),
+                      QMessageBox::Yes | QMessageBox::No, parent());
+    boite.setTextFormat(Qt::PlainText);
     boite.setDefaultButton(nonParDefaut ? QMessageBox::No : QMessageBox::Yes);
     sansAgrandir(boite);
     const bool oui = boite.exec() == QMessageBox::Yes;
     rendreLeClavier();
     return oui;
+}
+
+std::unique_ptr<QMessageBox> DialoguesQt::boiteOuiNonAnnuler(QWidget *parent, const QString &question,
+                                                            const QString &titre)
+{
+    auto boite = std::make_unique<QMessageBox>(QMessageBox::Question, ligneAffichable(titre),
+                                               lignesAffichees(question),
+                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    boite->setTextFormat(Qt::PlainText);
+    boite->setDefaultButton(QMessageBox::Yes);
+    boite->setEscapeButton(QMessageBox::Cancel);
+    sansAgrandir(*boite);
+    return boite;
+}
+
+Choix DialoguesQt::ouiNonAnnuler(const QString &question, const QString &titre)
+{
+    const auto boite = boiteOuiNonAnnuler(parent(), question, titre);
+    const int reponse = boite->exec();
+    rendreLeClavier();
+    return reponse == QMessageBox::Yes ? Choix::Oui : reponse == QMessageBox::No ? Choix::Non : Choix::Annuler;
 }
 
 void preparerDialoguePdf(QFileDialog &dialogue, const QString &nomPropose)
@@ -347,13 +394,13 @@ std::unique_ptr<QInputDialog> DialoguesQt::dialogueReponse(QWidget *parent, cons
     // Built as demander() builds it, in the pupil's font.
     auto dialogue = std::make_unique<QInputDialog>(parent);
     sansAgrandir(*dialogue);
-    dialogue->setWindowTitle(titre);
+    dialogue->setWindowTitle(ligneAffichable(titre));
     const QString lignes = lignesAffichees(invite);
     dialogue->setLabelText(lignes);
     dialogue->setTextValue(defaut);
     dialogue->setInputMode(QInputDialog::TextInput);
 
-    QLabel *etiquette = dialogue->findChild<QLabel *>();
+    QLabel *etiquette = inviteBrute(*dialogue, lignes);
     if (etiquette) {
         etiquette->setFont(aides.police);
         if (aides.interligne != 1.0) {

@@ -11,6 +11,7 @@ class QDialog;
 class QFileDialog;
 class QInputDialog;
 class QLabel;
+class QMessageBox;
 
 namespace orvalis {
 
@@ -36,10 +37,14 @@ public:
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
+    Choix ouiNonAnnuler(const QString &question, const QString &titre) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
     QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
                             const AidesDialogue &aides) override;
 
+    // The question of Oui / Non / Annuler, built but not yet shown.
+    static std::unique_ptr<QMessageBox> boiteOuiNonAnnuler(QWidget *parent, const QString &question,
+                                                           const QString &titre);
     // The reply dialog with the reading aids, built but not yet shown.
     static std::unique_ptr<QInputDialog> dialogueReponse(QWidget *parent, const QString &invite, const QString &titre,
                                                          const QString &defaut, const AidesDialogue &aides);

@@ -1,7 +1,9 @@
 #include "FenetreAdaptations.h"
 
 #include "AidesLecture.h"
+#include "DelegueAffichable.h"
 #include "MiseEnPageInterligne.h"
+#include "TexteAffichable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +62,7 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     setWindowTitle(u"Orvalis: adaptations des élèves"_s);
 
     m_eleves = nomme(new QListWidget(this), u"eleves"_s);
+    m_eleves->setItemDelegate(new DelegueAffichable(m_eleves)); // the names as typed
     m_eleves->setMinimumWidth(m_eleves->fontMetrics().horizontalAdvance(autresEleves) + 30);
     m_nom = nomme(new QLineEdit(this), u"nom"_s);
     m_police = nomme(new QComboBox(this), u"police"_s);
@@ -96,8 +99,10 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
 
     m_etatVoix = nomme(new QLabel(this), u"etatVoix"_s);
     m_etatVoix->setWordWrap(true);
+    m_etatVoix->setTextFormat(Qt::PlainText);
     m_message = nomme(new QLabel(this), u"message"_s);
     m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText); // it may quote a name
 
     auto *formulaire = new QFormLayout;
     formulaire->addRow(u"&Nom de l'élève :"_s, m_nom);
@@ -201,7 +206,7 @@ bool FenetreAdaptations::enregistrer()
 
 void FenetreAdaptations::signaler(const QString &texte)
 {
-    m_message->setText(texte);
+    m_message->setText(texteAffichable(texte));
 }
 
 void FenetreAdaptations::ajouter()

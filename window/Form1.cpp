@@ -22,6 +22,7 @@
 #include "Releve.h"
 #include "Resultats.h"
 #include "SurfaceImpression.h"
+#include "TexteAffichable.h"
 #include "TitreHorloge.h"
 #include "Twips.h"
 
@@ -302,6 +303,11 @@ void Form1::refusListe(const QString &message)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
+    // "&Quitter" and F12 come here too.
+    if (!laisserLeTexte(m_etat, *m_operations, m_reglages)) {
+        event->ignore();
+        return;
+    }
     abandonnerReleve(m_etat, *m_operations);
     // The close button ends the program at once, as "&Quitter" does.
     event->accept();
@@ -309,7 +315,11 @@ void Form1::closeEvent(QCloseEvent *event)
 }
 
 void Form1::Form_Load() { accueil(m_etat, *m_operations, m_reglages); }
-void Form1::open_Click() { accueil(m_etat, *m_operations, m_reglages); }
+void Form1::open_Click()
+{
+    if (laisserLeTexte(m_etat, *m_operations, m_reglages))
+        accueil(m_etat, *m_operations, m_reglages);
+}
 void Form1::edite_Click() { editer(m_etat, *m_operations); }
 void Form1::save_Click() { sauver(m_etat, *m_operations, m_reglages); }
 void Form1::carnet_Click() { CarnetFenetre::ouvrir(*m_carnet, *m_operations, this); }
@@ -317,7 +327,11 @@ void Form1::quit_Click() { close(); }
 void Form1::imprésultats_Click() { imprimerResultats(m_etat, *m_operations, m_reglages); }
 void Form1::Aide_Click() { aide(*m_operations); }
 void Form1::resolution_Click() { resolutionEcran(*m_operations); }
-void Form1::Manuel_Click() { manuel(m_etat, *m_operations, m_reglages); }
+void Form1::Manuel_Click()
+{
+    if (laisserLeTexte(m_etat, *m_operations, m_reglages))
+        manuel(m_etat, *m_operations, m_reglages);
+}
 void Form1::vers_Click() { aPropos(*m_operations); }
 void Form1::adaptations_Click() { FenetreAdaptations(*m_aides, m_etat.texte, this).exec(); }
 
@@ -328,6 +342,8 @@ void Form1::File1_Click()
 
 void Form1::File1_DblClick()
 {
+    if (!laisserLeTexte(m_etat, *m_operations, m_reglages))
+        return;
     choisirFichier(m_etat, *m_operations, m_controles.File1->nomChoisi());
     ouvrirTexte(m_etat, *m_operations);
 }
@@ -349,7 +365,7 @@ void Form1::fin_Click() { finClick(m_etat, *m_operations); }
 
 void Form1::Timer1_Timer()
 {
-    const QString titre = titreHorloge(m_etat, m_operations->heureDuJour());
+    const QString titre = ligneAffichable(titreHorloge(m_etat, m_operations->heureDuJour()));
     if (titre != windowTitle())
         setWindowTitle(titre);
     // The clock shows whole seconds: between two of them nothing but the

@@ -1,5 +1,7 @@
 #include "ListeDossiers.h"
 
+#include "DelegueAffichable.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QStyle>
@@ -11,6 +13,8 @@ namespace orvalis {
 ListeDossiers::ListeDossiers(LecteurDe lecteurDe, QWidget *parent)
     : QListWidget(parent), m_lecteurDe(std::move(lecteurDe))
 {
+    // A folder's name shows with nothing that could disguise it.
+    setItemDelegate(new DelegueAffichable(this));
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         placerDossier(item->data(roleChemin).toString());
     });

@@ -1,12 +1,17 @@
 #include "ListeFichiers.h"
 
+#include "DelegueAffichable.h"
 #include "Lecteur.h"
 
 #include <QDir>
 
 namespace orvalis {
 
-ListeFichiers::ListeFichiers(QWidget *parent) : QListWidget(parent) {}
+ListeFichiers::ListeFichiers(QWidget *parent) : QListWidget(parent)
+{
+    // A file's name shows with nothing that could disguise it; the item keeps it whole.
+    setItemDelegate(new DelegueAffichable(this));
+}
 
 void ListeFichiers::placerDossier(const QString &dossier)
 {

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 namespace orvalis {
 
 ListeLecteurs::ListeLecteurs(const QString &driveC, QWidget *parent, SourceVolumes source)
-    : QComboBox(parent), m_source(std::move(source))
+    : ListeDeroulanteAffichable(parent), m_source(std::move(source))
 {
     const QString racineC = cheminPropre(driveC);
     m_lecteurs.append({u"c:"_s, racineC, racineC});

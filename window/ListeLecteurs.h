@@ -1,9 +1,9 @@
 #pragma once
 
+#include "DelegueAffichable.h"
 #include "Lecteur.h"
 #include "Volume.h"
 
-#include <QComboBox>
 #include <QList>
 
 #include <functional>
@@ -14,7 +14,8 @@ namespace orvalis {
 // time the list opens so that a stick plugged in meanwhile appears. Showing
 // another drive, by the user or the program, emits changement(); a drive
 // that is not ready emits refus() with a French message and the list stays.
-class ListeLecteurs : public QComboBox
+// The closed list shows a volume's name with nothing that could disguise it.
+class ListeLecteurs : public ListeDeroulanteAffichable
 {
     Q_OBJECT
 

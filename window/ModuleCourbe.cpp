@@ -37,7 +37,8 @@ public:
             m_graphique->removeAxis(axe); // hands the axis back
             delete axe;
         }
-        m_graphique->setTitle(d.titre);
+        // The chart takes its title for HTML: "<" or "&" in a name would not show.
+        m_graphique->setTitle(d.titre.toHtmlEscaped());
         if (!d.eleveChoisi)
             return;
 

@@ -11,6 +11,7 @@
 #include "ListeLecteurs.h"
 #include "SurfaceImpression.h"
 #include "TexteADire.h"
+#include "TexteAffichable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,7 +108,12 @@ void OperationsQt::afficherTexte(const QString &texte)
     // Set last: the marks above change the document too.
     m_texteMis = texte;
     m_texteIntact = true;
+    boite->document()->setModified(false);
 }
+
+bool OperationsQt::texteModifie() const { return m_fenetre.controles().Text1->document()->isModified(); }
+
+void OperationsQt::texteEnregistre() { m_fenetre.controles().Text1->document()->setModified(false); }
 
 QString OperationsQt::texteAffiche() const
 {
@@ -138,7 +144,7 @@ void OperationsQt::montrerMenu(ElementMenu element, bool visible)
     m_fenetre.menu(element)->setVisible(visible);
 }
 
-void OperationsQt::titre(const QString &texte) { m_fenetre.setWindowTitle(texte); }
+void OperationsQt::titre(const QString &texte) { m_fenetre.setWindowTitle(ligneAffichable(texte)); }
 
 QString OperationsQt::dossierFichiers() const { return m_fenetre.controles().File1->dossier(); }
 
@@ -172,6 +178,11 @@ void OperationsQt::message(const QString &texte, const QString &titre)
 bool OperationsQt::confirmer(const QString &question, const QString &titre, bool nonParDefaut)
 {
     return m_dialogues.confirmer(question, titreOuApplication(titre), nonParDefaut);
+}
+
+Choix OperationsQt::ouiNonAnnuler(const QString &question, const QString &titre)
+{
+    return m_dialogues.ouiNonAnnuler(question, titreOuApplication(titre));
 }
 
 QString OperationsQt::choisirFichierPdf(const QString &nomPropose)

@@ -26,6 +26,8 @@ public:
     void legende(Controle bouton, const QString &texte) override;
     void afficherTexte(const QString &texte) override;
     QString texteAffiche() const override;
+    bool texteModifie() const override;
+    void texteEnregistre() override;
     void activerMenu(ElementMenu element, bool actif) override;
     void montrerMenu(ElementMenu element, bool visible) override;
     void titre(const QString &texte) override;
@@ -37,6 +39,7 @@ public:
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
+    Choix ouiNonAnnuler(const QString &question, const QString &titre) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
     void bip() override;
     void aidesDeLecture(const QString &eleve) override;

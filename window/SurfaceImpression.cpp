@@ -1,5 +1,7 @@
 #include "SurfaceImpression.h"
 
+#include "TexteAffichable.h"
+
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,7 +19,9 @@ Metrique SurfaceImpression::metrique(const QString &face)
     Metrique m;
     m.largeurMoyenne = mesures.averageCharWidth();
     m.hauteurLigne = mesures.height();
-    m.largeur = [mesures](const QString &texte) { return mesures.horizontalAdvance(texte); };
+    // Names, questions and answers show with nothing that could disguise
+    // them, measured as they show.
+    m.largeur = [mesures](const QString &texte) { return mesures.horizontalAdvance(ligneAffichable(texte)); };
     return m;
 }
 
@@ -71,7 +75,7 @@ void SurfaceImpression::paintEvent(QPaintEvent *event)
         }
         peintre.setPen(QColor::fromRgb(rgbDe(trace.couleur)));
         // Traces give the top-left corner; Qt draws from the baseline.
-        peintre.drawText(trace.x, trace.y + ascendante, trace.texte);
+        peintre.drawText(trace.x, trace.y + ascendante, ligneAffichable(trace.texte));
     }
 }
 
