@@ -188,6 +188,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_etat = new QLabel(this);
     m_etat->setObjectName(u"etat"_s);
     m_etat->setWordWrap(true);
+    m_etat->setTextFormat(Qt::PlainText); // it quotes names found in the shared folder
 
     auto bouton = [this](const QString &nom, const QString &legende, void (CarnetFenetre::*action)()) {
         auto *b = new QPushButton(legende, this);
@@ -260,6 +261,12 @@ void CarnetFenetre::recharger()
                   u"nouvel essai toutes les 30 secondes et à la fermeture du programme."_s
                       .arg(attente)
                       .arg(m_carnet.dossier().raison());
+    // Other machines' records that wait because the folder refuses them.
+    const QList<AvisAttente> avis = AvisAttente::lire(m_carnet.dossier().dossier());
+    for (const AvisAttente &a : avis.mid(0, 5))
+        lignes << a.phrase(m_carnet.dossier().dossier());
+    if (avis.size() > 5)
+        lignes << u"Et %1 autre(s) poste(s) dans le même cas."_s.arg(avis.size() - 5);
     if (!m_carnet.actif())
         lignes << u"L'enregistrement des résultats est arrêté (réglage carnet=false)."_s;
     m_etat->setText(lignes.join(u'\n'));
