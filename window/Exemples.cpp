@@ -1,5 +1,8 @@
 #include "Exemples.h"
 
+#include "DossierPartage.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,22 +65,48 @@ QString copierDossier(const QString &source, const QString &cible)
     return {};
 }
 
+// The folder a missing one would be made in: the nearest part of its path that exists.
+QString existantLePlusProche(const QString &chemin)
+{
+    QFileInfo info(chemin);
+    while (!info.exists() && !info.isRoot() && info.absoluteFilePath() != info.absolutePath())
+        info.setFile(info.absolutePath());
+    return info.absoluteFilePath();
+}
+
+// Whether the files are to be made there now: at start anywhere of the
+// user's own, at the teacher's sign-in what the start left in a shared folder.
+bool permis(const QString &chemin, bool pourLeTuteur)
+{
+    return dossierPartage(existantLePlusProche(chemin)) == pourLeTuteur;
+}
+
 } // namespace
+
+QString dossierExemples()
+{
+    const QString installes = QCoreApplication::applicationDirPath() + u"/../share/orvalis/exemples"_s;
+    return QDir(installes).exists() ? QDir::cleanPath(installes) : dossierExemplesIntegres();
+}
 
 QString dossierExemplesIntegres()
 {
     return u":/exemples"_s;
 }
 
-QString creerDossierTextes(const Reglages &reglages)
+QString creerDossierTextes(const Reglages &reglages, bool pourLeTuteur)
 {
-    return creerDossierTextes(reglages, dossierExemplesIntegres());
+    return creerDossierTextes(reglages, dossierExemplesIntegres(), pourLeTuteur);
 }
 
-QString creerDossierTextes(const Reglages &reglages, const QString &source)
+QString creerDossierTextes(const Reglages &reglages, const QString &source, bool pourLeTuteur)
 {
+    // Decided before anything is made: the texts folder made now would make
+    // the manual's folder look like one of the user's own.
+    const QString manuel = reglages.fichierManuel();
+    const bool manuelPermis = permis(manuel, pourLeTuteur);
     QString erreur;
-    if (!QFileInfo::exists(reglages.dossierTextes())) {
+    if (!QFileInfo::exists(reglages.dossierTextes()) && permis(reglages.dossierTextes(), pourLeTuteur)) {
         erreur = creerDossier(reglages.dossierTextes());
         if (erreur.isEmpty())
             erreur = creerDossier(reglages.dossierQuestionnaires());
@@ -88,8 +117,7 @@ QString creerDossierTextes(const Reglages &reglages, const QString &source)
         if (!erreur.isEmpty())
             return erreur;
     }
-    const QString manuel = reglages.fichierManuel();
-    if (!QFileInfo::exists(manuel)) {
+    if (!QFileInfo::exists(manuel) && manuelPermis) {
         erreur = creerDossier(QFileInfo(manuel).absolutePath());
         if (erreur.isEmpty())
             erreur = copierFichier(source + u"/manuel.txt"_s, manuel);

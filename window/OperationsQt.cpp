@@ -214,6 +214,11 @@ void OperationsQt::noterResultat(const Enregistrement &enregistrement)
     m_fenetre.carnet().noter(enregistrement);
 }
 
+QString OperationsQt::exemplesDuTuteur()
+{
+    return creerDossierTextes(m_fenetre.reglages(), dossierExemples(), true);
+}
+
 bool OperationsQt::enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison)
 {
     return ChargeurImpression::ecrireDansPdf(page, chemin, remplacer, raison);
