@@ -9,7 +9,11 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
@@ -26,6 +30,7 @@ private slots:
     void manuelExistantGarde();
     void partageLaisseAuTuteur_data();
     void partageLaisseAuTuteur();
+    void eleveDevantLeDossierDesEnseignants();
     void driveCInutilisable_data();
     void driveCInutilisable();
     void fichiersEnWindows1252_data();
@@ -165,6 +170,36 @@ void TestExemples::partageLaisseAuTuteur()
     for (const QString &chemin : {loup, qcm, reglages.fichierManuel()})
         QVERIFY2(QFileInfo::exists(chemin), qPrintable(chemin));
     QCOMPARE(lire(loup), lire(source(u"textes/loup.txt"_s)));
+}
+
+// The school's velmo.zk/orvalis, that only the teacher writes to, before her
+// first sign-in: a pupil's start leaves it alone, and says nothing.
+void TestExemples::eleveDevantLeDossierDesEnseignants()
+{
+    if (::geteuid() != 0)
+        QSKIP("another account's folder needs root to be made");
+    QTemporaryDir temp;
+    const Reglages reglages = reglagesDans(temp.path());
+    const QString orvalis = reglages.driveC + u"/velmo.zk/orvalis"_s;
+    QVERIFY(QDir().mkpath(orvalis));
+    QVERIFY(::chmod(QFile::encodeName(temp.path()).constData(), 0755) == 0);
+    QVERIFY(::chown(QFile::encodeName(orvalis).constData(), 61001, 61000) == 0);
+    QVERIFY(::chmod(QFile::encodeName(orvalis).constData(), 02755) == 0);
+    const pid_t enfant = ::fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) { // a pupil, by number only
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(61002, 61002, 61002) != 0
+            || ::setresuid(61002, 61002, 61002) != 0)
+            ::_exit(126);
+        const QString message = creerDossierTextes(reglages);
+        std::fputs(qPrintable(message), stderr);
+        ::_exit(message.isEmpty() ? 0 : 1);
+    }
+    int statut = 0;
+    QCOMPARE(::waitpid(enfant, &statut, 0), enfant);
+    QVERIFY(WIFEXITED(statut));
+    QCOMPARE(WEXITSTATUS(statut), 0);
+    QVERIFY(!QFileInfo::exists(reglages.dossierTextes()));
 }
 
 enum class Obstacle { Fichier, DossierProtege, SystemeDeFichiersVirtuel };

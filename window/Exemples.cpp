@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
@@ -75,10 +77,19 @@ QString existantLePlusProche(const QString &chemin)
 }
 
 // Whether the files are to be made there now: at start anywhere of the
-// user's own, at the teacher's sign-in what the start left in a shared folder.
-bool permis(const QString &chemin, bool pourLeTuteur)
+// user's own, at the teacher's sign-in what the start left in a shared
+// folder. Inside driveC, a folder of another account counts as shared even
+// when this account may not write there: a school's velmo.zk/orvalis that
+// only teachers write to is theirs to fill, and a pupil's start says nothing
+// of it. Outside driveC the start tries, and says why it could not.
+bool permis(const QString &chemin, const QString &driveC, bool pourLeTuteur)
 {
-    return dossierPartage(existantLePlusProche(chemin)) == pourLeTuteur;
+    const QString existant = existantLePlusProche(chemin);
+    const QString lecteur = QFileInfo(driveC).absoluteFilePath();
+    const bool dansLeLecteur = existant == lecteur || existant.startsWith(lecteur + u'/');
+    const bool partage = dossierPartage(existant)
+        || (dansLeLecteur && QFileInfo(existant).isDir() && QFileInfo(existant).ownerId() != ::geteuid());
+    return partage == pourLeTuteur;
 }
 
 } // namespace
@@ -104,9 +115,9 @@ QString creerDossierTextes(const Reglages &reglages, const QString &source, bool
     // Decided before anything is made: the texts folder made now would make
     // the manual's folder look like one of the user's own.
     const QString manuel = reglages.fichierManuel();
-    const bool manuelPermis = permis(manuel, pourLeTuteur);
+    const bool manuelPermis = permis(manuel, reglages.driveC, pourLeTuteur);
     QString erreur;
-    if (!QFileInfo::exists(reglages.dossierTextes()) && permis(reglages.dossierTextes(), pourLeTuteur)) {
+    if (!QFileInfo::exists(reglages.dossierTextes()) && permis(reglages.dossierTextes(), reglages.driveC, pourLeTuteur)) {
         erreur = creerDossier(reglages.dossierTextes());
         if (erreur.isEmpty())
             erreur = creerDossier(reglages.dossierQuestionnaires());
