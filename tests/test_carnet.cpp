@@ -137,6 +137,7 @@ QString commeCompte(uid_t compte, const QStringList &arguments)
 //    when it is refused, as the program does) and her results as a PDF into
 //    ORVALIS/resultats, made if missing as the program makes it; prints the
 //    record's file and the PDF's;
+//  avis ORVALIS NOM: the same notice alone;
 //  essayer FICHIER...: another pupil at those files, and at their folders:
 //    prints what she could do (lire, changer, supprimer, lister);
 //  lire ORVALIS PDF...: the teacher's record book: the records, the notices,
@@ -168,6 +169,12 @@ int compte(int argc, char *argv[])
             return 1;
         }
         std::printf("ok\n");
+        return 0;
+    }
+    if (action == u"avis"_s) { // the notice of records refused, as a pupil's program leaves it
+        const bool pose = AvisAttente::poser(a.value(1) + u"/carnet"_s,
+                                             {u"poste-"_s + a.value(2), 1, EACCES, QDateTime::currentDateTimeUtc()});
+        std::printf("%s\n", pose ? "ok" : "refusé");
         return 0;
     }
     if (action == u"essayer"_s) {
@@ -825,9 +832,10 @@ void TestCarnet::ecoleAvecDeuxComptes_data()
     // A folder open to every account: the first pupil's folders are everybody's.
     QTest::addRow("open share, made by the first pupil") << 0777 << 0 << false << u"lire supprimer lister"_s
                                                          << u"supprimés"_s;
-    // The administrator's set-up: pupils add records and PDFs, nothing more.
-    QTest::addRow("3733 folders of the teacher") << 0755 << 03733 << true << QString() << u"supprimés"_s;
-    QTest::addRow("3773 folders of root and the teachers") << 0755 << 03773 << false << QString()
+    // The administrator's set-up of the README, pupils adding records and PDFs and
+    // nothing more, and its variant for several teachers.
+    QTest::addRow("3733 folders of the teacher") << 02775 << 03733 << true << QString() << u"supprimés"_s;
+    QTest::addRow("3773 folders of root and the teachers") << 02775 << 03773 << false << QString()
                                                            << u"le propriétaire du dossier peuvent le supprimer"_s;
 }
 
@@ -862,10 +870,11 @@ void TestCarnet::ecoleAvecDeuxComptes()
     QVERIFY(!fichierAna.isEmpty());
     QCOMPARE(commeCompte(eleveB, {u"essayer"_s, fichierAna, partage + u"/resultats/Ana.pdf"_s}), deLAutre);
     QVERIFY(QFileInfo::exists(fichierAna));
+    QCOMPARE(commeCompte(eleveB, {u"avis"_s, partage, u"Bo"_s}), u"ok"_s);
 
     const QString lu = commeCompte(enseignante, {u"lire"_s, partage, partage + u"/resultats/Ana.pdf"_s,
                                                  partage + u"/resultats/Bo.pdf"_s});
-    QVERIFY2(lu.startsWith(u"Ana,Bo|0 illisibles|0 avis|2 pdf|"_s), qPrintable(lu));
+    QVERIFY2(lu.startsWith(u"Ana,Bo|0 illisibles|1 avis|2 pdf|"_s), qPrintable(lu));
     QVERIFY2(lu.contains(supprimer), qPrintable(lu));
 }
 
