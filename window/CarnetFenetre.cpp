@@ -188,7 +188,6 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_etat = new QLabel(this);
     m_etat->setObjectName(u"etat"_s);
     m_etat->setWordWrap(true);
-    m_etat->setTextFormat(Qt::PlainText); // it quotes names found in the shared folder
 
     auto bouton = [this](const QString &nom, const QString &legende, void (CarnetFenetre::*action)()) {
         auto *b = new QPushButton(legende, this);
