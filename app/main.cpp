@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -38,13 +37,11 @@ int main(int argc, char *argv[])
     orvalis::substituerPolices();
     const orvalis::Reglages reglages = orvalis::Reglages::lire(orvalis::Reglages::fichierParDefaut());
 
-    // A new user sees example texts at once; an existing folder is left alone.
-    // They come from the examples installed with the program (share/orvalis/exemples
-    // beside its bin folder), or else from those compiled into it.
-    const QString installes = QApplication::applicationDirPath() + u"/../share/orvalis/exemples"_s;
-    const QString probleme = QDir(installes).exists()
-        ? orvalis::creerDossierTextes(reglages, QDir::cleanPath(installes))
-        : orvalis::creerDossierTextes(reglages);
+    // A new user sees example texts at once; an existing folder is left alone,
+    // and a shared one waits for the teacher's sign-in. They come from the
+    // examples installed with the program (share/orvalis/exemples beside its
+    // bin folder), or else from those compiled into it.
+    const QString probleme = orvalis::creerDossierTextes(reglages, orvalis::dossierExemples());
 
     orvalis::Form1 form1(reglages);
     if (!probleme.isEmpty())

@@ -1,5 +1,7 @@
 #include "DossierCarnet.h"
 
+#include "DossierPartage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -51,6 +53,19 @@ QString nomSur(const QString &nom)
     return sur.isEmpty() ? u"machine"_s : sur.left(40);
 }
 
+// In a folder with the sticky bit (a school's record book, where pupils may
+// add records but not remove those of others), a file goes only at the hands
+// of its owner or of the folder's.
+QString pourquoiPasSupprime(const QString &dossier, int erreur)
+{
+    struct stat d;
+    if ((erreur == EPERM || erreur == EACCES) && ::stat(QFile::encodeName(dossier).constData(), &d) == 0
+        && (d.st_mode & S_ISVTX) && d.st_uid != ::geteuid())
+        return u"dans ce dossier, seuls le compte qui a écrit le résultat et le propriétaire du dossier "
+               u"peuvent le supprimer"_s;
+    return pourquoi(erreur);
+}
+
 bool toutEcrire(int fd, const QByteArray &octets)
 {
     qsizetype fait = 0;
@@ -94,9 +109,9 @@ bool DossierCarnet::reessayer()
     while (!m_attente.isEmpty()) {
         const Enregistrement &e = m_attente.constFirst().enregistrement;
         const QByteArray octets = QJsonDocument(e.versJson()).toJson(QJsonDocument::Indented);
-        QString raison;
-        if (!ecrireFichier(m_dossier, e.id + u".json"_s, octets, raison)) {
-            m_raison = raison;
+        if (const int erreur = ecrire(m_dossier, e.id + u".json"_s, octets, true); erreur != 0) {
+            m_erreur = erreur;
+            m_raison = u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(m_dossier), pourquoi(erreur));
             return false;
         }
         if (!m_attente.constFirst().reserve.isEmpty())
@@ -104,49 +119,68 @@ bool DossierCarnet::reessayer()
         m_attente.removeFirst();
     }
     m_raison.clear();
+    m_erreur = 0;
     return true;
 }
 
 bool DossierCarnet::ecrireFichier(const QString &dossier, const QString &nom, const QByteArray &octets,
                                   QString &raison)
 {
-    auto echec = [&](int erreur) {
+    const int erreur = ecrire(dossier, nom, octets, true);
+    if (erreur != 0)
         raison = u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(dossier), pourquoi(erreur));
-        return false;
-    };
+    return erreur == 0;
+}
+
+QString DossierCarnet::pourquoi(int erreur)
+{
+    return orvalis::pourquoi(erreur);
+}
+
+int DossierCarnet::ecrire(const QString &dossier, const QString &nom, const QByteArray &octets, bool creer)
+{
     const QByteArray chemin = QFile::encodeName(dossier);
     if (!QFileInfo(dossier).isDir()) {
-        // Created only inside a parent that is there (see the constructor).
+        if (!creer)
+            return ENOENT;
+        // Created only inside a parent that is there (see the constructor),
+        // open to every account that may write in that parent.
         const QString parent = QFileInfo(dossier).absolutePath();
         if (!QFileInfo(parent).isDir())
-            return echec(ENOENT);
-        if (::mkdir(chemin.constData(), 0777) != 0 && errno != EEXIST)
-            return echec(errno);
+            return ENOENT;
+        if (const int erreur = creerCommeParent(dossier); erreur != 0 && erreur != EEXIST)
+            return erreur;
     }
 
+    // Nothing here lists the folder or looks at other files: in a school's
+    // folder where pupils may add files but not list them, the hidden name,
+    // the rename of one's own file and the rights below are all it takes.
     const QByteArray temporaire = chemin + "/." + QFile::encodeName(nom) + ".tmp";
     const QByteArray final_ = chemin + '/' + QFile::encodeName(nom);
     const int fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
-        return echec(errno);
-    if (!toutEcrire(fd, octets) || ::fsync(fd) != 0) {
+        return errno;
+    // In a shared folder the folder says who reads, not this account's umask.
+    const int droits = droitsNouveauFichier(dossier);
+    if ((droits >= 0 && ::fchmod(fd, mode_t(droits)) != 0) || !toutEcrire(fd, octets) || ::fsync(fd) != 0) {
         const int erreur = errno;
         ::close(fd);
         ::unlink(temporaire.constData());
-        return echec(erreur);
+        return erreur;
     }
     if (::close(fd) != 0 || ::rename(temporaire.constData(), final_.constData()) != 0) {
         const int erreur = errno;
         ::unlink(temporaire.constData());
-        return echec(erreur);
+        return erreur;
     }
-    // The new name itself reaches the disk with its folder.
+    // The new name itself reaches the disk with its folder (when this account
+    // may open it: a folder it may not list cannot be).
     const int dossierFd = ::open(chemin.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dossierFd >= 0) {
         ::fsync(dossierFd);
         ::close(dossierFd);
     }
-    return true;
+    return 0;
 }
 
 bool DossierCarnet::mettreDeCote(const QString &reserve)
@@ -212,9 +246,9 @@ bool DossierCarnet::supprimer(const QStringList &ids, QString &raison)
         QFile fichier(QDir(m_dossier).filePath(id + u".json"_s));
         if (!fichier.exists())
             continue; // already removed from another machine
-        if (!fichier.remove()) {
+        if (::unlink(QFile::encodeName(fichier.fileName()).constData()) != 0) {
             raison = u"« %1 » n'a pas pu être supprimé (%2)"_s.arg(QDir::toNativeSeparators(fichier.fileName()),
-                                                                     fichier.errorString());
+                                                                     pourquoiPasSupprime(m_dossier, errno));
             return false;
         }
     }

@@ -33,6 +33,10 @@ public:
     int enAttente() const { return int(m_attente.size()); }
     // Why the last try failed, in French; empty after a success.
     const QString &raison() const { return m_raison; }
+    // The same as an errno, 0 after a success.
+    int erreur() const { return m_erreur; }
+    // The machine's name as it is in the records' names.
+    const QString &machine() const { return m_machine; }
 
     // Keeps what still waits in a local folder, for the next run; true when
     // nothing is left in memory.
@@ -55,6 +59,11 @@ public:
     // Writes `octets` as `dossier/nom` through a synced temporary file and a rename.
     static bool ecrireFichier(const QString &dossier, const QString &nom, const QByteArray &octets,
                               QString &raison);
+    // The same into a folder that is there (`creer` false) or made when
+    // missing; 0 or the errno of the failure.
+    static int ecrire(const QString &dossier, const QString &nom, const QByteArray &octets, bool creer);
+    // An errno in French, as in raison().
+    static QString pourquoi(int erreur);
 
 private:
     QString nouvelId(const Enregistrement &enregistrement);
@@ -68,6 +77,7 @@ private:
     };
     QList<Attente> m_attente;
     QString m_raison;
+    int m_erreur = 0;
 };
 
 } // namespace orvalis

@@ -57,6 +57,8 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
         fenetre.montrer(Controle::File1, true);
         fenetre.message(u"Bonjour Tuteur ! Vous avez accès au fonctions d'édition et de sauvegarde."_s,
                         u"Orvalis: édition"_s);
+        if (const QString probleme = fenetre.exemplesDuTuteur(); !probleme.isEmpty())
+            fenetre.message(probleme, QString());
     }
 
     fenetre.afficherTexte(u"<------------- Double cliquer sur un fichier texte."_s);

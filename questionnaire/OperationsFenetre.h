@@ -94,6 +94,10 @@ public:
     // Whether anything (file, folder, link) bears that name.
     virtual bool fichierExiste(const QString &chemin) const = 0;
 
+    // The teacher has signed in: a shared texts folder, which no start fills,
+    // gets the example texts now. A French message when that failed, else "".
+    virtual QString exemplesDuTuteur() { return {}; }
+
     // The class record book: one questionnaire, finished or left. It never
     // shows anything to the pupil; a window without a record book ignores it.
     virtual void noterResultat(const Enregistrement &) {}

@@ -167,6 +167,12 @@ void FauxFenetre::noterResultat(const Enregistrement &enregistrement)
     resultats.append(enregistrement);
 }
 
+QString FauxFenetre::exemplesDuTuteur()
+{
+    ++exemplesDuTuteurDemandes;
+    return problemeExemples;
+}
+
 bool FauxFenetre::creerDossier(const QString &dossier, QString &)
 {
     dossiersCrees << dossier;

@@ -37,6 +37,7 @@ public:
     QString avisImprimante;        // what the printer says of a page it holds
     QStringList fichiersExistants; // on the fake disk; a written PDF joins them
     bool disqueEnPanne = false;    // every PDF fails
+    QString problemeExemples;      // what the teacher's examples say at her sign-in
     int heure = 0;
     QDate date{2026, 12, 22};
 
@@ -61,6 +62,7 @@ public:
     QList<QPair<QString, Page>> pdfsEnregistres;
     QList<Enregistrement> resultats; // handed to the record book
     QStringList nomsPdfProposes;   // one per file dialog shown
+    int exemplesDuTuteurDemandes = 0;
     QStringList dossiersCrees;
 
     // What the lists were asked, in order: "fichiers DOSSIER", "dossiers
@@ -109,6 +111,7 @@ public:
     QDate dateDuJour() const override;
     bool imprimerPage(const Page &page, QString &raison) override;
     void noterResultat(const Enregistrement &enregistrement) override;
+    QString exemplesDuTuteur() override;
     bool enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison) override;
     bool creerDossier(const QString &dossier, QString &raison) override;
     bool fichierExiste(const QString &chemin) const override;

@@ -21,6 +21,7 @@ private slots:
     void droits_data();
     void droits();
     void ecranApresAccueil();
+    void exemplesDuTuteurEnPanne();
     void remiseAZeroPartielle();
     void listesSurLeDossierDesTextes();
     void dossierDesTextesIlisible_data();
@@ -96,6 +97,8 @@ void TestAccueil::droits()
     QCOMPARE(fenetre.menusVisibles.value(ElementMenu::carnet), tuteur);
     QCOMPARE(fenetre.menusVisibles.value(ElementMenu::adaptations), tuteur);
     QCOMPARE(fenetre.aides, tuteur ? QStringList{QString()} : (QStringList{QString(), nom}));
+    // A shared texts folder gets its examples from the teacher only.
+    QCOMPARE(fenetre.exemplesDuTuteurDemandes, tuteur ? 1 : 0);
     if (tuteur) {
         QCOMPARE(fenetre.messages.size(), 1);
         QCOMPARE(fenetre.messages.first().texte,
@@ -104,6 +107,19 @@ void TestAccueil::droits()
     } else {
         QVERIFY(fenetre.messages.isEmpty());
     }
+}
+
+// The teacher hears why the examples are missing, after her greeting.
+void TestAccueil::exemplesDuTuteurEnPanne()
+{
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.problemeExemples = u"Le dossier « /ecole/c/velmo.zk/orvalis/textes » n'a pas pu être créé : "
+                               u"le système a refusé sa création."_s;
+    fenetre.reponses << u"Tuteur"_s;
+    accueil(etat, fenetre, reglages);
+    QCOMPARE(fenetre.messages.size(), 2);
+    QCOMPARE(fenetre.messages.at(1).texte, fenetre.problemeExemples);
 }
 
 void TestAccueil::ecranApresAccueil()

@@ -1,18 +1,28 @@
+#include "AvisAttente.h"
 #include "DossierCarnet.h"
+#include "DossierPartage.h"
 #include "Enregistrement.h"
 #include "ExportCsv.h"
+#include "ImprimantePage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -59,6 +69,164 @@ int ecrivain(const QString &dossier, const QString &nom, int nombre)
         std::fflush(stdout);
     }
     return 0;
+}
+
+// The rights of a file or folder, set-group-ID and sticky bits included.
+int droitsDe(const QString &chemin)
+{
+    struct stat s;
+    return ::stat(QFile::encodeName(chemin).constData(), &s) == 0 ? int(s.st_mode & 07777) : -1;
+}
+
+gid_t groupeDe(const QString &chemin)
+{
+    struct stat s;
+    return ::stat(QFile::encodeName(chemin).constData(), &s) == 0 ? s.st_gid : gid_t(-1);
+}
+
+// This process's umask for the time of a test.
+class Masque
+{
+public:
+    explicit Masque(mode_t masque) : m_avant(::umask(masque)) {}
+    ~Masque() { ::umask(m_avant); }
+
+private:
+    mode_t m_avant;
+};
+
+// The accounts of a school, as numbers only: nothing is added to the
+// machine's list of users. Root switches to them in the child processes.
+constexpr uid_t enseignante = 61001, eleveA = 61002, eleveB = 61003;
+constexpr gid_t enseignants = 61000;
+
+bool chemins(const QString &chemin, uid_t proprietaire, gid_t groupe, mode_t droits)
+{
+    const QByteArray c = QFile::encodeName(chemin);
+    return (QFileInfo(chemin).isDir() || ::mkdir(c.constData(), 0700) == 0)
+        && ::chown(c.constData(), proprietaire, groupe) == 0 && ::chmod(c.constData(), droits) == 0;
+}
+
+// Runs this program as another account (its own group, and the teachers'
+// group for the teacher), umask 022, doing one part of the school's day
+// (see compte()); its output, or "échec: ..." with its errors.
+QString commeCompte(uid_t compte, const QStringList &arguments)
+{
+    QProcess enfant;
+    enfant.setChildProcessModifier([compte] {
+        const gid_t groupes[] = {enseignants};
+        const bool avecGroupe = compte == enseignante;
+        if (::setgroups(avecGroupe ? 1 : 0, groupes) != 0 || ::setresgid(compte, compte, compte) != 0
+            || ::setresuid(compte, compte, compte) != 0)
+            ::_exit(126);
+        ::umask(022);
+    });
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    env.insert(u"HOME"_s, u"/nonexistent"_s);
+    env.remove(u"XDG_RUNTIME_DIR"_s);
+    enfant.setProcessEnvironment(env);
+    enfant.start(QCoreApplication::applicationFilePath(), QStringList{u"--compte"_s} + arguments);
+    if (!enfant.waitForFinished(60000) || enfant.exitStatus() != QProcess::NormalExit || enfant.exitCode() != 0)
+        return u"échec: "_s + QString::fromLocal8Bit(enfant.readAllStandardError());
+    return QString::fromLocal8Bit(enfant.readAllStandardOutput()).trimmed();
+}
+
+// Child process, as one account of the school:
+//  ecrire ORVALIS NOM: a pupil's record into ORVALIS/carnet (with a notice
+//    when it is refused, as the program does) and her results as a PDF into
+//    ORVALIS/resultats, made if missing as the program makes it; prints the
+//    record's file and the PDF's;
+//  avis ORVALIS NOM: the same notice alone;
+//  essayer FICHIER...: another pupil at those files, and at their folders:
+//    prints what she could do (lire, changer, supprimer, lister);
+//  lire ORVALIS PDF...: the teacher's record book: the records, the notices,
+//    each PDF read, then the records removed; prints what worked.
+int compte(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    const QStringList a = QCoreApplication::arguments().mid(2);
+    const QString action = a.value(0);
+    if (action == u"ecrire"_s) {
+        const QString orvalis = a.value(1), nom = a.value(2);
+        DossierCarnet carnet(orvalis + u"/carnet"_s, u"poste-"_s + nom);
+        carnet.noter(exemple(nom, u"loup.txt"_s, 3600));
+        if (carnet.enAttente() > 0) {
+            AvisAttente::poser(carnet.dossier(), {carnet.machine(), carnet.enAttente(), carnet.erreur(),
+                                                  QDateTime::currentDateTimeUtc()});
+            std::printf("attente %s\n", qPrintable(carnet.raison()));
+            return 0;
+        }
+        const QString resultats = orvalis + u"/resultats"_s;
+        if (!QFileInfo(resultats).isDir() && creerCommeParent(resultats) != 0) {
+            std::fprintf(stderr, "resultats: %s\n", std::strerror(errno));
+            return 1;
+        }
+        QString raison;
+        const QString pdf = resultats + u'/' + nom + u".pdf"_s;
+        if (!ecrireDansPdf({Instruction{Element(nom)}}, pdf, false, raison)) {
+            std::fprintf(stderr, "%s\n", qPrintable(raison));
+            return 1;
+        }
+        std::printf("ok\n");
+        return 0;
+    }
+    if (action == u"avis"_s) { // the notice of records refused, as a pupil's program leaves it
+        const bool pose = AvisAttente::poser(a.value(1) + u"/carnet"_s,
+                                             {u"poste-"_s + a.value(2), 1, EACCES, QDateTime::currentDateTimeUtc()});
+        std::printf("%s\n", pose ? "ok" : "refusé");
+        return 0;
+    }
+    if (action == u"essayer"_s) {
+        QStringList fait;
+        for (const QString &chemin : a.mid(1)) {
+            const QByteArray c = QFile::encodeName(chemin);
+            const int l = ::open(c.constData(), O_RDONLY);
+            const int w = ::open(c.constData(), O_WRONLY | O_APPEND);
+            if (l >= 0) {
+                fait << u"lire"_s;
+                ::close(l);
+            }
+            if (w >= 0) {
+                fait << u"changer"_s;
+                ::close(w);
+            }
+            // Removing and renaming take the same right; put back at once.
+            if (::rename(c.constData(), (c + ".autre").constData()) == 0) {
+                fait << u"supprimer"_s;
+                ::rename((c + ".autre").constData(), c.constData());
+            }
+            if (DIR *d = ::opendir(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData())) {
+                fait << u"lister"_s;
+                ::closedir(d);
+            }
+        }
+        fait.removeDuplicates();
+        std::printf("%s\n", qPrintable(fait.join(u' ')));
+        return 0;
+    }
+    if (action == u"lire"_s) {
+        DossierCarnet carnet(a.value(1) + u"/carnet"_s);
+        const DossierCarnet::Lecture lu = carnet.lire();
+        QStringList eleves, ids;
+        for (const Enregistrement &e : lu.enregistrements) {
+            eleves << e.eleve;
+            ids << e.id;
+        }
+        eleves.sort();
+        int pdfs = 0;
+        for (const QString &pdf : a.mid(2)) {
+            QFile f(pdf);
+            pdfs += f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
+        }
+        QString raison;
+        const bool supprimes = carnet.supprimer(ids, raison);
+        std::printf("%s|%d illisibles|%d avis|%d pdf|%s\n", qPrintable(eleves.join(u','))
+                    , lu.illisibles, int(AvisAttente::lire(carnet.dossier()).size()), pdfs,
+                    qPrintable(supprimes ? u"supprimés"_s : raison));
+        return 0;
+    }
+    return 2;
 }
 
 // A tmpfs of its own, for a full or read-only disk; needs root.
@@ -124,6 +292,16 @@ private slots:
     void reserveEntreDeuxSeances();
     void disquePlein();
     void lectureSeule();
+    void dossierCommeSonParent_data();
+    void dossierCommeSonParent();
+    void droitsDesResultats_data();
+    void droitsDesResultats();
+    void suppressionRefuseeEnFrancais();
+    void avisAttente();
+    void avisPlantes();
+    void ecoleAvecDeuxComptes_data();
+    void ecoleAvecDeuxComptes();
+    void refusVuParLEnseignante();
 };
 
 void TestCarnet::allerRetourJson()
@@ -495,8 +673,238 @@ void TestCarnet::lectureSeule()
     QCOMPARE(carnet.lire().enregistrements.size(), 1);
 }
 
+void TestCarnet::dossierCommeSonParent_data()
+{
+    QTest::addColumn<int>("parent");
+    QTest::addColumn<int>("masque");
+    // The share as a school sets it, and a pupil's narrow umask.
+    QTest::addRow("open to all, umask 022") << 0777 << 022;
+    QTest::addRow("open to all, umask 077") << 0777 << 077;
+    QTest::addRow("sticky, umask 022") << 01777 << 022;
+    QTest::addRow("set-group-ID, umask 027") << 02775 << 027;
+    QTest::addRow("pupils add, not list, umask 022") << 03733 << 022;
+    QTest::addRow("own folder, umask 022") << 0755 << 022;
+}
+
+// The record book's folder and the results' one, made by whichever account
+// comes first, take the rights and the group of the folder they are made in.
+void TestCarnet::dossierCommeSonParent()
+{
+    QFETCH(int, parent);
+    QFETCH(int, masque);
+    QTemporaryDir racine;
+    const QString orvalis = racine.filePath(u"orvalis"_s);
+    QVERIFY(QDir().mkdir(orvalis));
+    QVERIFY(::chmod(QFile::encodeName(orvalis).constData(), mode_t(parent)) == 0);
+    const Masque m{mode_t(masque)};
+
+    DossierCarnet carnet(orvalis + u"/carnet"_s);
+    carnet.noter(exemple(u"Ana"_s, u"a.txt"_s, 0));
+    QCOMPARE(carnet.enAttente(), 0);
+    QCOMPARE(creerCommeParent(orvalis + u"/resultats"_s), 0);
+    QCOMPARE(creerCommeParent(orvalis + u"/resultats"_s), EEXIST);
+    for (const QString &nom : {u"carnet"_s, u"resultats"_s}) {
+        QCOMPARE(QString::number(droitsDe(orvalis + u'/' + nom), 8), QString::number(parent, 8));
+        QCOMPARE(groupeDe(orvalis + u'/' + nom), groupeDe(orvalis));
+    }
+    // Not made inside a parent that is missing.
+    QCOMPARE(creerCommeParent(racine.filePath(u"absent/carnet"_s)), ENOENT);
+}
+
+void TestCarnet::droitsDesResultats_data()
+{
+    QTest::addColumn<int>("dossier");
+    QTest::addColumn<int>("masque");
+    QTest::addColumn<int>("attendus");
+    // In a shared folder the folder says who reads, not the umask.
+    QTest::addRow("open to all, umask 077") << 0777 << 077 << 0644;
+    QTest::addRow("pupils add, not list") << 03733 << 022 << 0640;
+    QTest::addRow("sticky, teachers' group reads") << 01773 << 022 << 0640;
+    // A folder of one's own: the umask, as for any file.
+    QTest::addRow("own folder, umask 022") << 0755 << 022 << 0644;
+    QTest::addRow("own folder, umask 077") << 0700 << 077 << 0600;
+}
+
+// Records, notices and results PDFs alike.
+void TestCarnet::droitsDesResultats()
+{
+    QFETCH(int, dossier);
+    QFETCH(int, masque);
+    QFETCH(int, attendus);
+    QTemporaryDir racine;
+    const QString chemin = racine.filePath(u"carnet"_s);
+    QVERIFY(QDir().mkdir(chemin));
+    QVERIFY(::chmod(QFile::encodeName(chemin).constData(), mode_t(dossier)) == 0);
+    const Masque m{mode_t(masque)};
+    DossierCarnet carnet(chemin, u"poste"_s);
+    carnet.noter(exemple(u"Ana"_s, u"a.txt"_s, 0));
+    QCOMPARE(carnet.enAttente(), 0);
+    const QStringList ecrits = QDir(chemin).entryList(QDir::Files);
+    QCOMPARE(ecrits.size(), 1);
+    QCOMPARE(QString::number(droitsDe(QDir(chemin).filePath(ecrits.constFirst())), 8), QString::number(attendus, 8));
+    QCOMPARE(droitsNouveauFichier(chemin) < 0, (dossier & 022) == 0);
+}
+
+void TestCarnet::suppressionRefuseeEnFrancais()
+{
+    if (::geteuid() != 0)
+        QSKIP("a record of another account needs root to be made");
+    QTemporaryDir racine;
+    const QString chemin = racine.filePath(u"carnet"_s);
+    DossierCarnet carnet(chemin);
+    carnet.noter(exemple(u"Ana"_s, u"a.txt"_s, 0));
+    const QString id = carnet.lire().enregistrements.constFirst().id;
+    // The folder with the sticky bit, owned by nobody here, the record by a pupil.
+    QVERIFY(chemins(racine.path(), 0, 0, 0755));
+    QVERIFY(chemins(chemin, 0, enseignants, 03773));
+    QVERIFY(::chown(QFile::encodeName(chemin + u'/' + id + u".json"_s).constData(), eleveA, enseignants) == 0);
+    const QString sortie = commeCompte(enseignante, {u"lire"_s, racine.path()});
+    QVERIFY2(sortie.startsWith(u"Ana|0 illisibles|0 avis|0 pdf|« "_s), qPrintable(sortie));
+    QVERIFY2(sortie.endsWith(u".json » n'a pas pu être supprimé (dans ce dossier, seuls le compte qui a écrit "
+                             u"le résultat et le propriétaire du dossier peuvent le supprimer)"_s),
+             qPrintable(sortie));
+}
+
+// The notice of a machine whose records wait: written, read, removed.
+void TestCarnet::avisAttente()
+{
+    QTemporaryDir racine;
+    const QString orvalis = racine.filePath(u"orvalis"_s);
+    const QString chemin = orvalis + u"/carnet"_s;
+    QVERIFY(QDir().mkpath(chemin));
+    const AvisAttente avis{u"salle-2"_s, 3, EACCES, QDateTime(QDate(2026, 12, 22), QTime(8, 5), Qt::UTC)};
+    QVERIFY(AvisAttente::poser(chemin, avis));
+    QCOMPARE(AvisAttente::lire(chemin), QList<AvisAttente>{avis});
+    QVERIFY(AvisAttente::poser(chemin, avis)); // replaced, not added
+    QCOMPARE(AvisAttente::lire(chemin).size(), 1);
+    QVERIFY(DossierCarnet(chemin).lire().enregistrements.isEmpty());
+    const QString phrase = avis.phrase(chemin);
+    QVERIFY2(phrase.startsWith(u"Des résultats d'élèves n'ont pas pu être écrits dans « %1 » : "
+                               u"l'écriture dans le dossier est refusée ; 3 résultat(s) attendent sur le poste "
+                               u"salle-2 depuis le "_s.arg(QDir::toNativeSeparators(chemin))),
+             qPrintable(phrase));
+    AvisAttente::retirer(chemin, u"salle-2"_s);
+    QVERIFY(AvisAttente::lire(chemin).isEmpty());
+
+    // A record book folder that refuses even the notice: it goes one folder up.
+    QVERIFY(QDir(chemin).removeRecursively());
+    QFile bouchon(chemin);
+    QVERIFY(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    QVERIFY(AvisAttente::poser(chemin, avis));
+    QCOMPARE(AvisAttente::lire(chemin), QList<AvisAttente>{avis});
+    QVERIFY(QFileInfo::exists(orvalis + u"/.attente-salle-2-"_s + QString::number(::geteuid())));
+    AvisAttente::retirer(chemin, u"salle-2"_s);
+    QVERIFY(AvisAttente::lire(chemin).isEmpty());
+}
+
+// Files under a notice's name that the program did not write say nothing.
+void TestCarnet::avisPlantes()
+{
+    QTemporaryDir racine;
+    const QString chemin = racine.filePath(u"carnet"_s);
+    QVERIFY(QDir().mkpath(chemin));
+    const AvisAttente vrai{u"salle-1"_s, 1, ENOSPC, QDateTime(QDate(2026, 12, 22), QTime(8, 5), Qt::UTC)};
+    QVERIFY(AvisAttente::poser(chemin, vrai));
+    auto planter = [&](const QString &nom, const QByteArray &octets) {
+        QFile f(chemin + u"/.attente-"_s + nom);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    };
+    planter(u"balise"_s, "poste=<b>x</b>\nattente=1\nerreur=13\ndepuis=2026-12-22T08:05:00Z\n");
+    planter(u"long"_s, "poste=a\nattente=1\nerreur=13\ndepuis=2026-12-22T08:05:00Z\n" + QByteArray(600, '#'));
+    planter(u"cle"_s, "poste=a\nattente=1\nerreur=13\ndepuis=2026-12-22T08:05:00Z\nmessage=Appelez le 01\n");
+    planter(u"nombre"_s, "poste=a\nattente=-4\nerreur=13\ndepuis=2026-12-22T08:05:00Z\n");
+    planter(u"vide"_s, "");
+    QVERIFY(QFile::link(u"/etc/passwd"_s, chemin + u"/.attente-lien"_s));
+    QVERIFY(::mkfifo(QFile::encodeName(chemin + u"/.attente-tube"_s).constData(), 0644) == 0); // would block a read
+    QVERIFY(QDir().mkdir(chemin + u"/.attente-dossier"_s));
+    QCOMPARE(AvisAttente::lire(chemin), QList<AvisAttente>{vrai});
+}
+
+void TestCarnet::ecoleAvecDeuxComptes_data()
+{
+    QTest::addColumn<int>("orvalis");  // the shared velmo.zk/orvalis
+    QTest::addColumn<int>("dossiers"); // carnet and resultats as the administrator makes them, 0: none
+    QTest::addColumn<bool>("ALui");    // they belong to the teacher (else to root)
+    QTest::addColumn<QString>("deLAutre"); // what a pupil can do to the other's files
+    QTest::addColumn<QString>("supprimer");
+    // A folder open to every account: the first pupil's folders are everybody's.
+    QTest::addRow("open share, made by the first pupil") << 0777 << 0 << false << u"lire supprimer lister"_s
+                                                         << u"supprimés"_s;
+    // The administrator's set-up of the README, pupils adding records and PDFs and
+    // nothing more, and its variant for several teachers.
+    QTest::addRow("3733 folders of the teacher") << 02775 << 03733 << true << QString() << u"supprimés"_s;
+    QTest::addRow("3773 folders of root and the teachers") << 02775 << 03773 << false << QString()
+                                                           << u"le propriétaire du dossier peuvent le supprimer"_s;
+}
+
+// Two pupils and the teacher, three real accounts on one shared folder.
+void TestCarnet::ecoleAvecDeuxComptes()
+{
+    QFETCH(int, orvalis);
+    QFETCH(int, dossiers);
+    QFETCH(bool, ALui);
+    QFETCH(QString, deLAutre);
+    QFETCH(QString, supprimer);
+    if (::geteuid() != 0)
+        QSKIP("switching to other accounts (setresuid) needs root");
+    QTemporaryDir racine;
+    QVERIFY(chemins(racine.path(), 0, 0, 0755)); // made 0700 for root alone
+    const QString partage = racine.filePath(u"orvalis"_s);
+    const uid_t proprietaire = ALui ? enseignante : 0;
+    QVERIFY(chemins(partage, proprietaire, enseignants, mode_t(orvalis)));
+    if (dossiers != 0)
+        for (const QString &nom : {u"carnet"_s, u"resultats"_s})
+            QVERIFY(chemins(partage + u'/' + nom, proprietaire, enseignants, mode_t(dossiers)));
+
+    QCOMPARE(commeCompte(eleveA, {u"ecrire"_s, partage, u"Ana"_s}), u"ok"_s);
+    QCOMPARE(commeCompte(eleveB, {u"ecrire"_s, partage, u"Bo"_s}), u"ok"_s);
+    QCOMPARE(QDir(partage + u"/carnet"_s).entryList(QDir::Files).size(), 2);
+    const QString fichierAna = [&] {
+        for (const QString &nom : QDir(partage + u"/carnet"_s).entryList(QDir::Files))
+            if (QFileInfo(partage + u"/carnet/"_s + nom).ownerId() == eleveA)
+                return partage + u"/carnet/"_s + nom;
+        return QString();
+    }();
+    QVERIFY(!fichierAna.isEmpty());
+    QCOMPARE(commeCompte(eleveB, {u"essayer"_s, fichierAna, partage + u"/resultats/Ana.pdf"_s}), deLAutre);
+    QVERIFY(QFileInfo::exists(fichierAna));
+    QCOMPARE(commeCompte(eleveB, {u"avis"_s, partage, u"Bo"_s}), u"ok"_s);
+
+    const QString lu = commeCompte(enseignante, {u"lire"_s, partage, partage + u"/resultats/Ana.pdf"_s,
+                                                 partage + u"/resultats/Bo.pdf"_s});
+    QVERIFY2(lu.startsWith(u"Ana,Bo|0 illisibles|1 avis|2 pdf|"_s), qPrintable(lu));
+    QVERIFY2(lu.contains(supprimer), qPrintable(lu));
+}
+
+// A record book folder made by one pupil alone, as earlier versions left it:
+// the others' records wait, and the teacher's record book learns it from the
+// notice of the first whose record is refused.
+void TestCarnet::refusVuParLEnseignante()
+{
+    if (::geteuid() != 0)
+        QSKIP("switching to other accounts (setresuid) needs root");
+    QTemporaryDir racine;
+    QVERIFY(chemins(racine.path(), 0, 0, 0755));
+    const QString partage = racine.filePath(u"orvalis"_s);
+    QVERIFY(chemins(partage, 0, 0, 0777));
+    QVERIFY(chemins(partage + u"/carnet"_s, eleveA, eleveA, 0755));
+    const QString refus = commeCompte(eleveB, {u"ecrire"_s, partage, u"Bo"_s});
+    QCOMPARE(refus, u"attente « %1/carnet » : l'écriture dans le dossier est refusée"_s.arg(partage));
+    const QString lu = commeCompte(enseignante, {u"lire"_s, partage});
+    QVERIFY2(lu.startsWith(u"|0 illisibles|1 avis|"_s), qPrintable(lu));
+    const QList<AvisAttente> avis = AvisAttente::lire(partage + u"/carnet"_s);
+    QCOMPARE(avis.size(), 1);
+    QCOMPARE(avis.constFirst().poste, u"poste-Bo"_s);
+    QCOMPARE(avis.constFirst().erreur, EACCES);
+    QCOMPARE(QFileInfo(partage + u"/.attente-poste-Bo-%1"_s.arg(eleveB)).ownerId(), eleveB);
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc >= 3 && qstrcmp(argv[1], "--compte") == 0)
+        return compte(argc, argv);
     if (argc == 5 && qstrcmp(argv[1], "--ecrivain") == 0)
         return ecrivain(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
     QCoreApplication application(argc, argv);

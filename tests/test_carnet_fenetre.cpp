@@ -123,6 +123,7 @@ private slots:
     void dossierImpossiblePuisRetrouve();
     void menuDuTuteurSeulement();
     void attenteGardeePourLaSeanceSuivante();
+    void attenteDitePourLeTuteur();
 
     void cellules();
     void suiviEnCouleurs();
@@ -176,6 +177,9 @@ void TestCarnetFenetre::init()
 {
     QDir(m_reglages.dossierCarnet()).removeRecursively();
     QFile::remove(m_reglages.dossierCarnet());
+    const QDir parent = QFileInfo(m_reglages.dossierCarnet()).dir();
+    for (const QString &avis : parent.entryList({u".attente-*"_s}, QDir::Files | QDir::Hidden))
+        QFile::remove(parent.filePath(avis));
 }
 
 void TestCarnetFenetre::cleanup()
@@ -417,6 +421,41 @@ void TestCarnetFenetre::attenteGardeePourLaSeanceSuivante()
     QCOMPARE(lus().size(), 1);
     QCOMPARE(lus().at(0).eleve, u"Ana"_s);
     QVERIFY(DossierCarnet(reserve).lire().enregistrements.isEmpty());
+}
+
+// A pupil's machine whose records the folder refuses: the teacher's record
+// book, on any machine, says so from the first refusal until they are written.
+void TestCarnetFenetre::attenteDitePourLeTuteur()
+{
+    QTemporaryDir local;
+    const QString reserve = local.filePath(u"eleve"_s);
+    const QString dossier = QDir::toNativeSeparators(m_reglages.dossierCarnet());
+    ecrire(m_reglages.dossierCarnet(), "pas un dossier");
+    CarnetClasse tuteur(m_reglages, local.filePath(u"tuteur"_s));
+    FauxFenetre faux;
+    QString poste;
+    {
+        CarnetClasse eleve(m_reglages, reserve);
+        poste = eleve.dossier().machine();
+        eleve.noter(note(u"Ana"_s, u"a.txt"_s, QDate(2026, 12, 1), 0, 1, 1, 10, 10, u"V"_s));
+        CarnetFenetre vue(tuteur, faux);
+        const QString attendu = u"Des résultats d'élèves n'ont pas pu être écrits dans « %1 » : le dossier n'existe "
+                                u"pas ou plus ; 1 résultat(s) attendent sur le poste %2 depuis le "_s.arg(dossier, poste);
+        QVERIFY2(vue.etat()->text().contains(attendu), qPrintable(vue.etat()->text()));
+        QVERIFY(!vue.etat()->text().contains(u"de cette séance"_s)); // the teacher's own run wrote nothing
+        eleve.noter(note(u"Bo"_s, u"b.txt"_s, QDate(2026, 12, 1), 60, 1, 1, 10, 10, u"V"_s));
+        vue.recharger();
+        QVERIFY2(vue.etat()->text().contains(u"; 2 résultat(s) attendent sur le poste %1"_s.arg(poste)),
+                 qPrintable(vue.etat()->text()));
+    } // the pupil's program ends: they wait on her machine, and the notice stays
+    QVERIFY(CarnetFenetre(tuteur, faux).etat()->text().contains(u"2 résultat(s) attendent"_s));
+
+    QVERIFY(QFile::remove(m_reglages.dossierCarnet()));
+    CarnetClasse suivant(m_reglages, reserve); // her next start writes them
+    QCOMPARE(lus().size(), 2);
+    CarnetFenetre vue(tuteur, faux);
+    QVERIFY2(!vue.etat()->text().contains(u"Des résultats d'élèves"_s), qPrintable(vue.etat()->text()));
+    QCOMPARE(vue.table()->model()->rowCount(), 2);
 }
 
 CarnetFenetre &TestCarnetFenetre::carnetConnu()

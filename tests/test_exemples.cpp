@@ -9,6 +9,11 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
@@ -23,6 +28,9 @@ private slots:
     void premierDemarrage();
     void dossierExistantIntact();
     void manuelExistantGarde();
+    void partageLaisseAuTuteur_data();
+    void partageLaisseAuTuteur();
+    void eleveDevantLeDossierDesEnseignants();
     void driveCInutilisable_data();
     void driveCInutilisable();
     void fichiersEnWindows1252_data();
@@ -122,6 +130,76 @@ void TestExemples::manuelExistantGarde()
 
     QCOMPARE(creerDossierTextes(reglages), QString());
     QCOMPARE(lire(reglages.fichierManuel()), QByteArray("Notre manuel\r\n"));
+}
+
+void TestExemples::partageLaisseAuTuteur_data()
+{
+    QTest::addColumn<QString>("dossier"); // under driveC, made by the test; "" for driveC itself
+    QTest::addColumn<int>("droits");
+    QTest::addColumn<bool>("partage");
+    // Shared: others may write there too (not of this account: see test_carnet).
+    QTest::addRow("driveC open to all") << QString() << 0777 << true;
+    QTest::addRow("orvalis with the sticky bit") << u"velmo.zk/orvalis"_s << 01777 << true;
+    // An empty folder of one's own still gets them at start, even writable
+    // by one's private group (umask 002), which holds nobody else.
+    QTest::addRow("orvalis of one's own") << u"velmo.zk/orvalis"_s << 0755 << false;
+    QTest::addRow("orvalis of one's own, umask 002") << u"velmo.zk/orvalis"_s << 0775 << false;
+}
+
+// In a shared folder the examples are the teacher's, copied at her sign-in,
+// never a pupil's from her start.
+void TestExemples::partageLaisseAuTuteur()
+{
+    QFETCH(QString, dossier);
+    QFETCH(int, droits);
+    QFETCH(bool, partage);
+    QTemporaryDir temp;
+    const Reglages reglages = reglagesDans(temp.path());
+    const QString fait = dossier.isEmpty() ? reglages.driveC : reglages.driveC + u'/' + dossier;
+    QVERIFY(QDir().mkpath(fait));
+    QVERIFY(::chmod(QFile::encodeName(fait).constData(), mode_t(droits)) == 0);
+    const QString loup = reglages.dossierTextes() + u"/loup.txt"_s;
+    const QString qcm = reglages.dossierQuestionnaires() + u"/loup.qst"_s;
+
+    QCOMPARE(creerDossierTextes(reglages), QString()); // the start, before anyone signs in
+    QCOMPARE(QFileInfo::exists(loup), !partage);
+    QCOMPARE(QFileInfo::exists(reglages.fichierManuel()), !partage);
+    QCOMPARE(QFileInfo::exists(reglages.dossierTextes()), !partage);
+
+    QCOMPARE(creerDossierTextes(reglages, true), QString()); // the teacher's sign-in
+    for (const QString &chemin : {loup, qcm, reglages.fichierManuel()})
+        QVERIFY2(QFileInfo::exists(chemin), qPrintable(chemin));
+    QCOMPARE(lire(loup), lire(source(u"textes/loup.txt"_s)));
+}
+
+// The school's velmo.zk/orvalis, that only the teacher writes to, before her
+// first sign-in: a pupil's start leaves it alone, and says nothing.
+void TestExemples::eleveDevantLeDossierDesEnseignants()
+{
+    if (::geteuid() != 0)
+        QSKIP("another account's folder needs root to be made");
+    QTemporaryDir temp;
+    const Reglages reglages = reglagesDans(temp.path());
+    const QString orvalis = reglages.driveC + u"/velmo.zk/orvalis"_s;
+    QVERIFY(QDir().mkpath(orvalis));
+    QVERIFY(::chmod(QFile::encodeName(temp.path()).constData(), 0755) == 0);
+    QVERIFY(::chown(QFile::encodeName(orvalis).constData(), 61001, 61000) == 0);
+    QVERIFY(::chmod(QFile::encodeName(orvalis).constData(), 02755) == 0);
+    const pid_t enfant = ::fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) { // a pupil, by number only
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(61002, 61002, 61002) != 0
+            || ::setresuid(61002, 61002, 61002) != 0)
+            ::_exit(126);
+        const QString message = creerDossierTextes(reglages);
+        std::fputs(qPrintable(message), stderr);
+        ::_exit(message.isEmpty() ? 0 : 1);
+    }
+    int statut = 0;
+    QCOMPARE(::waitpid(enfant, &statut, 0), enfant);
+    QVERIFY(WIFEXITED(statut));
+    QCOMPARE(WEXITSTATUS(statut), 0);
+    QVERIFY(!QFileInfo::exists(reglages.dossierTextes()));
 }
 
 enum class Obstacle { Fichier, DossierProtege, SystemeDeFichiersVirtuel };

@@ -15,14 +15,18 @@ CarnetClasse::CarnetClasse(const Reglages &reglages, const QString &reserve, QOb
     connect(&m_essais, &QTimer::timeout, this, &CarnetClasse::reessayer);
     // Left by an earlier run that could not write them.
     m_dossier.reprendre(m_reserve);
-    if (m_dossier.enAttente() > 0)
+    if (m_dossier.enAttente() > 0) {
+        m_avisPossible = true; // perhaps left by that run
         reessayer();
+    }
 }
 
 CarnetClasse::~CarnetClasse()
 {
     // The last chance for what is still waiting, then the reserve.
-    if (!m_dossier.reessayer())
+    const bool ecrits = m_dossier.reessayer();
+    signalerAttente();
+    if (!ecrits)
         m_dossier.mettreDeCote(m_reserve);
 }
 
@@ -38,6 +42,7 @@ void CarnetClasse::noter(const Enregistrement &enregistrement)
     m_dossier.noter(enregistrement);
     if (m_dossier.enAttente() > 0)
         m_essais.start();
+    signalerAttente();
 }
 
 void CarnetClasse::reessayer()
@@ -46,6 +51,27 @@ void CarnetClasse::reessayer()
         m_essais.stop();
     else
         m_essais.start();
+    signalerAttente();
+}
+
+void CarnetClasse::signalerAttente()
+{
+    if (m_dossier.enAttente() == 0) {
+        if (m_avisPossible)
+            AvisAttente::retirer(m_dossier.dossier(), m_dossier.machine());
+        m_avis.reset();
+        m_avisPossible = false;
+        m_depuis = QDateTime();
+        return;
+    }
+    if (!m_depuis.isValid())
+        m_depuis = QDateTime::currentDateTimeUtc();
+    const AvisAttente avis{m_dossier.machine(), m_dossier.enAttente(), m_dossier.erreur(), m_depuis};
+    if (avis == m_avis)
+        return; // nothing new to say
+    m_avisPossible = true;
+    if (AvisAttente::poser(m_dossier.dossier(), avis))
+        m_avis = avis;
 }
 
 } // namespace orvalis

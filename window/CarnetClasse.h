@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AvisAttente.h"
 #include "DossierCarnet.h"
 
 #include <QObject>
@@ -12,7 +13,9 @@ struct Reglages;
 // The program's class record book: the records of this run go to the folder
 // of the settings, and those that could not be written are tried again every
 // half minute and when the program ends; what is still left then waits in a
-// local folder for the next run. Nothing is ever shown to the pupil.
+// local folder for the next run. While records wait, a notice in the record
+// book's folder (AvisAttente) tells the teacher's record book so, from the
+// first refusal until they are written. Nothing is ever shown to the pupil.
 class CarnetClasse : public QObject
 {
     Q_OBJECT
@@ -36,10 +39,16 @@ public:
     static QString reserveParDefaut();
 
 private:
+    // After each try: the notice says what waits, or goes when nothing does.
+    void signalerAttente();
+
     bool m_actif;
     QString m_reserve;
     DossierCarnet m_dossier;
     QTimer m_essais;
+    std::optional<AvisAttente> m_avis; // the notice as last written
+    bool m_avisPossible = false;       // a notice of this machine may be there
+    QDateTime m_depuis;                // the first refusal of what waits
 };
 
 } // namespace orvalis

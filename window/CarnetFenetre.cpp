@@ -268,6 +268,12 @@ void CarnetFenetre::recharger()
                   u"nouvel essai toutes les 30 secondes et à la fermeture du programme."_s
                       .arg(attente)
                       .arg(m_carnet.dossier().raison());
+    // Other machines' records that wait because the folder refuses them.
+    const QList<AvisAttente> avis = AvisAttente::lire(m_carnet.dossier().dossier());
+    for (const AvisAttente &a : avis.mid(0, 5))
+        lignes << a.phrase(m_carnet.dossier().dossier());
+    if (avis.size() > 5)
+        lignes << u"Et %1 autre(s) poste(s) dans le même cas."_s.arg(avis.size() - 5);
     if (!m_carnet.actif())
         lignes << u"L'enregistrement des résultats est arrêté (réglage carnet=false)."_s;
     m_etat->setText(lignes.join(u'\n'));

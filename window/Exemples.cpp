@@ -1,8 +1,13 @@
 #include "Exemples.h"
 
+#include "DossierPartage.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -62,22 +67,57 @@ QString copierDossier(const QString &source, const QString &cible)
     return {};
 }
 
+// The folder a missing one would be made in: the nearest part of its path that exists.
+QString existantLePlusProche(const QString &chemin)
+{
+    QFileInfo info(chemin);
+    while (!info.exists() && !info.isRoot() && info.absoluteFilePath() != info.absolutePath())
+        info.setFile(info.absolutePath());
+    return info.absoluteFilePath();
+}
+
+// Whether the files are to be made there now: at start anywhere of the
+// user's own, at the teacher's sign-in what the start left in a shared
+// folder. Inside driveC, a folder of another account counts as shared even
+// when this account may not write there: a school's velmo.zk/orvalis that
+// only teachers write to is theirs to fill, and a pupil's start says nothing
+// of it. Outside driveC the start tries, and says why it could not.
+bool permis(const QString &chemin, const QString &driveC, bool pourLeTuteur)
+{
+    const QString existant = existantLePlusProche(chemin);
+    const QString lecteur = QFileInfo(driveC).absoluteFilePath();
+    const bool dansLeLecteur = existant == lecteur || existant.startsWith(lecteur + u'/');
+    const bool partage = dossierPartage(existant)
+        || (dansLeLecteur && QFileInfo(existant).isDir() && QFileInfo(existant).ownerId() != ::geteuid());
+    return partage == pourLeTuteur;
+}
+
 } // namespace
+
+QString dossierExemples()
+{
+    const QString installes = QCoreApplication::applicationDirPath() + u"/../share/orvalis/exemples"_s;
+    return QDir(installes).exists() ? QDir::cleanPath(installes) : dossierExemplesIntegres();
+}
 
 QString dossierExemplesIntegres()
 {
     return u":/exemples"_s;
 }
 
-QString creerDossierTextes(const Reglages &reglages)
+QString creerDossierTextes(const Reglages &reglages, bool pourLeTuteur)
 {
-    return creerDossierTextes(reglages, dossierExemplesIntegres());
+    return creerDossierTextes(reglages, dossierExemplesIntegres(), pourLeTuteur);
 }
 
-QString creerDossierTextes(const Reglages &reglages, const QString &source)
+QString creerDossierTextes(const Reglages &reglages, const QString &source, bool pourLeTuteur)
 {
+    // Decided before anything is made: the texts folder made now would make
+    // the manual's folder look like one of the user's own.
+    const QString manuel = reglages.fichierManuel();
+    const bool manuelPermis = permis(manuel, reglages.driveC, pourLeTuteur);
     QString erreur;
-    if (!QFileInfo::exists(reglages.dossierTextes())) {
+    if (!QFileInfo::exists(reglages.dossierTextes()) && permis(reglages.dossierTextes(), reglages.driveC, pourLeTuteur)) {
         erreur = creerDossier(reglages.dossierTextes());
         if (erreur.isEmpty())
             erreur = creerDossier(reglages.dossierQuestionnaires());
@@ -88,8 +128,7 @@ QString creerDossierTextes(const Reglages &reglages, const QString &source)
         if (!erreur.isEmpty())
             return erreur;
     }
-    const QString manuel = reglages.fichierManuel();
-    if (!QFileInfo::exists(manuel)) {
+    if (!QFileInfo::exists(manuel) && manuelPermis) {
         erreur = creerDossier(QFileInfo(manuel).absolutePath());
         if (erreur.isEmpty())
             erreur = copierFichier(source + u"/manuel.txt"_s, manuel);

@@ -1,5 +1,6 @@
 #include "ImprimantePage.h"
 
+#include "DossierPartage.h"
 #include "FileImpression.h"
 #include "MiseEnPage.h"
 
@@ -40,9 +41,13 @@ void dessinerPage(QPainter &peintre, QPaintDevice *appareil, const Page &page)
 }
 
 // The mode a new file gets from the process's umask (a temporary file is
-// made for its owner alone).
-mode_t modeNouveauFichier()
+// made for its owner alone), or in a shared folder from the folder: the
+// teachers' group reads a pupil's results, whatever her umask, and the other
+// pupils do not when the folder does not let them list it.
+mode_t modeNouveauFichier(const QString &dossier)
 {
+    if (const int droits = droitsNouveauFichier(dossier); droits >= 0)
+        return mode_t(droits);
     const mode_t masque = ::umask(0);
     ::umask(masque);
     return 0666 & ~masque;
@@ -131,7 +136,7 @@ bool ecrireDansPdf(const Page &page, const QString &chemin, bool remplacer, QStr
     struct stat existant;
     const mode_t mode = remplacer && ::stat(QFile::encodeName(chemin).constData(), &existant) == 0
         ? existant.st_mode & 07777
-        : modeNouveauFichier();
+        : modeNouveauFichier(cible.absolutePath());
     // A full disk shows when the buffered bytes go out, or at fsync.
     if (!dessine || !temporaire.flush() || ::fsync(temporaire.handle()) != 0
         || temporaire.error() != QFileDevice::NoError || ::fchmod(temporaire.handle(), mode) != 0) {

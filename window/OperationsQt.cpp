@@ -4,6 +4,8 @@
 #include "CarnetClasse.h"
 
 #include "Dialogues.h"
+#include "DossierPartage.h"
+#include "Exemples.h"
 #include "Form1.h"
 #include "ChargeurImpression.h"
 #include "ListeDossiers.h"
@@ -23,6 +25,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTime>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -221,6 +225,11 @@ void OperationsQt::noterResultat(const Enregistrement &enregistrement)
     m_fenetre.carnet().noter(enregistrement);
 }
 
+QString OperationsQt::exemplesDuTuteur()
+{
+    return creerDossierTextes(m_fenetre.reglages(), dossierExemples(), true);
+}
+
 bool OperationsQt::enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison)
 {
     return ChargeurImpression::ecrireDansPdf(page, chemin, remplacer, raison);
@@ -228,8 +237,16 @@ bool OperationsQt::enregistrerPdf(const Page &page, const QString &chemin, bool 
 
 bool OperationsQt::creerDossier(const QString &dossier, QString &raison)
 {
-    if (QFileInfo(dossier).isDir() || QDir().mkpath(dossier))
+    if (QFileInfo(dossier).isDir())
         return true;
+    // The results' folder in a shared velmo.zk/orvalis: open to every account
+    // that may write there, not to the first pupil alone.
+    if (QFileInfo(QFileInfo(dossier).absolutePath()).isDir()) {
+        if (const int erreur = creerCommeParent(dossier); erreur == 0 || (erreur == EEXIST && QFileInfo(dossier).isDir()))
+            return true;
+    } else if (QDir().mkpath(dossier)) {
+        return true;
+    }
     raison = QFileInfo::exists(dossier) ? u"Un fichier porte déjà ce nom."_s
                                         : u"Le dossier parent n'existe pas ou n'est pas accessible en écriture."_s;
     return false;

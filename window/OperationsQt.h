@@ -51,6 +51,7 @@ public:
     bool creerDossier(const QString &dossier, QString &raison) override;
     bool fichierExiste(const QString &chemin) const override;
     void noterResultat(const Enregistrement &enregistrement) override;
+    QString exemplesDuTuteur() override;
 
 private:
     Form1 &m_fenetre;
