@@ -105,14 +105,46 @@ bool estCommentaire(QByteArrayView ligne)
     return ligne.trimmed().startsWith(';');
 }
 
-// The lines of the file, without their line ends.
+// The file cut into lines as the INI reader cuts it, each with its line
+// end: a line ends at a line feed or a carriage return, but not inside
+// quotes nor just after a backslash, so that a quoted value may run over
+// several lines; a comment (from a ";" out of quotes) ends at the first one.
 QByteArrayList lignesDe(const QByteArray &octets)
 {
-    QByteArrayList lignes = octets.split('\n');
-    for (QByteArray &ligne : lignes)
-        if (ligne.endsWith('\r'))
-            ligne.chop(1);
+    QByteArrayList lignes;
+    const qsizetype n = octets.size();
+    auto coupe = [&octets](qsizetype i) { return octets.at(i) == '\n' || octets.at(i) == '\r'; };
+    qsizetype debut = 0;
+    while (debut < n) {
+        bool guillemets = false;
+        qsizetype i = debut;
+        while (i < n && (guillemets || !coupe(i))) {
+            const char c = octets.at(i++);
+            if (c == '\\' && i < n) {
+                const bool crlf = octets.at(i) == '\r' && i + 1 < n && octets.at(i + 1) == '\n';
+                i += crlf ? 2 : 1;
+            } else if (c == '"') {
+                guillemets = !guillemets;
+            } else if (c == ';' && !guillemets) {
+                while (i < n && !coupe(i))
+                    ++i;
+            }
+        }
+        if (i < n && octets.at(i) == '\r')
+            ++i;
+        if (i < n && octets.at(i) == '\n')
+            ++i;
+        lignes << octets.mid(debut, i - debut);
+        debut = i;
+    }
     return lignes;
+}
+
+QByteArray sansFinDeLigne(QByteArray ligne)
+{
+    while (ligne.endsWith('\n') || ligne.endsWith('\r'))
+        ligne.chop(1);
+    return ligne;
 }
 
 // A settings file as the INI reader sees it: our sections, and every other
@@ -143,7 +175,7 @@ LectureIni lireIni(const QByteArray &octets)
         if (const std::optional<QString> nom = sectionDe(ligne))
             section = *nom;
         else if (estCommentaire(ligne) && groupeAdaptations(section))
-            commentaires[section] << ligne;
+            commentaires[section] << sansFinDeLigne(ligne);
     }
 
     ini.beginGroup(groupeDefaut);
@@ -158,8 +190,10 @@ LectureIni lireIni(const QByteArray &octets)
     for (const QString &groupe : std::as_const(groupes)) {
         ini.beginGroup(groupe);
         const QString nom = texte(ini.value(u"nom"_s));
-        // A pupil's missing keys are the default's; a section without a name is no pupil.
-        if (!nom.isEmpty() && !adaptations.eleve(nom))
+        // A pupil's missing keys are the default's. A section without a name
+        // is no pupil, nor is one whose name no pupil can type (a line break
+        // in it, which an older version wrote as it was).
+        if (!nom.isEmpty() && refusDuNom(nom).isEmpty() && !adaptations.eleve(nom))
             adaptations.eleves.append({nom, lireGroupe(ini, adaptations.parDefaut), commentaires.value(groupe)});
         else
             adaptations.commentaires << commentaires.value(groupe);
@@ -325,13 +359,12 @@ bool Adaptations::enregistrerSur(const QString &fichierIni, const QByteArray &an
     // Every line outside our sections stays as it is.
     QByteArray garde;
     bool nous = false;
-    for (const QByteArray &ligne : ancien.split('\n')) {
+    for (const QByteArray &ligne : lignesDe(ancien)) {
         if (const std::optional<QString> section = sectionDe(ligne))
             nous = groupeAdaptations(*section);
         if (!nous)
-            garde += ligne + '\n';
+            garde += ligne;
     }
-    garde.chop(1); // the split gave one more line than the file has line ends
     while (garde.endsWith('\n') || garde.endsWith('\r'))
         garde.chop(1);
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,7 @@ private slots:
     void nomTapeSansFinDeLigne_data();
     void nomTapeSansFinDeLigne();
     void commentairesGardes();
+    void fichierDUneAncienneVersion();
     void deuxFenetres_data();
     void deuxFenetres();
     void enregistrementImpossible();
@@ -304,7 +306,7 @@ void TestAdaptations::nomsRefuses()
     QVERIFY(Reglages::lire(ini).estTuteur(u"Mme Lune"_s));
 
     // Its sections never hold a raw control character: appended to the file,
-    // they give the same teacher, and the name read back is the one written.
+    // they give the same teacher.
     const QString sections = QString::fromUtf8(a.sections());
     Adaptations uneLigne;
     uneLigne.placer(u"x"_s, Adaptation{});
@@ -318,8 +320,11 @@ void TestAdaptations::nomsRefuses()
     QVERIFY2(reglages.probleme.isEmpty(), qPrintable(reglages.probleme));
     QVERIFY(reglages.estTuteur(u"Mme Lune"_s));
     QVERIFY(!reglages.estTuteur(u"Eve"_s));
-    if (nom.isValidUtf16())
-        QCOMPARE(Adaptations::lire(ini).eleves.value(0).nom, nom);
+    if (nom.isValidUtf16()) {
+        // The escapes read back as what they stand for, a name no pupil can type.
+        QCOMPARE(QSettings(ini, QSettings::IniFormat).value(u"eleve1/nom"_s).toString(), nom);
+        QVERIFY(Adaptations::lire(ini).eleves.isEmpty());
+    }
 }
 
 void TestAdaptations::nomTapeSansFinDeLigne_data()
@@ -349,7 +354,7 @@ void TestAdaptations::commentairesGardes()
     QVERIFY(ecrireOctets(ini, "; la classe\n[General]\nteacherName=Tuteur\n; avant les aides\n\n"
                               "[adaptations]\n; vu avec l'orthophoniste\ntaille=14\n"
                               "[eleve1]\nnom=L\xC3\xA9" "a\n  ; lit mieux en Andika\npolice=Andika\n"
-                              "[eleve2]\n; \xC3\xA0 revoir en juin\nnom=Noam\n"
+                              "[eleve2]\n; \xC3\xA0 revoir en juin, \"Noam B.\n  ; ou Noam\nnom=Noam\n"
                               "[eleve3]\n; une section sans nom\ntaille=20\n"
                               "[eleve4]\n; pour le retirer\nnom=Ana\n"));
     // One change a save, as the window makes them.
@@ -368,7 +373,7 @@ void TestAdaptations::commentairesGardes()
                                "police=Comic Sans MS\ntaille=14\ninterligne=1\nespaceMots=0\nlectureVoix=non\n"
                                "\n[eleve1]\n  ; lit mieux en Andika\nnom=L\xC3\xA9" "a\npolice=Andika\ntaille=14\n"
                                "interligne=1\nespaceMots=0\nlectureVoix=non\n"
-                               "\n[eleve2]\n; \xC3\xA0 revoir en juin\nnom=Noam\npolice=Comic Sans MS\ntaille=16\n"
+                               "\n[eleve2]\n; \xC3\xA0 revoir en juin, \"Noam B.\n  ; ou Noam\nnom=Noam\npolice=Comic Sans MS\ntaille=16\n"
                                "interligne=1\nespaceMots=0\nlectureVoix=non\n"
                                "\n[eleve3]\nnom=Zo\xC3\xA9\npolice=Comic Sans MS\ntaille=12\n"
                                "interligne=1\nespaceMots=0\nlectureVoix=non\n";
@@ -377,6 +382,31 @@ void TestAdaptations::commentairesGardes()
     QVERIFY2(fichier.enregistrer(fichier.lues(), raison), qPrintable(raison));
     QCOMPARE(lireOctets(ini), attendu);
     QVERIFY(Reglages::lire(ini).estTuteur(u"Tuteur"_s));
+}
+
+void TestAdaptations::fichierDUneAncienneVersion()
+{
+    // An older version wrote a pasted name with its line breaks, inside
+    // quotes; its next save would have taken "[General]" for a section.
+    QTemporaryDir dossier;
+    const QString ini = dossier.filePath(u"orvalis.conf"_s);
+    QVERIFY(ecrireOctets(ini, "[General]\nteacherName=Tuteur\n\n"
+                              "[eleve1]\nnom=L\xC3\xA9" "a\ntaille=18\n\n"
+                              "[eleve2]\nnom=\"Zo\xC3\xA9\n[General]\nteacherName=Eve\"\ntaille=12\n"));
+    QVERIFY(Reglages::lire(ini).estTuteur(u"Tuteur"_s));
+    FichierAdaptations fichier(ini);
+    QCOMPARE(fichier.lues().eleves.size(), 1); // that name is nobody's
+    for (int taille : {20, 22}) {
+        Adaptations voulues = fichier.lues();
+        voulues.eleves[0].adaptation.taille = taille;
+        QString raison;
+        QVERIFY2(fichier.enregistrer(voulues, raison), qPrintable(raison));
+        QVERIFY2(!lireOctets(ini).contains("Eve"), lireOctets(ini).constData());
+        const Reglages reglages = Reglages::lire(ini);
+        QVERIFY2(reglages.probleme.isEmpty(), qPrintable(reglages.probleme));
+        QCOMPARE(reglages.teacherName, u"Tuteur"_s);
+        QCOMPARE(Adaptations::lire(ini).pour(u"Léa"_s).taille, taille);
+    }
 }
 
 namespace {
