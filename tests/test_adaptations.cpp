@@ -55,6 +55,7 @@ private slots:
     void nomTapeSansFinDeLigne();
     void commentairesGardes();
     void fichierDUneAncienneVersion();
+    void reecritureQuiChangeraitLeFichier();
     void deuxFenetres_data();
     void deuxFenetres();
     void enregistrementImpossible();
@@ -407,6 +408,23 @@ void TestAdaptations::fichierDUneAncienneVersion()
         QCOMPARE(reglages.teacherName, u"Tuteur"_s);
         QCOMPARE(Adaptations::lire(ini).pour(u"Léa"_s).taille, taille);
     }
+}
+
+void TestAdaptations::reecritureQuiChangeraitLeFichier()
+{
+    // The INI reader takes "%U0031" for "1": this section is [eleve1] to it,
+    // and a section the rewrite does not see as ours, so it would stay.
+    QTemporaryDir dossier;
+    const QString ini = dossier.filePath(u"orvalis.conf"_s);
+    const QByteArray avant = "[General]\nteacherName=Tuteur\n[eleve%U0031]\nnom=L\xC3\xA9" "a\n";
+    QVERIFY(ecrireOctets(ini, avant));
+    Adaptations a = Adaptations::lire(ini);
+    QVERIFY(a.retirer(u"Léa"_s));
+    QString raison;
+    QVERIFY(!a.enregistrer(ini, raison));
+    QVERIFY2(raison.startsWith(u"Les adaptations n'ont pas été enregistrées : réécrit, le fichier de réglages "_s),
+             qPrintable(raison));
+    QCOMPARE(lireOctets(ini), avant);
 }
 
 namespace {
