@@ -300,8 +300,15 @@ void TestAides::menuDeLEnseignant()
             visibles << a->text();
     QStringList attendus{u"&Aide"_s, u"&Résolution d'écran"_s, u"&Manuel"_s, u"A &propos de..."_s};
     if (present)
-        attendus << u"&Adaptations des élèves..."_s;
+        attendus << u"A&daptations des élèves..."_s;
     QCOMPARE(visibles, attendus);
+    // Each item of the menu has a key of its own.
+    QList<QKeySequence> touches;
+    for (const QString &texte : std::as_const(visibles)) {
+        const QKeySequence touche = QKeySequence::mnemonic(texte);
+        QVERIFY2(!touche.isEmpty() && !touches.contains(touche), qPrintable(texte));
+        touches << touche;
+    }
     if (present)
         QVERIFY(form.menus().adaptations->isEnabled());
 }

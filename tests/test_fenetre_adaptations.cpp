@@ -3,10 +3,13 @@
 #include "EnvironnementFenetre.h"
 #include "FenetreAdaptations.h"
 #include "MiseEnPageInterligne.h"
+#include "Reglages.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +74,10 @@ private slots:
     void ajouter();
     void modifier();
     void modifierLesAutresEleves();
+    void nomRefuse_data();
+    void nomRefuse();
+    void nomColleDUnTableur();
+    void deuxFenetres();
     void retirer();
     void apercu();
     void ecouter_data();
@@ -116,6 +123,10 @@ void TestFenetreAdaptations::cleanup()
     m_fenetre.reset();
     m_aides.reset();
     m_text1.reset();
+    // Whatever the window saved, the program still finds its teacher at start-up.
+    const Reglages reglages = Reglages::lire(m_ini);
+    QVERIFY2(reglages.probleme.isEmpty(), qPrintable(reglages.probleme));
+    QCOMPARE(reglages.teacherName, u"Tuteur"_s);
 }
 
 FenetreAdaptations &TestFenetreAdaptations::ouvrir(const QString &raisonSansVoix)
@@ -213,6 +224,106 @@ void TestFenetreAdaptations::modifierLesAutresEleves()
     QCOMPARE(relues.pour(u"Quelqu'un"_s).taille, 14);
     QCOMPARE(relues.pour(u"Léa"_s).taille, 18);
     QVERIFY(lireOctets(m_ini).contains("[adaptations]\npolice=Comic Sans MS\ntaille=14\n"));
+    QCOMPARE(widget<QLabel>(u"message"_s)->text(), u"Adaptations des autres élèves enregistrées."_s);
+
+    // A name typed on that line is a pupil of its own; the others keep theirs.
+    widget<QLineEdit>(u"nom"_s)->setText(u"Zoé"_s);
+    widget<QSpinBox>(u"taille"_s)->setValue(20);
+    cliquer(u"modifier"_s);
+    QCOMPARE(widget<QLabel>(u"message"_s)->text(), u"Adaptations de « Zoé » enregistrées."_s);
+    QCOMPARE(liste().last(), u"Zoé"_s);
+    QCOMPARE(widget<QListWidget>(u"eleves"_s)->currentRow(), 3);
+    QCOMPARE(Adaptations::lire(m_ini).pour(u"Zoé"_s).taille, 20);
+    QCOMPARE(Adaptations::lire(m_ini).pour(u"Quelqu'un"_s).taille, 14);
+}
+
+void TestFenetreAdaptations::nomRefuse_data()
+{
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QString>("nom");
+    const QString ligneDeTrop = u"Zoé\n[General]\nteacherName=Eve"_s;
+    QTest::addRow("a section and a key, added") << 0 << u"ajouter"_s << ligneDeTrop;
+    QTest::addRow("a section and a key, on the others' line") << 0 << u"modifier"_s << ligneDeTrop;
+    QTest::addRow("a section and a key, as a new name") << 1 << u"modifier"_s << ligneDeTrop;
+    QTest::addRow("keys of the settings") << 0 << u"ajouter"_s << u"Zoé\r\ndriveC=/\r\n;"_s;
+    QTest::addRow("a tab") << 2 << u"modifier"_s << u"Noam\tB."_s;
+    QTest::addRow("a line separator") << 0 << u"ajouter"_s << u"Zoé\u2028Eve"_s;
+}
+
+void TestFenetreAdaptations::nomRefuse()
+{
+    QFETCH(int, ligne);
+    QFETCH(QString, bouton);
+    QFETCH(QString, nom);
+    ouvrir();
+    widget<QListWidget>(u"eleves"_s)->setCurrentRow(ligne);
+    widget<QLineEdit>(u"nom"_s)->setText(nom); // as pasted
+    cliquer(bouton);
+    QCOMPARE(widget<QLabel>(u"message"_s)->text(),
+             u"Le nom de l'élève doit tenir sur une ligne, sans retour à la ligne, tabulation ni autre caractère "
+             "de contrôle."_s);
+    QCOMPARE(lireOctets(m_ini), aLaMain);
+    QCOMPARE(liste(), (QStringList{u"(tous les autres élèves)"_s, u"Léa"_s, u"Noam"_s}));
+    QVERIFY(!Reglages::lire(m_ini).estTuteur(u"Eve"_s));
+}
+
+void TestFenetreAdaptations::nomColleDUnTableur()
+{
+    ouvrir();
+    auto *nom = widget<QLineEdit>(u"nom"_s);
+    QGuiApplication::clipboard()->setText(u"Zoé\r\n"_s); // a cell copied from a spreadsheet
+    nom->paste();
+    QCOMPARE(nom->text(), u"Zoé\r\n"_s);
+    widget<QSpinBox>(u"taille"_s)->setValue(20);
+    cliquer(u"ajouter"_s);
+    QCOMPARE(widget<QLabel>(u"message"_s)->text(), u"Adaptations de « Zoé » enregistrées."_s);
+    QCOMPARE(liste().last(), u"Zoé"_s);
+    QCOMPARE(nom->text(), u"Zoé"_s);
+    QVERIFY(lireOctets(m_ini).contains("\n[eleve3]\nnom=Zo\xC3\xA9\npolice=Comic Sans MS\ntaille=20\n"));
+    QCOMPARE(Adaptations::lire(m_ini).pour(u"Zoé"_s).taille, 20); // the name the pupil types
+}
+
+void TestFenetreAdaptations::deuxFenetres()
+{
+    // Two teachers' windows on one settings file, both open.
+    FenetreAdaptations &premiere = ouvrir();
+    FenetreAdaptations seconde(*m_aides, QString());
+    auto dans = [](FenetreAdaptations &f, const QString &nom) { return f.findChild<QWidget *>(nom); };
+    auto *eleves2 = static_cast<QListWidget *>(dans(seconde, u"eleves"_s));
+    auto *taille2 = static_cast<QSpinBox *>(dans(seconde, u"taille"_s));
+    auto *message2 = static_cast<QLabel *>(dans(seconde, u"message"_s));
+
+    widget<QLineEdit>(u"nom"_s)->setText(u"Zoé"_s);
+    cliquer(u"ajouter"_s);
+    // The second one, which has not seen Zoé, changes Noam: both are kept.
+    eleves2->setCurrentRow(2);
+    taille2->setValue(16);
+    QTest::mouseClick(static_cast<QPushButton *>(dans(seconde, u"modifier"_s)), Qt::LeftButton);
+    QCOMPARE(message2->text(), u"Adaptations de « Noam » enregistrées."_s);
+    const Adaptations fichier = Adaptations::lire(m_ini);
+    QCOMPARE(fichier.pour(u"Zoé"_s), Adaptation{});
+    QVERIFY(fichier.eleve(u"Zoé"_s));
+    QCOMPARE(fichier.pour(u"Noam"_s).taille, 16);
+    QCOMPARE(eleves2->count(), 4); // it shows Zoé now
+    QCOMPARE(eleves2->item(eleves2->currentRow())->text(), u"Noam"_s);
+
+    // The first one changes Noam too, from what it saw: refused, and shown the file.
+    const QByteArray avant = lireOctets(m_ini);
+    widget<QListWidget>(u"eleves"_s)->setCurrentRow(2);
+    widget<QSpinBox>(u"taille"_s)->setValue(24);
+    cliquer(u"modifier"_s);
+    QCOMPARE(widget<QLabel>(u"message"_s)->text(),
+             u"Rien n'a été enregistré : depuis l'ouverture de cette fenêtre, les adaptations de « Noam » ont été "
+             "changées dans le fichier de réglages, par une autre fenêtre des adaptations ou un autre poste. La "
+             "liste montre maintenant le fichier ; refaites la modification si elle vaut toujours."_s);
+    QCOMPARE(lireOctets(m_ini), avant);
+    QCOMPARE(widget<QSpinBox>(u"taille"_s)->value(), 16);
+    QCOMPARE(premiere.adaptations(), fichier);
+    // Made again, it is saved.
+    widget<QSpinBox>(u"taille"_s)->setValue(24);
+    cliquer(u"modifier"_s);
+    QCOMPARE(Adaptations::lire(m_ini).pour(u"Noam"_s).taille, 24);
 }
 
 void TestFenetreAdaptations::retirer()
@@ -282,6 +393,7 @@ void TestFenetreAdaptations::enregistrementImpossible()
     const QString message = widget<QLabel>(u"message"_s)->text();
     QVERIFY2(message.startsWith(u"Le fichier de réglages "_s) && message.contains(m_ini), qPrintable(message));
     QCOMPARE(liste().size(), 3); // nothing added that is not saved
+    QCOMPARE(widget<QLineEdit>(u"nom"_s)->text(), u"Ana"_s); // what was typed stays, to try again
     QVERIFY(QDir(m_ini).removeRecursively());
 }
 

@@ -56,7 +56,7 @@ QString FenetreAdaptations::extrait(const QString &texte)
 }
 
 FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte, QWidget *parent)
-    : QDialog(parent), m_aides(aides), m_adaptations(Adaptations::lire(aides.fichierIni()))
+    : QDialog(parent), m_aides(aides), m_fichier(aides.fichierIni())
 {
     setObjectName(u"FenetreAdaptations"_s);
     setWindowTitle(u"Orvalis: adaptations des élèves"_s);
@@ -154,7 +154,7 @@ void FenetreAdaptations::remplirListe(int ligne)
     const QSignalBlocker bloque(m_eleves);
     m_eleves->clear();
     m_eleves->addItem(autresEleves);
-    for (const auto &e : std::as_const(m_adaptations.eleves))
+    for (const auto &e : adaptations().eleves)
         m_eleves->addItem(e.nom);
     m_eleves->setCurrentRow(std::clamp(ligne, 0, m_eleves->count() - 1));
     choisir(m_eleves->currentRow());
@@ -164,8 +164,9 @@ void FenetreAdaptations::choisir(int ligne)
 {
     if (ligne < 0)
         return;
-    const Adaptation a = ligne == 0 ? m_adaptations.parDefaut : m_adaptations.eleves.at(ligne - 1).adaptation;
-    m_nom->setText(ligne == 0 ? QString() : m_adaptations.eleves.at(ligne - 1).nom);
+    const Adaptations &lues = adaptations();
+    const Adaptation a = ligne == 0 ? lues.parDefaut : lues.eleves.at(ligne - 1).adaptation;
+    m_nom->setText(ligne == 0 ? QString() : lues.eleves.at(ligne - 1).nom);
     m_police->setCurrentIndex(m_police->findData(int(a.police)));
     m_taille->setValue(a.taille);
     m_interligne->setCurrentIndex(m_interligne->findData(a.interligne));
@@ -194,10 +195,25 @@ void FenetreAdaptations::montrerApercu()
     m_miseEnPage->placerInterligne(a.interligne);
 }
 
-bool FenetreAdaptations::enregistrer()
+int FenetreAdaptations::ligneDe(const QString &nom) const
 {
+    const QList<Adaptations::Eleve> &eleves = adaptations().eleves;
+    for (qsizetype i = 0; i < eleves.size(); ++i)
+        if (eleves.at(i).nom == nom)
+            return int(i) + 1;
+    return 0;
+}
+
+bool FenetreAdaptations::enregistrer(const Adaptations &voulues)
+{
+    const Adaptations avant = adaptations();
+    const int ligne = m_eleves->currentRow();
+    const QString choisi = ligne > 0 ? avant.eleves.at(ligne - 1).nom : QString();
     QString raison;
-    if (!m_adaptations.enregistrer(m_aides.fichierIni(), raison)) {
+    if (!m_fichier.enregistrer(voulues, raison)) {
+        // When the file changed meanwhile, the list shows it as it is now.
+        if (adaptations() != avant)
+            remplirListe(ligneDe(choisi));
         signaler(raison);
         return false;
     }
@@ -209,23 +225,27 @@ void FenetreAdaptations::signaler(const QString &texte)
     m_message->setText(texteAffichable(texte));
 }
 
+QString FenetreAdaptations::nomValide(const QString &siVide)
+{
+    const QString nom = nomTape(m_nom->text());
+    const QString refus = nom.isEmpty() ? siVide : refusDuNom(nom);
+    if (!refus.isEmpty()) {
+        signaler(refus);
+        return {};
+    }
+    return nom;
+}
+
 void FenetreAdaptations::ajouter()
 {
-    const QString nom = m_nom->text();
-    if (nom.isEmpty()) {
-        signaler(u"Tapez d'abord le nom de l'élève, tel qu'il le tape pour entrer."_s);
+    const QString nom = nomValide(u"Tapez d'abord le nom de l'élève, tel qu'il le tape pour entrer."_s);
+    if (nom.isEmpty())
         return;
-    }
-    const Adaptations avant = m_adaptations;
-    m_adaptations.placer(nom, lireFormulaire());
-    if (!enregistrer()) {
-        m_adaptations = avant;
+    Adaptations voulues = adaptations();
+    voulues.placer(nom, lireFormulaire());
+    if (!enregistrer(voulues))
         return;
-    }
-    qsizetype ligne = 0;
-    while (m_adaptations.eleves.at(ligne).nom != nom)
-        ++ligne;
-    remplirListe(int(ligne) + 1);
+    remplirListe(ligneDe(nom));
     signaler(u"Adaptations de « %1 » enregistrées."_s.arg(nom));
 }
 
@@ -234,29 +254,32 @@ void FenetreAdaptations::modifier()
     const int ligne = m_eleves->currentRow();
     if (ligne < 0)
         return;
-    const Adaptations avant = m_adaptations;
+    // A name typed on the line of the others is a pupil of their own.
+    if (ligne == 0 && !m_nom->text().isEmpty()) {
+        ajouter();
+        return;
+    }
+    Adaptations voulues = adaptations();
+    QString nom;
     if (ligne == 0) {
-        m_adaptations.parDefaut = lireFormulaire();
+        voulues.parDefaut = lireFormulaire();
     } else {
-        const QString ancien = m_adaptations.eleves.at(ligne - 1).nom;
-        const QString nom = m_nom->text();
-        if (nom.isEmpty()) {
-            signaler(u"Le nom de l'élève ne peut pas être vide."_s);
+        nom = nomValide(u"Le nom de l'élève ne peut pas être vide."_s);
+        if (nom.isEmpty())
             return;
-        }
-        if (nom != ancien && m_adaptations.eleve(nom)) {
+        const QString ancien = voulues.eleves.at(ligne - 1).nom;
+        if (nom != ancien && voulues.eleve(nom)) {
             signaler(u"« %1 » a déjà ses adaptations dans la liste."_s.arg(nom));
             return;
         }
-        m_adaptations.eleves[ligne - 1] = {nom, lireFormulaire()};
+        voulues.eleves[ligne - 1].nom = nom;
+        voulues.eleves[ligne - 1].adaptation = lireFormulaire();
     }
-    if (!enregistrer()) {
-        m_adaptations = avant;
+    if (!enregistrer(voulues))
         return;
-    }
-    remplirListe(ligne);
+    remplirListe(ligne == 0 ? 0 : ligneDe(nom));
     signaler(ligne == 0 ? u"Adaptations des autres élèves enregistrées."_s
-                        : u"Adaptations de « %1 » enregistrées."_s.arg(m_nom->text()));
+                        : u"Adaptations de « %1 » enregistrées."_s.arg(nom));
 }
 
 void FenetreAdaptations::retirer()
@@ -264,13 +287,11 @@ void FenetreAdaptations::retirer()
     const int ligne = m_eleves->currentRow();
     if (ligne < 1)
         return;
-    const Adaptations avant = m_adaptations;
-    const QString nom = m_adaptations.eleves.at(ligne - 1).nom;
-    m_adaptations.eleves.removeAt(ligne - 1);
-    if (!enregistrer()) {
-        m_adaptations = avant;
+    Adaptations voulues = adaptations();
+    const QString nom = voulues.eleves.at(ligne - 1).nom;
+    voulues.eleves.removeAt(ligne - 1);
+    if (!enregistrer(voulues))
         return;
-    }
     remplirListe(ligne - 1);
     signaler(u"« %1 » n'a plus d'adaptations."_s.arg(nom));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Adaptations.h"
+#include "FichierAdaptations.h"
 
 #include <QDialog>
 
@@ -20,7 +20,8 @@ class MiseEnPageInterligne;
 
 // The teacher's window of the pupils' reading aids: the pupils who have
 // some, with the default for the others first; each change is saved to the
-// settings file at once. The preview shows a sample of the text in the
+// settings file at once, over what another window may have saved meanwhile
+// (FichierAdaptations). The preview shows a sample of the text in the
 // chosen font and spacing; "Écouter" tries the voice.
 class FenetreAdaptations : public QDialog
 {
@@ -29,7 +30,7 @@ class FenetreAdaptations : public QDialog
 public:
     FenetreAdaptations(AidesLecture &aides, const QString &texte, QWidget *parent = nullptr);
 
-    const Adaptations &adaptations() const { return m_adaptations; }
+    const Adaptations &adaptations() const { return m_fichier.lues(); }
     // The beginning of the text the preview shows (a sentence of ours when there is none).
     static QString extrait(const QString &texte);
 
@@ -42,11 +43,16 @@ private:
     void modifier();
     void retirer();
     void ecouter();
-    bool enregistrer();
+    // The list's line of that pupil, 0 (the others') when there is none.
+    int ligneDe(const QString &nom) const;
+    // Saves `voulues`; on failure the message says why.
+    bool enregistrer(const Adaptations &voulues);
+    // The name in the field; empty, with the reason shown, when it cannot be one.
+    QString nomValide(const QString &siVide);
     void signaler(const QString &texte);
 
     AidesLecture &m_aides;
-    Adaptations m_adaptations;
+    FichierAdaptations m_fichier;
     QListWidget *m_eleves = nullptr;
     QLineEdit *m_nom = nullptr;
     QComboBox *m_police = nullptr;

@@ -224,7 +224,7 @@ void Form1::creerMenus()
     m_menus.resolution = element(help, u"resolution"_s, u"&Résolution d'écran"_s, &Form1::resolution_Click);
     m_menus.Manuel = element(help, u"Manuel"_s, u"&Manuel"_s, &Form1::Manuel_Click);
     m_menus.vers = element(help, u"vers"_s, u"A &propos de..."_s, &Form1::vers_Click);
-    m_menus.adaptations = element(help, u"adaptations"_s, u"&Adaptations des élèves..."_s, &Form1::adaptations_Click);
+    m_menus.adaptations = element(help, u"adaptations"_s, u"A&daptations des élèves..."_s, &Form1::adaptations_Click);
     m_menus.adaptations->setVisible(false);
 }
 
