@@ -1,6 +1,7 @@
 #include "ExportCsv.h"
 
 #include "DossierCarnet.h"
+#include "TexteVisible.h"
 
 #include <QSaveFile>
 #include <QTime>
@@ -25,9 +26,12 @@ QString champ(const QString &valeur)
 // A name typed by a pupil must stay text in a spreadsheet: one that starts
 // like a formula (=, +, -, @, or a tab or CR before them) would be evaluated
 // when the teacher opens the file. A leading apostrophe keeps it as text.
-QString texteLibre(const QString &valeur)
+// Nor does a NUL or a bidirectional control reach the file, where it would
+// cut the cell short or show it in another order than it is written.
+QString texteLibre(const QString &texte)
 {
     static const QString debutsDeFormule = u"=+-@\t\r"_s;
+    const QString valeur = sansCaracteresDeControle(texte, u"\t\r\n");
     if (!valeur.isEmpty() && debutsDeFormule.contains(valeur.front()))
         return u'\'' + valeur;
     return valeur;
@@ -64,7 +68,7 @@ QByteArray carnetEnCsv(QList<Enregistrement> enregistrements)
             QString::number(e.erreurs),
             QString::number(e.divers),
             QString::number(e.reussite),
-            e.suivi,
+            texteLibre(e.suivi),
             minutesSecondes(e.tempsTravail),
             e.tempsLecture ? minutesSecondes(*e.tempsLecture) : QString(),
             QString::number(e.mots),

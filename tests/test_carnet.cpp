@@ -114,6 +114,8 @@ private slots:
     void csv();
     void csvGuillemets_data();
     void csvGuillemets();
+    void csvSuiviEtTexte_data();
+    void csvSuiviEtTexte();
     void ecrireEtRelire();
     void fichiersIgnores();
     void supprimer();
@@ -245,6 +247,37 @@ void TestCarnet::csvGuillemets_data()
     QTest::addRow("formula with -") << u"-3"_s << QByteArray("'-3;");
     QTest::addRow("formula with @") << u"@SUM(A1)"_s << QByteArray("'@SUM(A1);");
     QTest::addRow("a dash inside is plain") << u"Anne-Lise"_s << QByteArray("Anne-Lise;");
+    // Characters that act instead of showing become marks (U+FFFD).
+    QTest::addRow("right-to-left override") << u"Zo\u202E\u00E9"_s << QByteArray("Zo\xEF\xBF\xBD\xC3\xA9;");
+    QTest::addRow("right-to-left isolate") << u"\u2067Ana"_s << QByteArray("\xEF\xBF\xBD\x41na;");
+    QTest::addRow("NUL") << QStringView(u"A\0B", 3).toString() << QByteArray("A\xEF\xBF\xBD\x42;");
+    QTest::addRow("escape") << u"A\x1B[2JB"_s << QByteArray("A\xEF\xBF\xBD[2JB;");
+    QTest::addRow("NUL before a formula") << QStringView(u"\0=1+1", 5).toString() << QByteArray("\xEF\xBF\xBD=1+1;");
+}
+
+void TestCarnet::csvSuiviEtTexte_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("suivi");
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::addRow("a track that starts like a formula")
+        << u"t.txt"_s << u"=1+1"_s << QByteArray(";t.txt;2026-12-22;00:00:00;3;2;1;1;66;'=1+1;02:05;");
+    QTest::addRow("a text name with a right-to-left override")
+        << u"t\u202Etxt.exe"_s << u"V?FV"_s
+        << QByteArray(";t\xEF\xBF\xBDtxt.exe;2026-12-22;00:00:00;3;2;1;1;66;V?FV;02:05;");
+    QTest::addRow("a text name that starts like a formula")
+        << u"@x.txt"_s << u"V?FV"_s << QByteArray(";'@x.txt;2026-12-22;00:00:00;3;2;1;1;66;V?FV;02:05;");
+}
+
+void TestCarnet::csvSuiviEtTexte()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, suivi);
+    QFETCH(QByteArray, attendu);
+    Enregistrement e = exemple(u"Ana"_s, texte, 0);
+    e.suivi = suivi;
+    const QByteArray csv = carnetEnCsv({e});
+    QVERIFY2(csv.contains("\r\nAna" + attendu), csv.constData());
 }
 
 void TestCarnet::csvGuillemets()
