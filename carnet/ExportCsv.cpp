@@ -114,8 +114,11 @@ int exporterCarnet(const QString &dossier, const QString &fichier, QString &erre
         erreurs = u"orvalis : le carnet n'a pas pu être exporté : %1.\n"_s.arg(raison);
         return 1;
     }
-    if (lecture.illisibles > 0)
-        erreurs = u"orvalis : %1 fichier(s) illisible(s) du carnet laissé(s) de côté.\n"_s.arg(lecture.illisibles);
+    if (!lecture.illisibles.isEmpty()) {
+        erreurs = u"orvalis : %1 fichier(s) illisible(s) du carnet laissé(s) de côté.\n"_s.arg(lecture.illisibles.size());
+        for (const DossierCarnet::Illisible &i : lecture.illisibles)
+            erreurs += u"  %1 : %2\n"_s.arg(sansCaracteresDeControle(i.nom), i.raison);
+    }
     return 0;
 }
 

@@ -1,10 +1,13 @@
 #include "DossierCarnet.h"
 #include "Enregistrement.h"
+#include "EcrireFichier.h"
 #include "ExportCsv.h"
+#include "TubeNomme.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -12,6 +15,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -88,6 +92,25 @@ private:
     bool m_monte = false;
 };
 
+// What is planted in the folder under a record's name.
+enum Plante {
+    LienTubeDedans,
+    LienTubeDehors,
+    Tube,
+    Creux6Go,
+    LienZero,
+    Dossier,
+    LienCasse,
+    LienResultat,
+    MillionDetails,
+    NomLatin1,
+};
+
+QByteArray enJson(const QJsonObject &o)
+{
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
 QSet<QString> numeros(const QList<Enregistrement> &liste, const QString &eleve)
 {
     QSet<QString> n;
@@ -118,6 +141,8 @@ private slots:
     void csvSuiviEtTexte();
     void ecrireEtRelire();
     void fichiersIgnores();
+    void fichiersPlantes_data();
+    void fichiersPlantes();
     void supprimer();
     void ecrivainsSimultanes();
     void ecrivainTue_data();
@@ -300,7 +325,7 @@ void TestCarnet::ecrireEtRelire()
     QCOMPARE(carnet.enAttente(), 0);
     QVERIFY(carnet.raison().isEmpty());
     const DossierCarnet::Lecture lu = carnet.lire();
-    QCOMPARE(lu.illisibles, 0);
+    QCOMPARE(lu.illisibles.size(), 0);
     QCOMPARE(lu.enregistrements.size(), 2);
     for (Enregistrement e : lu.enregistrements) {
         QVERIFY2(e.id.contains(u"-poste_1-"_s), qPrintable(e.id));
@@ -327,7 +352,106 @@ void TestCarnet::fichiersIgnores()
     abime.close();
     const DossierCarnet::Lecture lu = carnet.lire();
     QCOMPARE(lu.enregistrements.size(), 1);
-    QCOMPARE(lu.illisibles, 1);
+    QCOMPARE(lu.illisibles.size(), 1);
+}
+
+void TestCarnet::fichiersPlantes_data()
+{
+    QTest::addColumn<int>("plante");
+    QTest::addRow("link to a named pipe in the folder") << int(LienTubeDedans);
+    QTest::addRow("link to a named pipe elsewhere") << int(LienTubeDehors);
+    QTest::addRow("named pipe") << int(Tube);
+    QTest::addRow("sparse file of 6 GB") << int(Creux6Go);
+    QTest::addRow("link to /dev/zero") << int(LienZero);
+    QTest::addRow("folder") << int(Dossier);
+    QTest::addRow("broken link") << int(LienCasse);
+    QTest::addRow("link to a record of the folder") << int(LienResultat);
+    QTest::addRow("1,000,000 details") << int(MillionDetails);
+    QTest::addRow("a record under a name not in UTF-8") << int(NomLatin1);
+}
+
+// Pupils can write in the folder: whatever they plant under a record's name
+// is left aside as unreadable, by name, and reading never waits for it.
+void TestCarnet::fichiersPlantes()
+{
+    QFETCH(int, plante);
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(u"carnet"_s);
+    DossierCarnet carnet(dossier);
+    carnet.noter(exemple(u"Ana"_s, u"a.txt"_s, 0));
+    QCOMPARE(carnet.enAttente(), 0);
+    QString nom = u"zz.json"_s;
+    const QString chemin = QDir(dossier).filePath(nom);
+    const QJsonObject valide = exemple(u"Léo"_s, u"b.txt"_s, 60).versJson();
+    std::optional<TubeNomme> tube;
+    switch (Plante(plante)) {
+    case LienTubeDedans:
+        tube.emplace(QDir(dossier).filePath(u"tube"_s));
+        QVERIFY(QFile::link(u"tube"_s, chemin));
+        break;
+    case LienTubeDehors:
+        tube.emplace(racine.filePath(u"tube"_s));
+        QVERIFY(QFile::link(tube->chemin(), chemin));
+        break;
+    case Tube:
+        tube.emplace(chemin);
+        break;
+    case Creux6Go: {
+        QFile creux(chemin);
+        QVERIFY(creux.open(QIODevice::WriteOnly));
+        QVERIFY(creux.resize(qint64(6) << 30));
+        break;
+    }
+    case LienZero:
+        QVERIFY(QFile::link(u"/dev/zero"_s, chemin));
+        break;
+    case Dossier:
+        QVERIFY(QDir().mkpath(chemin));
+        ecrire(chemin + u"/dedans.json"_s, enJson(valide));
+        break;
+    case LienCasse:
+        QVERIFY(QFile::link(u"absent.json"_s, chemin));
+        break;
+    case LienResultat:
+        ecrire(QDir(dossier).filePath(u".cache"_s), enJson(valide));
+        QVERIFY(QFile::link(u".cache"_s, chemin));
+        break;
+    case MillionDetails: {
+        // A valid record, but for its size.
+        QJsonObject o = valide;
+        o.insert(u"details"_s, u"@"_s);
+        QByteArray details = QByteArray("{\"reponses\":[],\"secondes\":0},").repeated(1'000'000);
+        details.chop(1);
+        ecrire(chemin, enJson(o).replace("\"@\"", '[' + details + ']'));
+        break;
+    }
+    case NomLatin1: {
+        const int fd = ::open(QFile::encodeName(dossier) + "/z\xE9.json", O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray octets = enJson(valide);
+        QCOMPARE(::write(fd, octets.constData(), size_t(octets.size())), ssize_t(octets.size()));
+        ::close(fd);
+        nom = QFile::decodeName("z\xE9.json");
+        break;
+    }
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    DossierCarnet::Lecture lu;
+    const auto lire = [&] { lu = carnet.lire(); };
+    if (tube) {
+        QVERIFY(tube->ok());
+        QVERIFY2(tube->revientSansAttendre(lire), "the reading waited for the pipe's writer");
+    } else {
+        lire();
+    }
+    QVERIFY(lu.erreur.isEmpty());
+    QCOMPARE(lu.enregistrements.size(), 1);
+    QCOMPARE(lu.enregistrements.at(0).eleve, u"Ana"_s);
+    QCOMPARE(lu.illisibles.size(), 1);
+    QCOMPARE(lu.illisibles.at(0).nom, nom);
+    QVERIFY(!lu.illisibles.at(0).raison.isEmpty());
 }
 
 void TestCarnet::supprimer()
@@ -365,7 +489,7 @@ void TestCarnet::ecrivainsSimultanes()
         delete p;
     }
     const DossierCarnet::Lecture lu = DossierCarnet(dossier).lire();
-    QCOMPARE(lu.illisibles, 0);
+    QCOMPARE(lu.illisibles.size(), 0);
     QCOMPARE(lu.enregistrements.size(), ecrivains * parEcrivain);
     QSet<QString> tous;
     for (int n = 0; n < parEcrivain; ++n)
@@ -407,7 +531,7 @@ void TestCarnet::ecrivainTue()
     ecrits = int(sortie.count('\n'));
 
     const DossierCarnet::Lecture lu = DossierCarnet(dossier).lire();
-    QCOMPARE(lu.illisibles, 0);
+    QCOMPARE(lu.illisibles.size(), 0);
     const QSet<QString> trouves = numeros(lu.enregistrements, u"poste"_s);
     QCOMPARE(trouves.size(), lu.enregistrements.size());
     // Every record reported written is there whole; at most the one being
