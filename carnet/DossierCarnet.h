@@ -57,8 +57,8 @@ public:
     };
     // Pupils can write in the folder: every "*.json" is read without ever
     // waiting or leaving the folder, and whatever is not a record (a link,
-    // a pipe, a folder, a file far larger than a record) is counted as
-    // unreadable.
+    // a pipe, a folder, a file far larger than a record, a value that no
+    // questionnaire gives) is counted as unreadable.
     Lecture lire() const;
     // A record as the program writes it takes a few kilobytes.
     static constexpr qint64 tailleMax = 1024 * 1024;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -103,8 +104,28 @@ enum Plante {
     LienCasse,
     LienResultat,
     MillionDetails,
+    VingtEtUnDetails,
+    HeureImpossible,
     NomLatin1,
 };
+
+// `nombre` questions with no reply.
+QJsonArray questionsVides(int nombre)
+{
+    QJsonArray details;
+    for (int n = 0; n < nombre; ++n)
+        details.append(QJsonObject{{u"reponses"_s, QJsonArray()}, {u"secondes"_s, 0}});
+    return details;
+}
+
+// One question with `nombre` replies of `verdict`, and its seconds.
+QJsonArray reponsesA(int nombre, const QString &verdict, const QJsonValue &secondes, const QJsonValue &saisie = u"0"_s)
+{
+    QJsonArray reponses;
+    for (int n = 0; n < nombre; ++n)
+        reponses.append(QJsonObject{{u"saisie"_s, saisie}, {u"verdict"_s, verdict}});
+    return {QJsonObject{{u"reponses"_s, reponses}, {u"secondes"_s, secondes}}};
+}
 
 QByteArray enJson(const QJsonObject &o)
 {
@@ -143,6 +164,8 @@ private slots:
     void fichiersIgnores();
     void fichiersPlantes_data();
     void fichiersPlantes();
+    void valeurs_data();
+    void valeurs();
     void supprimer();
     void ecrivainsSimultanes();
     void ecrivainTue_data();
@@ -367,6 +390,8 @@ void TestCarnet::fichiersPlantes_data()
     QTest::addRow("broken link") << int(LienCasse);
     QTest::addRow("link to a record of the folder") << int(LienResultat);
     QTest::addRow("1,000,000 details") << int(MillionDetails);
+    QTest::addRow("21 details") << int(VingtEtUnDetails);
+    QTest::addRow("time of day 3000000") << int(HeureImpossible);
     QTest::addRow("a record under a name not in UTF-8") << int(NomLatin1);
 }
 
@@ -425,6 +450,18 @@ void TestCarnet::fichiersPlantes()
         ecrire(chemin, enJson(o).replace("\"@\"", '[' + details + ']'));
         break;
     }
+    case VingtEtUnDetails: {
+        QJsonObject o = valide;
+        o.insert(u"details"_s, questionsVides(21));
+        ecrire(chemin, enJson(o));
+        break;
+    }
+    case HeureImpossible: {
+        QJsonObject o = valide;
+        o.insert(u"heure"_s, 3'000'000);
+        ecrire(chemin, enJson(o));
+        break;
+    }
     case NomLatin1: {
         const int fd = ::open(QFile::encodeName(dossier) + "/z\xE9.json", O_WRONLY | O_CREAT | O_EXCL, 0644);
         QVERIFY(fd >= 0);
@@ -452,6 +489,68 @@ void TestCarnet::fichiersPlantes()
     QCOMPARE(lu.illisibles.size(), 1);
     QCOMPARE(lu.illisibles.at(0).nom, nom);
     QVERIFY(!lu.illisibles.at(0).raison.isEmpty());
+}
+
+// Every field is checked for what it can hold, not only for its type; the
+// limits themselves are values a questionnaire can give.
+void TestCarnet::valeurs_data()
+{
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QJsonValue>("valeur");
+    QTest::addColumn<bool>("lisible");
+    const int jour = 24 * 3600;
+    QTest::addRow("time of day 3000000") << u"heure"_s << QJsonValue(3'000'000) << false;
+    QTest::addRow("time of day -1") << u"heure"_s << QJsonValue(-1) << false;
+    QTest::addRow("time of day 86400") << u"heure"_s << QJsonValue(jour) << false;
+    QTest::addRow("time of day 1.5") << u"heure"_s << QJsonValue(1.5) << false;
+    QTest::addRow("21 questions") << u"questions"_s << QJsonValue(21) << false;
+    QTest::addRow("-1 question") << u"questions"_s << QJsonValue(-1) << false;
+    QTest::addRow("fewer questions than passed") << u"questions"_s << QJsonValue(2) << false;
+    QTest::addRow("-1 right") << u"justes"_s << QJsonValue(-1) << false;
+    QTest::addRow("-1 wrong") << u"erreurs"_s << QJsonValue(-1) << false;
+    QTest::addRow("counts beyond the track") << u"divers"_s << QJsonValue(2) << false;
+    QTest::addRow("right replies not the V letters") << u"suivi"_s << QJsonValue(u"VF?F"_s) << false;
+    QTest::addRow("a letter that is no verdict") << u"suivi"_s << QJsonValue(u"V?FX"_s) << false;
+    QTest::addRow("a formula as the track") << u"suivi"_s << QJsonValue(u"=1+1"_s) << false;
+    QTest::addRow("success of 101") << u"reussite"_s << QJsonValue(101) << false;
+    QTest::addRow("success of -1") << u"reussite"_s << QJsonValue(-1) << false;
+    QTest::addRow("working time -61") << u"tempsTravail"_s << QJsonValue(-61) << false;
+    QTest::addRow("working time of a day") << u"tempsTravail"_s << QJsonValue(jour) << false;
+    QTest::addRow("reading time -5") << u"tempsLecture"_s << QJsonValue(-5) << false;
+    QTest::addRow("reading time as text") << u"tempsLecture"_s << QJsonValue(u"45"_s) << false;
+    QTest::addRow("reading time null") << u"tempsLecture"_s << QJsonValue(QJsonValue::Null) << false;
+    QTest::addRow("-1 word") << u"mots"_s << QJsonValue(-1) << false;
+    QTest::addRow("more than ten million words") << u"mots"_s << QJsonValue(Enregistrement::motsMax + 1) << false;
+    QTest::addRow("version 2") << u"version"_s << QJsonValue(2) << false;
+    QTest::addRow("21 details") << u"details"_s << QJsonValue(questionsVides(21)) << false;
+    QTest::addRow("a detail that is no object") << u"details"_s << QJsonValue(QJsonArray{3}) << false;
+    QTest::addRow("101 replies to a question")
+        << u"details"_s << QJsonValue(reponsesA(Enregistrement::reponsesMax + 1, u"?"_s, 101)) << false;
+    QTest::addRow("a verdict that is no letter") << u"details"_s << QJsonValue(reponsesA(1, u"X"_s, 1)) << false;
+    QTest::addRow("a verdict of two letters") << u"details"_s << QJsonValue(reponsesA(1, u"VV"_s, 1)) << false;
+    QTest::addRow("a reply that is no text") << u"details"_s << QJsonValue(reponsesA(1, u"V"_s, 1, 2)) << false;
+    QTest::addRow("-1 second") << u"details"_s << QJsonValue(reponsesA(1, u"V"_s, -1)) << false;
+    QTest::addRow("a day for one reply") << u"details"_s << QJsonValue(reponsesA(1, u"V"_s, jour)) << false;
+    QTest::addRow("seconds without a reply") << u"details"_s << QJsonValue(reponsesA(0, u"V"_s, 5)) << false;
+
+    QTest::addRow("last second of the day") << u"heure"_s << QJsonValue(jour - 1) << true;
+    QTest::addRow("reading time of 0") << u"tempsLecture"_s << QJsonValue(0) << true;
+    QTest::addRow("success of 100") << u"reussite"_s << QJsonValue(100) << true;
+    QTest::addRow("working time 59:59") << u"tempsTravail"_s << QJsonValue(3599) << true;
+    QTest::addRow("ten million words") << u"mots"_s << QJsonValue(Enregistrement::motsMax) << true;
+    QTest::addRow("no detail") << u"details"_s << QJsonValue(QJsonArray()) << true;
+    QTest::addRow("100 replies of nearly a day each")
+        << u"details"_s << QJsonValue(reponsesA(Enregistrement::reponsesMax, u"?"_s, 100 * (jour - 1))) << true;
+}
+
+void TestCarnet::valeurs()
+{
+    QFETCH(QString, cle);
+    QFETCH(QJsonValue, valeur);
+    QFETCH(bool, lisible);
+    QJsonObject o = exemple(u"Léo"_s, u"a.txt"_s, 0).versJson();
+    o.insert(cle, valeur);
+    QCOMPARE(Enregistrement::depuisJson(o).has_value(), lisible);
 }
 
 void TestCarnet::supprimer()

@@ -50,7 +50,8 @@ Enregistrement note(const QString &eleve, const QString &texte, QDate date, int 
     e.heure = heure;
     e.questions = questions;
     e.justes = justes;
-    e.erreurs = questions - justes;
+    // An unfinished questionnaire counts the wrong replies given, as the track does.
+    e.erreurs = termine ? questions - justes : int(suivi.count(u'F'));
     e.divers = int(suivi.count(u'?'));
     e.reussite = justes * 100 / questions;
     e.suivi = suivi;
@@ -58,8 +59,10 @@ Enregistrement note(const QString &eleve, const QString &texte, QDate date, int 
     e.tempsLecture = lecture;
     e.mots = mots;
     e.termine = termine;
+    // A question not reached has no reply.
     for (int q = 0; q < questions; ++q)
-        e.details.append({{{QString::number(q + 1), suivi.mid(q, 1)}}, 10 + q});
+        e.details.append(q < suivi.size() ? QuestionNotee{{{QString::number(q + 1), suivi.mid(q, 1)}}, 10 + q}
+                                          : QuestionNotee{});
     return e;
 }
 
@@ -664,7 +667,7 @@ void TestCarnetFenetre::exporter()
     const QByteArray octets = f.readAll();
     QCOMPARE(octets, carnetEnCsv(m_connus));
     QVERIFY(octets.contains("\r\nAli;phare.txt;2026-12-08;10:05:09;2;1;1;1;50;F?V;02:30;00:30;60;120;termin\xC3\xA9\r\n"));
-    QVERIFY(octets.endsWith("\r\nZo\xC3\xA9;loup.txt;2026-12-22;08:00:00;2;0;2;0;0;F;02:30;;120;;inachev\xC3\xA9\r\n"));
+    QVERIFY(octets.endsWith("\r\nZo\xC3\xA9;loup.txt;2026-12-22;08:00:00;2;0;1;0;0;F;02:30;;120;;inachev\xC3\xA9\r\n"));
 
     // The rows shown only, once filtered.
     vue.filtreEleve()->setCurrentText(u"Ali"_s);
