@@ -5,7 +5,7 @@
 #include "ExportCsv.h"
 #include "Palette.h"
 #include "Resultats.h"
-#include "TexteVisible.h"
+#include "TexteAffichable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,7 +55,7 @@ QString dateHeure(const Enregistrement &e)
 QString nomCourt(const QString &nom)
 {
     constexpr qsizetype debut = 24, fin = 16;
-    const QString visible = sansCaracteresDeControle(nom);
+    const QString visible = ligneAffichable(nom);
     if (visible.size() <= debut + fin + 1)
         return visible;
     // Never half of a character beyond the first plane.
@@ -297,7 +297,7 @@ void CarnetFenetre::montrerIllisibles(const QList<DossierCarnet::Illisible> &ill
         if (noms.size() < surLaLigne)
             noms << nomCourt(i.nom);
         if (raisons.size() < dansLInfobulle)
-            raisons << u"%1 : %2"_s.arg(sansCaracteresDeControle(i.nom), i.raison);
+            raisons << u"%1 : %2"_s.arg(ligneAffichable(i.nom), i.raison);
     }
     if (illisibles.size() > surLaLigne)
         noms.last() += u" et %1 autre(s)"_s.arg(illisibles.size() - surLaLigne);
