@@ -1,6 +1,7 @@
 #include "AvisAttente.h"
 
 #include "DossierCarnet.h"
+#include "LectureBornee.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -37,31 +36,8 @@ QStringList dossiersAvis(const QString &dossierCarnet)
 // A regular file only (no link, no pipe that would block), read up to a bound.
 std::optional<QByteArray> lireBorne(const QString &chemin)
 {
-    const int fd = ::open(QFile::encodeName(chemin).constData(),
-                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat s;
-    QByteArray octets;
-    bool entier = ::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && s.st_size <= tailleMax;
-    if (entier) {
-        octets.resize(tailleMax + 1);
-        qsizetype lus = 0;
-        while (lus < octets.size()) {
-            const ssize_t n = ::read(fd, octets.data() + lus, size_t(octets.size() - lus));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                entier = n == 0;
-                break;
-            }
-            lus += n;
-        }
-        octets.truncate(lus);
-        entier = entier && lus <= tailleMax;
-    }
-    ::close(fd);
-    return entier ? std::optional(octets) : std::nullopt;
+    QString raison;
+    return lireFichierBorne(AT_FDCWD, QFile::encodeName(chemin), tailleMax, raison);
 }
 
 std::optional<AvisAttente> depuisTexte(const QByteArray &octets)

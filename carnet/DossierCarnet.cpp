@@ -1,6 +1,7 @@
 #include "DossierCarnet.h"
 
 #include "DossierPartage.h"
+#include "LectureBornee.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -219,19 +222,48 @@ DossierCarnet::Lecture DossierCarnet::lire() const
             lecture.erreur = u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(m_dossier), pourquoi(ENOENT));
         return lecture; // no record yet
     }
-    // Hidden temporary files are left out by the filter itself.
-    const QStringList noms = dir.entryList({u"*.json"_s}, QDir::Files, QDir::Name);
-    for (const QString &nom : noms) {
-        QFile fichier(dir.filePath(nom));
+    // Listed without a look at what each name is: QDir follows every link to
+    // sort the names out, and would wait on a link to a share that does not
+    // answer. Each name is then opened by lireFichierBorne(), which follows none.
+    const std::unique_ptr<DIR, int (*)(DIR *)> liste(::opendir(QFile::encodeName(m_dossier).constData()),
+                                                     ::closedir);
+    if (!liste) {
+        lecture.erreur = u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(m_dossier),
+                                              errno == EACCES ? u"la lecture du dossier est refusée"_s
+                                                              : pourquoi(errno));
+        return lecture;
+    }
+    QList<std::pair<QString, QByteArray>> noms;
+    while (const dirent *entree = ::readdir(liste.get())) {
+        const QByteArray nom(entree->d_name);
+        // Hidden temporary files are left out, as "." and "..".
+        if (nom.startsWith('.') || !nom.toLower().endsWith(".json"))
+            continue;
+        noms.append({QFile::decodeName(nom), nom});
+    }
+    std::sort(noms.begin(), noms.end());
+    for (const auto &[nom, octetsNom] : std::as_const(noms)) {
+        // The program names its records in ASCII; a name that does not come
+        // back to the same bytes could not be removed by its id.
+        if (QFile::encodeName(nom) != octetsNom) {
+            lecture.illisibles.append({nom, u"son nom n'est pas écrit en UTF-8"_s});
+            continue;
+        }
+        QString raison;
+        const std::optional<QByteArray> octets = lireFichierBorne(::dirfd(liste.get()), octetsNom, tailleMax, raison);
+        if (!octets && raison.isEmpty())
+            continue; // removed since the listing
         std::optional<Enregistrement> e;
-        if (fichier.open(QIODevice::ReadOnly)) {
+        if (octets) {
             QJsonParseError erreur;
-            const QJsonDocument doc = QJsonDocument::fromJson(fichier.readAll(), &erreur);
+            const QJsonDocument doc = QJsonDocument::fromJson(*octets, &erreur);
             if (erreur.error == QJsonParseError::NoError && doc.isObject())
                 e = Enregistrement::depuisJson(doc.object());
+            if (!e)
+                raison = u"ce n'est pas un résultat entier, ou il tient une valeur impossible"_s;
         }
         if (!e) {
-            ++lecture.illisibles;
+            lecture.illisibles.append({nom, raison});
             continue;
         }
         e->id = nom.chopped(5);

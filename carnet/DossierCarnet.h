@@ -45,13 +45,27 @@ public:
     // reserve once written to the record book, under the same name.
     void reprendre(const QString &reserve);
 
+    // A file of the folder that is not a whole record, and why, in French.
+    struct Illisible
+    {
+        QString nom;
+        QString raison;
+
+        bool operator==(const Illisible &) const = default;
+    };
     struct Lecture
     {
         QList<Enregistrement> enregistrements; // in file name order
-        int illisibles = 0;                    // files that are not a whole record
+        QList<Illisible> illisibles;           // in file name order
         QString erreur;                        // the folder cannot be listed
     };
+    // Pupils can write in the folder: every "*.json" is read without ever
+    // waiting or leaving the folder, and whatever is not a record (a link,
+    // a pipe, a folder, a file far larger than a record, a value that no
+    // questionnaire gives) is counted as unreadable.
     Lecture lire() const;
+    // A record as the program writes it takes a few kilobytes.
+    static constexpr qint64 tailleMax = 1024 * 1024;
 
     // Removes the records; false with a French reason for the first that stays.
     bool supprimer(const QStringList &ids, QString &raison);

@@ -4,6 +4,8 @@
 #include <QTime>
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +20,22 @@ constexpr int versionFormat = 1;
 unsigned classeMot(QChar c)
 {
     return c.isSpace() ? 1 : c.isLetterOrNumber() ? 2 : 0;
+}
+
+// A whole number from `min` to `max`, or nothing.
+std::optional<int> entier(const QJsonValue &valeur, int min, int max)
+{
+    if (!valeur.isDouble())
+        return std::nullopt;
+    const double d = valeur.toDouble();
+    if (!(d >= min && d <= max) || d != std::floor(d))
+        return std::nullopt;
+    return int(d);
+}
+
+bool estVerdict(QChar c)
+{
+    return c == u'V' || c == u'F' || c == u'?';
 }
 
 } // namespace
@@ -65,44 +83,84 @@ QJsonObject Enregistrement::versJson() const
 
 std::optional<Enregistrement> Enregistrement::depuisJson(const QJsonObject &o)
 {
-    // Every field is checked: a file from elsewhere must not pass as a record.
-    const QStringList entiers = {u"heure"_s, u"questions"_s, u"justes"_s, u"erreurs"_s, u"divers"_s,
-                                 u"reussite"_s, u"tempsTravail"_s, u"mots"_s};
-    for (const QString &cle : entiers)
-        if (!o.value(cle).isDouble())
-            return std::nullopt;
+    // Every field is checked, for its type and for what it can hold: a file
+    // planted or damaged in a folder that pupils can write to must not pass
+    // as a record, nor bring a value that the sums and the times of the
+    // window and the export would choke on.
+    if (o.value(u"version"_s).toInt() != versionFormat)
+        return std::nullopt;
     const QStringList textes = {u"eleve"_s, u"texte"_s, u"date"_s, u"suivi"_s, u"etat"_s};
     for (const QString &cle : textes)
         if (!o.value(cle).isString())
             return std::nullopt;
-    if (o.value(u"version"_s).toInt() != versionFormat || !o.value(u"details"_s).isArray())
+    const auto heure = entier(o.value(u"heure"_s), 0, secondesParJour - 1);
+    const auto questions = entier(o.value(u"questions"_s), 0, questionsMax);
+    const auto justes = entier(o.value(u"justes"_s), 0, std::numeric_limits<int>::max());
+    const auto erreurs = entier(o.value(u"erreurs"_s), 0, std::numeric_limits<int>::max());
+    const auto divers = entier(o.value(u"divers"_s), 0, std::numeric_limits<int>::max());
+    const auto reussite = entier(o.value(u"reussite"_s), 0, 100);
+    // Times of day apart, as the clock gives them: below a day.
+    const auto tempsTravail = entier(o.value(u"tempsTravail"_s), 0, secondesParJour - 1);
+    const auto mots = entier(o.value(u"mots"_s), 0, motsMax);
+    if (!heure || !questions || !justes || !erreurs || !divers || !reussite || !tempsTravail || !mots)
         return std::nullopt;
 
     Enregistrement e;
     e.eleve = o.value(u"eleve"_s).toString();
     e.texte = o.value(u"texte"_s).toString();
     e.date = QDate::fromString(o.value(u"date"_s).toString(), Qt::ISODate);
-    e.heure = o.value(u"heure"_s).toInt();
-    e.questions = o.value(u"questions"_s).toInt();
-    e.justes = o.value(u"justes"_s).toInt();
-    e.erreurs = o.value(u"erreurs"_s).toInt();
-    e.divers = o.value(u"divers"_s).toInt();
-    e.reussite = o.value(u"reussite"_s).toInt();
+    e.heure = *heure;
+    e.questions = *questions;
+    e.justes = *justes;
+    e.erreurs = *erreurs;
+    e.divers = *divers;
+    e.reussite = *reussite;
     e.suivi = o.value(u"suivi"_s).toString();
-    e.tempsTravail = o.value(u"tempsTravail"_s).toInt();
-    if (o.value(u"tempsLecture"_s).isDouble())
-        e.tempsLecture = o.value(u"tempsLecture"_s).toInt();
-    e.mots = o.value(u"mots"_s).toInt();
+    e.tempsTravail = *tempsTravail;
+    if (o.contains(u"tempsLecture"_s)) {
+        e.tempsLecture = entier(o.value(u"tempsLecture"_s), 0, secondesParJour - 1);
+        if (!e.tempsLecture)
+            return std::nullopt;
+    }
+    e.mots = *mots;
     const QString etat = o.value(u"etat"_s).toString();
     if (!e.date.isValid() || (etat != u"terminé"_s && etat != u"inachevé"_s))
         return std::nullopt;
     e.termine = etat == u"terminé"_s;
-    for (const QJsonValue &qv : o.value(u"details"_s).toArray()) {
+
+    // Every letter of the track is one reply, counted once, as right, wrong
+    // or "Divers"; right and wrong ones pass a question each.
+    for (const QChar c : std::as_const(e.suivi))
+        if (!estVerdict(c))
+            return std::nullopt;
+    if (qint64(e.justes) + e.erreurs + e.divers != e.suivi.size() || e.justes != e.suivi.count(u'V')
+        || qint64(e.justes) + e.erreurs > e.questions)
+        return std::nullopt;
+
+    const QJsonValue details = o.value(u"details"_s);
+    if (!details.isArray() || details.toArray().size() > questionsMax)
+        return std::nullopt;
+    for (const QJsonValue &qv : details.toArray()) {
+        if (!qv.isObject())
+            return std::nullopt;
+        const QJsonValue reponses = qv.toObject().value(u"reponses"_s);
+        if (!reponses.isArray() || reponses.toArray().size() > reponsesMax)
+            return std::nullopt;
         QuestionNotee q;
-        q.secondes = qv.toObject().value(u"secondes"_s).toInt();
-        for (const QJsonValue &rv : qv.toObject().value(u"reponses"_s).toArray())
-            q.reponses.append({rv.toObject().value(u"saisie"_s).toString(),
-                               rv.toObject().value(u"verdict"_s).toString()});
+        for (const QJsonValue &rv : reponses.toArray()) {
+            const QJsonValue saisie = rv.toObject().value(u"saisie"_s);
+            const QJsonValue verdict = rv.toObject().value(u"verdict"_s);
+            if (!saisie.isString() || !verdict.isString() || verdict.toString().size() != 1
+                || !estVerdict(verdict.toString().front()))
+                return std::nullopt;
+            q.reponses.append({saisie.toString(), verdict.toString()});
+        }
+        // Each reply adds the seconds of its dialog, less than a day.
+        const auto secondes = entier(qv.toObject().value(u"secondes"_s), 0,
+                                     int(q.reponses.size()) * (secondesParJour - 1));
+        if (!secondes)
+            return std::nullopt;
+        q.secondes = *secondes;
         e.details.append(q);
     }
     return e;

@@ -30,6 +30,16 @@ struct QuestionNotee
 // One pupil's questionnaire, as the class record book keeps it.
 struct Enregistrement
 {
+    // What a record can hold. The questionnaire reader takes at most 20
+    // questions; a reply out of range asks the same question again, so the
+    // replies to one question are many at most when a pupil leans on Enter,
+    // and the details keep the first hundred of them; a text of ten million
+    // words would fill forty thousand pages.
+    static constexpr int questionsMax = 20;
+    static constexpr int reponsesMax = 100;
+    static constexpr int motsMax = 10'000'000;
+    static constexpr int secondesParJour = 24 * 60 * 60;
+
     QString id;       // the record's file name without ".json"; empty until stored
     QString eleve;    // the name as typed at sign-in
     QString texte;    // the text's file name
@@ -52,7 +62,10 @@ struct Enregistrement
     QString etat() const; // "terminé" or "inachevé"
 
     QJsonObject versJson() const;
-    // Returns nothing when the object is not a whole record.
+    // Returns nothing when the object is not a whole record, or holds a
+    // value that no questionnaire can give (a time of day past midnight, a
+    // negative time, more questions than a questionnaire holds, counts that
+    // do not add up to the track).
     static std::optional<Enregistrement> depuisJson(const QJsonObject &objet);
 
     bool operator==(const Enregistrement &) const = default;

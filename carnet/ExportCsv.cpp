@@ -1,6 +1,7 @@
 #include "ExportCsv.h"
 
 #include "DossierCarnet.h"
+#include "TexteAffichable.h"
 
 #include <QSaveFile>
 #include <QTime>
@@ -25,9 +26,15 @@ QString champ(const QString &valeur)
 // A name typed by a pupil must stay text in a spreadsheet: one that starts
 // like a formula (=, +, -, @, or a tab or CR before them) would be evaluated
 // when the teacher opens the file. A leading apostrophe keeps it as text.
-QString texteLibre(const QString &valeur)
+// Nor does a NUL or a direction control reach the file, where it would cut
+// the cell short or show it in another order than it is written: each is
+// U+FFFD there, as on screen. Tabs and line ends stay (quoted, the latter).
+QString texteLibre(QString valeur)
 {
     static const QString debutsDeFormule = u"=+-@\t\r"_s;
+    for (QChar &c : valeur)
+        if (caractereTrompeur(c.unicode()) && c != u'\t' && c != u'\r' && c != u'\n')
+            c = QChar::ReplacementCharacter;
     if (!valeur.isEmpty() && debutsDeFormule.contains(valeur.front()))
         return u'\'' + valeur;
     return valeur;
@@ -64,7 +71,7 @@ QByteArray carnetEnCsv(QList<Enregistrement> enregistrements)
             QString::number(e.erreurs),
             QString::number(e.divers),
             QString::number(e.reussite),
-            e.suivi,
+            texteLibre(e.suivi),
             minutesSecondes(e.tempsTravail),
             e.tempsLecture ? minutesSecondes(*e.tempsLecture) : QString(),
             QString::number(e.mots),
@@ -110,8 +117,11 @@ int exporterCarnet(const QString &dossier, const QString &fichier, QString &erre
         erreurs = u"orvalis : le carnet n'a pas pu être exporté : %1.\n"_s.arg(raison);
         return 1;
     }
-    if (lecture.illisibles > 0)
-        erreurs = u"orvalis : %1 fichier(s) illisible(s) du carnet laissé(s) de côté.\n"_s.arg(lecture.illisibles);
+    if (!lecture.illisibles.isEmpty()) {
+        erreurs = u"orvalis : %1 fichier(s) illisible(s) du carnet laissé(s) de côté.\n"_s.arg(lecture.illisibles.size());
+        for (const DossierCarnet::Illisible &i : lecture.illisibles)
+            erreurs += u"  %1 : %2\n"_s.arg(ligneAffichable(i.nom), i.raison);
+    }
     return 0;
 }
 

@@ -11,6 +11,8 @@ namespace orvalis {
 
 namespace {
 
+static_assert(maxQuestions <= Enregistrement::questionsMax, "a record holds every question of a questionnaire");
+
 // The working time as the screens show it, "mm:ss" with hours dropped.
 int tempsAffiche(int debut, int fin)
 {
@@ -48,6 +50,12 @@ void reponseNotee(Etat &etat, OperationsFenetre &fenetre, int numero)
     if (!etat.releve || numero < 1 || numero > etat.releve->details.size())
         return;
     QuestionNotee &q = etat.releve->details[numero - 1];
+    // A pupil leaning on Enter asks the same question again and again: the
+    // details keep the first replies and the one that passes the question,
+    // as many as a record holds (a finished track still has every letter).
+    const qsizetype place = etat.verdict == u"?"_s ? Enregistrement::reponsesMax - 1 : Enregistrement::reponsesMax;
+    if (q.reponses.size() >= place)
+        return;
     q.reponses.append({etat.saisie, etat.verdict});
     q.secondes += secondesEcoulees(etat.heureQuestion, fenetre.heureDuJour());
 }

@@ -2,13 +2,17 @@
 #include "DossierCarnet.h"
 #include "DossierPartage.h"
 #include "Enregistrement.h"
+#include "EcrireFichier.h"
 #include "ExportCsv.h"
 #include "ImprimantePage.h"
+#include "TubeNomme.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -222,7 +226,7 @@ int compte(int argc, char *argv[])
         QString raison;
         const bool supprimes = carnet.supprimer(ids, raison);
         std::printf("%s|%d illisibles|%d avis|%d pdf|%s\n", qPrintable(eleves.join(u','))
-                    , lu.illisibles, int(AvisAttente::lire(carnet.dossier()).size()), pdfs,
+                    , int(lu.illisibles.size()), int(AvisAttente::lire(carnet.dossier()).size()), pdfs,
                     qPrintable(supprimes ? u"supprimés"_s : raison));
         return 0;
     }
@@ -256,6 +260,45 @@ private:
     bool m_monte = false;
 };
 
+// What is planted in the folder under a record's name.
+enum Plante {
+    LienTubeDedans,
+    LienTubeDehors,
+    Tube,
+    Creux6Go,
+    LienZero,
+    Dossier,
+    LienCasse,
+    LienResultat,
+    MillionDetails,
+    VingtEtUnDetails,
+    HeureImpossible,
+    NomLatin1,
+};
+
+// `nombre` questions with no reply.
+QJsonArray questionsVides(int nombre)
+{
+    QJsonArray details;
+    for (int n = 0; n < nombre; ++n)
+        details.append(QJsonObject{{u"reponses"_s, QJsonArray()}, {u"secondes"_s, 0}});
+    return details;
+}
+
+// One question with `nombre` replies of `verdict`, and its seconds.
+QJsonArray reponsesA(int nombre, const QString &verdict, const QJsonValue &secondes, const QJsonValue &saisie = u"0"_s)
+{
+    QJsonArray reponses;
+    for (int n = 0; n < nombre; ++n)
+        reponses.append(QJsonObject{{u"saisie"_s, saisie}, {u"verdict"_s, verdict}});
+    return {QJsonObject{{u"reponses"_s, reponses}, {u"secondes"_s, secondes}}};
+}
+
+QByteArray enJson(const QJsonObject &o)
+{
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
 QSet<QString> numeros(const QList<Enregistrement> &liste, const QString &eleve)
 {
     QSet<QString> n;
@@ -282,8 +325,14 @@ private slots:
     void csv();
     void csvGuillemets_data();
     void csvGuillemets();
+    void csvSuiviEtTexte_data();
+    void csvSuiviEtTexte();
     void ecrireEtRelire();
     void fichiersIgnores();
+    void fichiersPlantes_data();
+    void fichiersPlantes();
+    void valeurs_data();
+    void valeurs();
     void supprimer();
     void ecrivainsSimultanes();
     void ecrivainTue_data();
@@ -423,6 +472,37 @@ void TestCarnet::csvGuillemets_data()
     QTest::addRow("formula with -") << u"-3"_s << QByteArray("'-3;");
     QTest::addRow("formula with @") << u"@SUM(A1)"_s << QByteArray("'@SUM(A1);");
     QTest::addRow("a dash inside is plain") << u"Anne-Lise"_s << QByteArray("Anne-Lise;");
+    // Characters that act instead of showing become marks (U+FFFD).
+    QTest::addRow("right-to-left override") << u"Zo\u202E\u00E9"_s << QByteArray("Zo\xEF\xBF\xBD\xC3\xA9;");
+    QTest::addRow("right-to-left isolate") << u"\u2067Ana"_s << QByteArray("\xEF\xBF\xBD\x41na;");
+    QTest::addRow("NUL") << QStringView(u"A\0B", 3).toString() << QByteArray("A\xEF\xBF\xBD\x42;");
+    QTest::addRow("escape") << u"A\x1B[2JB"_s << QByteArray("A\xEF\xBF\xBD[2JB;");
+    QTest::addRow("NUL before a formula") << QStringView(u"\0=1+1", 5).toString() << QByteArray("\xEF\xBF\xBD=1+1;");
+}
+
+void TestCarnet::csvSuiviEtTexte_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("suivi");
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::addRow("a track that starts like a formula")
+        << u"t.txt"_s << u"=1+1"_s << QByteArray(";t.txt;2026-12-22;00:00:00;3;2;1;1;66;'=1+1;02:05;");
+    QTest::addRow("a text name with a right-to-left override")
+        << u"t\u202Etxt.exe"_s << u"V?FV"_s
+        << QByteArray(";t\xEF\xBF\xBDtxt.exe;2026-12-22;00:00:00;3;2;1;1;66;V?FV;02:05;");
+    QTest::addRow("a text name that starts like a formula")
+        << u"@x.txt"_s << u"V?FV"_s << QByteArray(";'@x.txt;2026-12-22;00:00:00;3;2;1;1;66;V?FV;02:05;");
+}
+
+void TestCarnet::csvSuiviEtTexte()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, suivi);
+    QFETCH(QByteArray, attendu);
+    Enregistrement e = exemple(u"Ana"_s, texte, 0);
+    e.suivi = suivi;
+    const QByteArray csv = carnetEnCsv({e});
+    QVERIFY2(csv.contains("\r\nAna" + attendu), csv.constData());
 }
 
 void TestCarnet::csvGuillemets()
@@ -445,7 +525,7 @@ void TestCarnet::ecrireEtRelire()
     QCOMPARE(carnet.enAttente(), 0);
     QVERIFY(carnet.raison().isEmpty());
     const DossierCarnet::Lecture lu = carnet.lire();
-    QCOMPARE(lu.illisibles, 0);
+    QCOMPARE(lu.illisibles.size(), 0);
     QCOMPARE(lu.enregistrements.size(), 2);
     for (Enregistrement e : lu.enregistrements) {
         QVERIFY2(e.id.contains(u"-poste_1-"_s), qPrintable(e.id));
@@ -472,7 +552,182 @@ void TestCarnet::fichiersIgnores()
     abime.close();
     const DossierCarnet::Lecture lu = carnet.lire();
     QCOMPARE(lu.enregistrements.size(), 1);
-    QCOMPARE(lu.illisibles, 1);
+    QCOMPARE(lu.illisibles.size(), 1);
+}
+
+void TestCarnet::fichiersPlantes_data()
+{
+    QTest::addColumn<int>("plante");
+    QTest::addRow("link to a named pipe in the folder") << int(LienTubeDedans);
+    QTest::addRow("link to a named pipe elsewhere") << int(LienTubeDehors);
+    QTest::addRow("named pipe") << int(Tube);
+    QTest::addRow("sparse file of 6 GB") << int(Creux6Go);
+    QTest::addRow("link to /dev/zero") << int(LienZero);
+    QTest::addRow("folder") << int(Dossier);
+    QTest::addRow("broken link") << int(LienCasse);
+    QTest::addRow("link to a record of the folder") << int(LienResultat);
+    QTest::addRow("1,000,000 details") << int(MillionDetails);
+    QTest::addRow("21 details") << int(VingtEtUnDetails);
+    QTest::addRow("time of day 3000000") << int(HeureImpossible);
+    QTest::addRow("a record under a name not in UTF-8") << int(NomLatin1);
+}
+
+// Pupils can write in the folder: whatever they plant under a record's name
+// is left aside as unreadable, by name, and reading never waits for it.
+void TestCarnet::fichiersPlantes()
+{
+    QFETCH(int, plante);
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(u"carnet"_s);
+    DossierCarnet carnet(dossier);
+    carnet.noter(exemple(u"Ana"_s, u"a.txt"_s, 0));
+    QCOMPARE(carnet.enAttente(), 0);
+    QString nom = u"zz.json"_s;
+    const QString chemin = QDir(dossier).filePath(nom);
+    const QJsonObject valide = exemple(u"Léo"_s, u"b.txt"_s, 60).versJson();
+    std::optional<TubeNomme> tube;
+    switch (Plante(plante)) {
+    case LienTubeDedans:
+        tube.emplace(QDir(dossier).filePath(u"tube"_s));
+        QVERIFY(QFile::link(u"tube"_s, chemin));
+        break;
+    case LienTubeDehors:
+        tube.emplace(racine.filePath(u"tube"_s));
+        QVERIFY(QFile::link(tube->chemin(), chemin));
+        break;
+    case Tube:
+        tube.emplace(chemin);
+        break;
+    case Creux6Go: {
+        QFile creux(chemin);
+        QVERIFY(creux.open(QIODevice::WriteOnly));
+        QVERIFY(creux.resize(qint64(6) << 30));
+        break;
+    }
+    case LienZero:
+        QVERIFY(QFile::link(u"/dev/zero"_s, chemin));
+        break;
+    case Dossier:
+        QVERIFY(QDir().mkpath(chemin));
+        ecrire(chemin + u"/dedans.json"_s, enJson(valide));
+        break;
+    case LienCasse:
+        QVERIFY(QFile::link(u"absent.json"_s, chemin));
+        break;
+    case LienResultat:
+        ecrire(QDir(dossier).filePath(u".cache"_s), enJson(valide));
+        QVERIFY(QFile::link(u".cache"_s, chemin));
+        break;
+    case MillionDetails: {
+        // A valid record, but for its size.
+        QJsonObject o = valide;
+        o.insert(u"details"_s, u"@"_s);
+        QByteArray details = QByteArray("{\"reponses\":[],\"secondes\":0},").repeated(1'000'000);
+        details.chop(1);
+        ecrire(chemin, enJson(o).replace("\"@\"", '[' + details + ']'));
+        break;
+    }
+    case VingtEtUnDetails: {
+        QJsonObject o = valide;
+        o.insert(u"details"_s, questionsVides(21));
+        ecrire(chemin, enJson(o));
+        break;
+    }
+    case HeureImpossible: {
+        QJsonObject o = valide;
+        o.insert(u"heure"_s, 3'000'000);
+        ecrire(chemin, enJson(o));
+        break;
+    }
+    case NomLatin1: {
+        const int fd = ::open(QFile::encodeName(dossier) + "/z\xE9.json", O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray octets = enJson(valide);
+        QCOMPARE(::write(fd, octets.constData(), size_t(octets.size())), ssize_t(octets.size()));
+        ::close(fd);
+        nom = QFile::decodeName("z\xE9.json");
+        break;
+    }
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    DossierCarnet::Lecture lu;
+    const auto lire = [&] { lu = carnet.lire(); };
+    if (tube) {
+        QVERIFY(tube->ok());
+        QVERIFY2(tube->revientSansAttendre(lire), "the reading waited for the pipe's writer");
+    } else {
+        lire();
+    }
+    QVERIFY(lu.erreur.isEmpty());
+    QCOMPARE(lu.enregistrements.size(), 1);
+    QCOMPARE(lu.enregistrements.at(0).eleve, u"Ana"_s);
+    QCOMPARE(lu.illisibles.size(), 1);
+    QCOMPARE(lu.illisibles.at(0).nom, nom);
+    QVERIFY(!lu.illisibles.at(0).raison.isEmpty());
+}
+
+// Every field is checked for what it can hold, not only for its type; the
+// limits themselves are values a questionnaire can give.
+void TestCarnet::valeurs_data()
+{
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QJsonValue>("valeur");
+    QTest::addColumn<bool>("lisible");
+    const int jour = 24 * 3600;
+    QTest::addRow("time of day 3000000") << u"heure"_s << QJsonValue(3'000'000) << false;
+    QTest::addRow("time of day -1") << u"heure"_s << QJsonValue(-1) << false;
+    QTest::addRow("time of day 86400") << u"heure"_s << QJsonValue(jour) << false;
+    QTest::addRow("time of day 1.5") << u"heure"_s << QJsonValue(1.5) << false;
+    QTest::addRow("21 questions") << u"questions"_s << QJsonValue(21) << false;
+    QTest::addRow("-1 question") << u"questions"_s << QJsonValue(-1) << false;
+    QTest::addRow("fewer questions than passed") << u"questions"_s << QJsonValue(2) << false;
+    QTest::addRow("-1 right") << u"justes"_s << QJsonValue(-1) << false;
+    QTest::addRow("-1 wrong") << u"erreurs"_s << QJsonValue(-1) << false;
+    QTest::addRow("counts beyond the track") << u"divers"_s << QJsonValue(2) << false;
+    QTest::addRow("right replies not the V letters") << u"suivi"_s << QJsonValue(u"VF?F"_s) << false;
+    QTest::addRow("a letter that is no verdict") << u"suivi"_s << QJsonValue(u"V?FX"_s) << false;
+    QTest::addRow("a formula as the track") << u"suivi"_s << QJsonValue(u"=1+1"_s) << false;
+    QTest::addRow("success of 101") << u"reussite"_s << QJsonValue(101) << false;
+    QTest::addRow("success of -1") << u"reussite"_s << QJsonValue(-1) << false;
+    QTest::addRow("working time -61") << u"tempsTravail"_s << QJsonValue(-61) << false;
+    QTest::addRow("working time of a day") << u"tempsTravail"_s << QJsonValue(jour) << false;
+    QTest::addRow("reading time -5") << u"tempsLecture"_s << QJsonValue(-5) << false;
+    QTest::addRow("reading time as text") << u"tempsLecture"_s << QJsonValue(u"45"_s) << false;
+    QTest::addRow("reading time null") << u"tempsLecture"_s << QJsonValue(QJsonValue::Null) << false;
+    QTest::addRow("-1 word") << u"mots"_s << QJsonValue(-1) << false;
+    QTest::addRow("more than ten million words") << u"mots"_s << QJsonValue(Enregistrement::motsMax + 1) << false;
+    QTest::addRow("version 2") << u"version"_s << QJsonValue(2) << false;
+    QTest::addRow("21 details") << u"details"_s << QJsonValue(questionsVides(21)) << false;
+    QTest::addRow("a detail that is no object") << u"details"_s << QJsonValue(QJsonArray{3}) << false;
+    QTest::addRow("101 replies to a question")
+        << u"details"_s << QJsonValue(reponsesA(Enregistrement::reponsesMax + 1, u"?"_s, 101)) << false;
+    QTest::addRow("a verdict that is no letter") << u"details"_s << QJsonValue(reponsesA(1, u"X"_s, 1)) << false;
+    QTest::addRow("a verdict of two letters") << u"details"_s << QJsonValue(reponsesA(1, u"VV"_s, 1)) << false;
+    QTest::addRow("a reply that is no text") << u"details"_s << QJsonValue(reponsesA(1, u"V"_s, 1, 2)) << false;
+    QTest::addRow("-1 second") << u"details"_s << QJsonValue(reponsesA(1, u"V"_s, -1)) << false;
+    QTest::addRow("a day for one reply") << u"details"_s << QJsonValue(reponsesA(1, u"V"_s, jour)) << false;
+    QTest::addRow("seconds without a reply") << u"details"_s << QJsonValue(reponsesA(0, u"V"_s, 5)) << false;
+
+    QTest::addRow("last second of the day") << u"heure"_s << QJsonValue(jour - 1) << true;
+    QTest::addRow("reading time of 0") << u"tempsLecture"_s << QJsonValue(0) << true;
+    QTest::addRow("success of 100") << u"reussite"_s << QJsonValue(100) << true;
+    QTest::addRow("working time 59:59") << u"tempsTravail"_s << QJsonValue(3599) << true;
+    QTest::addRow("ten million words") << u"mots"_s << QJsonValue(Enregistrement::motsMax) << true;
+    QTest::addRow("no detail") << u"details"_s << QJsonValue(QJsonArray()) << true;
+    QTest::addRow("100 replies of nearly a day each")
+        << u"details"_s << QJsonValue(reponsesA(Enregistrement::reponsesMax, u"?"_s, 100 * (jour - 1))) << true;
+}
+
+void TestCarnet::valeurs()
+{
+    QFETCH(QString, cle);
+    QFETCH(QJsonValue, valeur);
+    QFETCH(bool, lisible);
+    QJsonObject o = exemple(u"Léo"_s, u"a.txt"_s, 0).versJson();
+    o.insert(cle, valeur);
+    QCOMPARE(Enregistrement::depuisJson(o).has_value(), lisible);
 }
 
 void TestCarnet::supprimer()
@@ -510,7 +765,7 @@ void TestCarnet::ecrivainsSimultanes()
         delete p;
     }
     const DossierCarnet::Lecture lu = DossierCarnet(dossier).lire();
-    QCOMPARE(lu.illisibles, 0);
+    QCOMPARE(lu.illisibles.size(), 0);
     QCOMPARE(lu.enregistrements.size(), ecrivains * parEcrivain);
     QSet<QString> tous;
     for (int n = 0; n < parEcrivain; ++n)
@@ -552,7 +807,7 @@ void TestCarnet::ecrivainTue()
     ecrits = int(sortie.count('\n'));
 
     const DossierCarnet::Lecture lu = DossierCarnet(dossier).lire();
-    QCOMPARE(lu.illisibles, 0);
+    QCOMPARE(lu.illisibles.size(), 0);
     const QSet<QString> trouves = numeros(lu.enregistrements, u"poste"_s);
     QCOMPARE(trouves.size(), lu.enregistrements.size());
     // Every record reported written is there whole; at most the one being

@@ -10,6 +10,7 @@
 #include "Form1.h"
 #include "ListeFichiers.h"
 #include "Polices.h"
+#include "TubeNomme.h"
 
 #include <QAction>
 #include <QChart>
@@ -52,7 +53,8 @@ Enregistrement note(const QString &eleve, const QString &texte, QDate date, int 
     e.heure = heure;
     e.questions = questions;
     e.justes = justes;
-    e.erreurs = questions - justes;
+    // An unfinished questionnaire counts the wrong replies given, as the track does.
+    e.erreurs = termine ? questions - justes : int(suivi.count(u'F'));
     e.divers = int(suivi.count(u'?'));
     e.reussite = justes * 100 / questions;
     e.suivi = suivi;
@@ -60,8 +62,10 @@ Enregistrement note(const QString &eleve, const QString &texte, QDate date, int 
     e.tempsLecture = lecture;
     e.mots = mots;
     e.termine = termine;
+    // A question not reached has no reply.
     for (int q = 0; q < questions; ++q)
-        e.details.append({{{QString::number(q + 1), suivi.mid(q, 1)}}, 10 + q});
+        e.details.append(q < suivi.size() ? QuestionNotee{{{QString::number(q + 1), suivi.mid(q, 1)}}, 10 + q}
+                                          : QuestionNotee{});
     return e;
 }
 
@@ -133,6 +137,7 @@ private slots:
     void nomsAffichesSansDeguisement();
     void courbe();
     void courbeSansModule();
+    void fichiersIllisibles();
     void exporter();
     void imprimer_data();
     void imprimer();
@@ -500,6 +505,7 @@ void TestCarnetFenetre::cellules()
     QCOMPARE(colonne(t, 7), (QStringList{u"VVFV"_s, u"F?V"_s, u"VV"_s, u"F"_s}));
     QCOMPARE(colonne(t, 8), (QStringList{u"terminé"_s, u"terminé"_s, u"terminé"_s, u"inachevé"_s}));
     QVERIFY2(vue.etat()->text().startsWith(u"4 résultats dans le carnet"_s), qPrintable(vue.etat()->text()));
+    QVERIFY(vue.illisibles()->isHidden());
 }
 
 void TestCarnetFenetre::suiviEnCouleurs()
@@ -688,6 +694,49 @@ void TestCarnetFenetre::courbeSansModule()
     QCOMPARE(vue.detail()->rowCount(), 2);
 }
 
+// Files planted in the folder: the window opens at once and says how many
+// are left aside and which, their names shown as they are.
+void TestCarnetFenetre::fichiersIllisibles()
+{
+    const QDir dossier(m_reglages.dossierCarnet());
+    DossierCarnet(dossier.path()).noter(note(u"Ana"_s, u"a.txt"_s, QDate(2026, 12, 1), 0, 1, 1, 10, 10, u"V"_s));
+    const TubeNomme tube(dossier.filePath(u"tube"_s));
+    QVERIFY(tube.ok());
+    QVERIFY(QFile::link(u"tube"_s, dossier.filePath(u"zz.json"_s)));
+    QVERIFY(dossier.mkdir(u"x.json"_s));
+    ecrire(dossier.filePath(u"a\u202Eb.json"_s), "{\"version\": 1");
+
+    m_carnet = std::make_unique<CarnetClasse>(m_reglages);
+    m_faux = std::make_unique<FauxFenetre>();
+    m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    m_fenetre->show();
+    QCOMPARE(colonne(m_fenetre->table(), 0), QStringList{u"Ana"_s});
+    const QString etat = m_fenetre->etat()->text();
+    QVERIFY2(etat.contains(u"\n3 fichier(s) du carnet illisible(s), laissé(s) de côté."_s), qPrintable(etat));
+    const QLabel *illisibles = m_fenetre->illisibles();
+    QVERIFY(illisibles->isVisible());
+    QCOMPARE(illisibles->textFormat(), Qt::PlainText);
+    QCOMPARE(illisibles->text(), u"Fichiers laissés de côté : a\uFFFDb.json, x.json, zz.json."_s);
+    const QString infobulle = illisibles->toolTip();
+    QVERIFY2(infobulle.contains(u"x.json : c'est un dossier<br>zz.json : c'est un lien symbolique"_s),
+             qPrintable(infobulle));
+
+    // More than a line holds: the first names, and how many others.
+    for (const QString &nom : {u"b1"_s, u"b2"_s, u"b3"_s, u"b4"_s})
+        ecrire(dossier.filePath(nom + u".json"_s), "[]");
+    QTest::mouseClick(m_fenetre->findChild<QPushButton *>(u"actualiser"_s), Qt::LeftButton);
+    QCOMPARE(illisibles->text(),
+             u"Fichiers laissés de côté : a\uFFFDb.json, b1.json, b2.json, b3.json, b4.json et 2 autre(s)."_s);
+
+    // None left: the line goes.
+    for (const QString &nom : dossier.entryList({u"*.json"_s}, QDir::AllEntries | QDir::System))
+        if (!nom.startsWith(u"2"_s) && !QFile::remove(dossier.filePath(nom)))
+            QVERIFY(dossier.rmdir(nom));
+    QTest::mouseClick(m_fenetre->findChild<QPushButton *>(u"actualiser"_s), Qt::LeftButton);
+    QVERIFY(illisibles->isHidden());
+    QCOMPARE(colonne(m_fenetre->table(), 0), QStringList{u"Ana"_s});
+}
+
 void TestCarnetFenetre::exporter()
 {
     CarnetFenetre &vue = carnetConnu();
@@ -705,7 +754,7 @@ void TestCarnetFenetre::exporter()
     const QByteArray octets = f.readAll();
     QCOMPARE(octets, carnetEnCsv(m_connus));
     QVERIFY(octets.contains("\r\nAli;phare.txt;2026-12-08;10:05:09;2;1;1;1;50;F?V;02:30;00:30;60;120;termin\xC3\xA9\r\n"));
-    QVERIFY(octets.endsWith("\r\nZo\xC3\xA9;loup.txt;2026-12-22;08:00:00;2;0;2;0;0;F;02:30;;120;;inachev\xC3\xA9\r\n"));
+    QVERIFY(octets.endsWith("\r\nZo\xC3\xA9;loup.txt;2026-12-22;08:00:00;2;0;1;0;0;F;02:30;;120;;inachev\xC3\xA9\r\n"));
 
     // The rows shown only, once filtered.
     vue.filtreEleve()->setCurrentText(u"Ali"_s);
@@ -787,6 +836,11 @@ void TestCarnetFenetre::supprimer()
 void TestCarnetFenetre::ligneDeCommande()
 {
     carnetConnu();
+    // A link to a pipe planted among the records: the export still ends.
+    QTemporaryDir ailleurs;
+    const TubeNomme tube(ailleurs.filePath(u"tube"_s));
+    QVERIFY(tube.ok());
+    QVERIFY(QFile::link(tube.chemin(), m_reglages.dossierCarnet() + u"/zz.json"_s));
     QTemporaryDir dossier;
     ecrire(dossier.filePath(u"config/orvalis/orvalis.conf"_s),
            "[General]\ndriveC=" + QFile::encodeName(m_c.path()) + "\n");
@@ -801,7 +855,10 @@ void TestCarnetFenetre::ligneDeCommande()
     orvalis.start(QStringLiteral(ORVALIS_PROGRAMME), {u"--exporter-carnet"_s, csv});
     QVERIFY(orvalis.waitForFinished(30000));
     QCOMPARE(orvalis.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(orvalis.exitCode() == 0, orvalis.readAllStandardError().constData());
+    const QString erreurs = QString::fromUtf8(orvalis.readAllStandardError());
+    QVERIFY2(orvalis.exitCode() == 0, qPrintable(erreurs));
+    QCOMPARE(erreurs, u"orvalis : 1 fichier(s) illisible(s) du carnet laissé(s) de côté.\n"
+                      u"  zz.json : c'est un lien symbolique, qui n'est pas suivi\n"_s);
     QFile f(csv);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), carnetEnCsv(m_connus));

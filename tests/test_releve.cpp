@@ -49,6 +49,7 @@ private slots:
     void inacheve();
     void rienSansQuestionnaire();
     void lectureAPresMinuit();
+    void appuiLongSurEntree();
 };
 
 void TestReleve::termine()
@@ -90,6 +91,8 @@ void TestReleve::termine()
     QCOMPARE(e.details.at(1).reponses, q2);
     QCOMPARE(e.details.at(1).secondes, 8);
     QVERIFY(!etat.releve);
+    // The record book reads back what the program writes.
+    QCOMPARE(Enregistrement::depuisJson(e.versJson()), std::optional<Enregistrement>(e));
 
     // A new sign-in afterwards adds nothing.
     f.reponses << u"Paul"_s;
@@ -144,6 +147,7 @@ void TestReleve::inacheve()
     QCOMPARE(e.details.at(0).reponses.size(), qMin(reponses, 1));
     QCOMPARE(e.details.at(0).secondes, reponses >= 1 ? 6 : 0);
     QCOMPARE(e.details.at(1).reponses.size(), reponses >= 2 ? 1 : 0);
+    QCOMPARE(Enregistrement::depuisJson(e.versJson()), std::optional<Enregistrement>(e));
 
     // Leaving again records nothing more.
     abandonnerReleve(etat, f);
@@ -172,6 +176,35 @@ void TestReleve::lectureAPresMinuit()
     QCOMPARE(f.resultats.at(0).tempsLecture, std::optional<int>(45));
     QCOMPARE(f.resultats.at(0).details.at(0).secondes, 20);
     QCOMPARE(f.resultats.at(0).tempsTravail, 65);
+}
+
+// A pupil leaning on Enter answers "0" ("?") again and again: the details
+// keep the first replies and the one that passes the question, as many as a
+// record holds; the finished track has them all, and the record book still
+// reads the record.
+void TestReleve::appuiLongSurEntree()
+{
+    FenetreHorloge f;
+    Etat etat = etatLoup(huitHeures);
+    f.heure = huitHeures;
+    commencerReleve(etat, f);
+    constexpr int appuis = Enregistrement::reponsesMax + 50;
+    for (int n = 0; n < appuis; ++n)
+        repondre(etat, f, 30 + n, u"0"_s, 1);
+    repondre(etat, f, 30 + appuis, u"1"_s, 1); // V
+    repondre(etat, f, 31 + appuis, u"2"_s, 1); // V
+    f.heure = huitHeures + 40 + appuis;
+    finClick(etat, f);
+
+    QCOMPARE(f.resultats.size(), 1);
+    const Enregistrement &e = f.resultats.at(0);
+    QCOMPARE(e.divers, appuis);
+    QCOMPARE(e.suivi, QString(appuis, u'?') + u"VV"_s);
+    QCOMPARE(e.details.at(0).reponses.size(), Enregistrement::reponsesMax);
+    QCOMPARE(e.details.at(0).reponses.constLast(), (ReponseNotee{u"1"_s, u"V"_s}));
+    QCOMPARE(e.details.at(0).secondes, Enregistrement::reponsesMax); // a second each
+    QCOMPARE(e.details.at(1).reponses.size(), 1);
+    QCOMPARE(Enregistrement::depuisJson(e.versJson()), std::optional<Enregistrement>(e));
 }
 
 QTEST_GUILESS_MAIN(TestReleve)

@@ -51,6 +51,20 @@ QString dateHeure(const Enregistrement &e)
     return momentDe(e).toString(u"dd/MM/yyyy HH:mm"_s);
 }
 
+// A file name on a line of the window: its control characters as marks, and
+// no longer than a line can hold, the end kept.
+QString nomCourt(const QString &nom)
+{
+    constexpr qsizetype debut = 24, fin = 16;
+    const QString visible = ligneAffichable(nom);
+    if (visible.size() <= debut + fin + 1)
+        return visible;
+    // Never half of a character beyond the first plane.
+    const qsizetype coupe = visible.at(debut - 1).isHighSurrogate() ? debut - 1 : debut;
+    const qsizetype reprise = visible.at(visible.size() - fin).isLowSurrogate() ? fin + 1 : fin;
+    return visible.left(coupe) + u'…' + visible.right(reprise);
+}
+
 // The track's letters in the colours of the progress line, on its black.
 class DelegueSuivi : public QStyledItemDelegate
 {
@@ -196,6 +210,12 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_etat->setObjectName(u"etat"_s);
     m_etat->setWordWrap(true);
     m_etat->setTextFormat(Qt::PlainText); // it quotes folders and files
+    // File names come from the folder, where pupils write: shown as they are.
+    m_illisibles = new QLabel(this);
+    m_illisibles->setObjectName(u"illisibles"_s);
+    m_illisibles->setTextFormat(Qt::PlainText);
+    m_illisibles->setWordWrap(true);
+    m_illisibles->hide();
 
     auto bouton = [this](const QString &nom, const QString &legende, void (CarnetFenetre::*action)()) {
         auto *b = new QPushButton(legende, this);
@@ -220,6 +240,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     mise->addWidget(m_table, 1);
     mise->addWidget(m_onglets, 1);
     mise->addWidget(m_etat);
+    mise->addWidget(m_illisibles);
     mise->addLayout(boutons);
 
     connect(m_filtreEleve, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
@@ -247,7 +268,6 @@ void CarnetFenetre::recharger()
     const DossierCarnet::Lecture lecture = m_carnet.dossier().lire();
     m_enregistrements = lecture.enregistrements;
     trierParDate(m_enregistrements);
-    m_illisibles = lecture.illisibles;
     m_erreurLecture = lecture.erreur;
     remplirTable();
     remplirFiltres();
@@ -261,8 +281,8 @@ void CarnetFenetre::recharger()
                                              : u"%1 résultats dans le carnet « %2 »."_s.arg(m_enregistrements.size()).arg(dossier));
     if (!m_erreurLecture.isEmpty())
         lignes << u"Le carnet ne peut pas être lu : %1."_s.arg(m_erreurLecture);
-    if (m_illisibles > 0)
-        lignes << u"%1 fichier(s) du carnet illisible(s), laissé(s) de côté."_s.arg(m_illisibles);
+    if (!lecture.illisibles.isEmpty())
+        lignes << u"%1 fichier(s) du carnet illisible(s), laissé(s) de côté."_s.arg(lecture.illisibles.size());
     if (const int attente = m_carnet.dossier().enAttente(); attente > 0)
         lignes << u"%1 résultat(s) de cette séance n'ont pas pu être écrits (%2) ; "
                   u"nouvel essai toutes les 30 secondes et à la fermeture du programme."_s
@@ -277,6 +297,31 @@ void CarnetFenetre::recharger()
     if (!m_carnet.actif())
         lignes << u"L'enregistrement des résultats est arrêté (réglage carnet=false)."_s;
     m_etat->setText(lignes.join(u'\n'));
+    montrerIllisibles(lecture.illisibles);
+}
+
+void CarnetFenetre::montrerIllisibles(const QList<DossierCarnet::Illisible> &illisibles)
+{
+    // A few names on the line, every one with its reason in the tooltip.
+    constexpr int surLaLigne = 5;
+    constexpr int dansLInfobulle = 40;
+    QStringList noms, raisons;
+    for (const DossierCarnet::Illisible &i : illisibles) {
+        if (noms.size() < surLaLigne)
+            noms << nomCourt(i.nom);
+        if (raisons.size() < dansLInfobulle)
+            raisons << u"%1 : %2"_s.arg(ligneAffichable(i.nom), i.raison);
+    }
+    if (illisibles.size() > surLaLigne)
+        noms.last() += u" et %1 autre(s)"_s.arg(illisibles.size() - surLaLigne);
+    if (illisibles.size() > dansLInfobulle)
+        raisons << u"..."_s;
+    m_illisibles->setText(u"Fichiers laissés de côté : %1."_s.arg(noms.join(u", "_s)));
+    // A tooltip that looks like markup is shown as markup: it is written as
+    // such, the names escaped, so that they show as they are.
+    const QString infobulle = raisons.join(u'\n').toHtmlEscaped().replace(u'\n', u"<br>"_s);
+    m_illisibles->setToolTip(u"<p style='white-space:pre-wrap'>%1</p>"_s.arg(infobulle));
+    m_illisibles->setVisible(!illisibles.isEmpty());
 }
 
 void CarnetFenetre::remplirTable()

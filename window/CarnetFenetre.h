@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DossierCarnet.h"
 #include "Enregistrement.h"
 #include "OperationsFenetre.h"
 
@@ -64,6 +65,8 @@ public:
     QChart *courbe() const;
     QTabWidget *onglets() const { return m_onglets; }
     QLabel *etat() const { return m_etat; }
+    // The files of the folder that are not records, by name; hidden when none.
+    QLabel *illisibles() const { return m_illisibles; }
 
 private:
     void remplirTable();
@@ -71,12 +74,12 @@ private:
     void filtrer();
     void montrerDetail();
     void tracerCourbe();
+    void montrerIllisibles(const QList<DossierCarnet::Illisible> &illisibles);
     const Enregistrement *enregistrementDe(int ligneVue) const;
 
     CarnetClasse &m_carnet;
     OperationsFenetre &m_operations;
     QList<Enregistrement> m_enregistrements;
-    int m_illisibles = 0;
     QString m_erreurLecture;
 
     QStandardItemModel *m_modele = nullptr;
@@ -88,6 +91,7 @@ private:
     QTableWidget *m_detail = nullptr;
     std::unique_ptr<Courbe> m_courbe;
     QLabel *m_etat = nullptr;
+    QLabel *m_illisibles = nullptr;
 };
 
 } // namespace orvalis
