@@ -131,6 +131,7 @@ private slots:
     void lecteurPasPret();
     void dossierCourantDisparu();
     void clicEtDoubleClicDansFile1();
+    void texteSupprimeRetireDeLaListe();
     void questionsGardeLaPlaceDansLeTexte();
     void verdictEnImage_data();
     void verdictEnImage();
@@ -919,6 +920,26 @@ void TestFenetre::clicEtDoubleClicDansFile1()
     QCOMPARE(form.etat().chemin, m_reglages.dossierTextes() + u"/alpha.txt"_s);
     QVERIFY(file1->isVisible()); // edit mode keeps the list
     QCOMPARE(form.controles().surface->etat().traces().first().texte, u"Ouverture de "_s);
+}
+
+void TestFenetre::texteSupprimeRetireDeLaListe()
+{
+    const QString passager = m_reglages.dossierTextes() + u"/passager.txt"_s;
+    ecrire(passager, "Pour un moment.\r\n");
+    const auto enlever = qScopeGuard([&] { QFile::remove(passager); });
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    ListeFichiers *file1 = form.controles().File1;
+    QVERIFY(textes(file1).contains(u"passager.txt"_s));
+
+    QVERIFY(QFile::remove(passager)); // deleted after it was listed
+    file1->setCurrentItem(file1->findItems(u"passager.txt"_s, Qt::MatchExactly).value(0));
+    m_dialogues->messages.clear();
+    form.File1_DblClick();
+    QCOMPARE(m_dialogues->messages.size(), 1);
+    QVERIFY(m_dialogues->messages.first().texte.contains(passager));
+    QCOMPARE(textes(file1), (QStringList{u"alpha.txt"_s, u"Beta.txt"_s, u"Zoé.txt"_s}));
+    QVERIFY(file1->isVisibleTo(&form));
 }
 
 void TestFenetre::questionsGardeLaPlaceDansLeTexte()
