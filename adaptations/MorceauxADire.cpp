@@ -78,6 +78,16 @@ bool apresUnePhrase(const QString &texte, qsizetype debut, qsizetype i)
     return finDePhrase(texte.at(j)) && !apresLesBlancs(texte, i).isLower();
 }
 
+// Whether the line that ends at `i` goes on in the next one: a text typed
+// with a line break inside its sentences, whose next word is in lower case.
+bool ligneQuiContinue(const QString &texte, qsizetype i)
+{
+    qsizetype k = i + (texte.at(i) == u'\r' && i + 1 < texte.size() && texte.at(i + 1) == u'\n' ? 2 : 1);
+    while (k < texte.size() && k - i < portee && texte.at(k).isSpace() && !finDeLigne(texte.at(k)))
+        ++k;
+    return k < texte.size() && texte.at(k).isLower();
+}
+
 } // namespace
 
 MorceauxADire::MorceauxADire(QString texte, qsizetype longueurMax)
@@ -109,9 +119,10 @@ QString MorceauxADire::suivant()
     const qsizetype limite = std::min(taille, debut + m_longueurMax);
     qsizetype fin = -1, finPhrase = -1, finMot = -1;
     for (qsizetype i = debut + 1; i <= limite && fin < 0; ++i) {
-        if (i == taille || finDeLigne(m_texte.at(i))) {
+        const bool finDeLaLigne = i < taille && finDeLigne(m_texte.at(i));
+        if (i == taille || (finDeLaLigne && !ligneQuiContinue(m_texte, i))) {
             fin = i; // the end of the paragraph, or of the text
-        } else if (espaceSecable(m_texte.at(i)) && coupureDeMot(m_texte, i)) {
+        } else if ((finDeLaLigne || espaceSecable(m_texte.at(i))) && coupureDeMot(m_texte, i)) {
             finMot = i;
             if (apresUnePhrase(m_texte, debut, i))
                 finPhrase = i;

@@ -5,8 +5,9 @@
 namespace orvalis {
 
 // A text read aloud piece by piece, so that the speech service is never
-// handed more than a few sentences at a time: each piece ends a paragraph,
-// or else the last sentence that fits, or else the last word that fits, and
+// handed more than a few sentences at a time: each piece ends a paragraph
+// (a line, unless the next one goes on in lower case), or else the last
+// sentence that fits, or else the last word that fits, and
 // comes on one line with its blanks run together. Pieces are cut one at a
 // time, as they are needed: a long text costs nothing until it is spoken.
 class MorceauxADire

@@ -326,6 +326,11 @@ void TestAdaptations::morceaux_data()
         << u"Le loup\nIl court  dans\tla forêt.\u2029\u2029  Fin  "_s << 300
         << QStringList{u"Le loup"_s, u"Il court dans la forêt."_s, u"Fin"_s};
     QTest::addRow("CR LF paragraphs") << u"Un.\r\n\r\nDeux.\r\n"_s << 300 << QStringList{u"Un."_s, u"Deux."_s};
+    QTest::addRow("a line that goes on in lower case")
+        << u"Le loup vivait\r\ndans la forêt.\r\nIl avait faim\n  et froid."_s << 300
+        << QStringList{u"Le loup vivait dans la forêt."_s, u"Il avait faim et froid."_s};
+    QTest::addRow("a line that goes on, cut there")
+        << u"Le loup vivait\r\ndans la forêt"_s << 18 << QStringList{u"Le loup vivait"_s, u"dans la forêt"_s};
     QTest::addRow("as many sentences as fit")
         << u"Le loup a faim. Il court vite. Il mange un lapin."_s << 40
         << QStringList{u"Le loup a faim. Il court vite."_s, u"Il mange un lapin."_s};
