@@ -25,10 +25,4 @@ QString texteADire(const Etat &etat, int k)
     return phrases.join(u' ');
 }
 
-QString passageADire(const QString &passage)
-{
-    // One line: the engine takes a line break for the end of a message.
-    return passage.simplified();
-}
-
 } // namespace orvalis

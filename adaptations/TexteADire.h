@@ -8,7 +8,4 @@ namespace orvalis {
 // proposed answer after its number, as a sentence of its own.
 QString texteADire(const Etat &etat, int k);
 
-// A passage of the text box as it is spoken: on one line, blanks run together.
-QString passageADire(const QString &passage);
-
 } // namespace orvalis

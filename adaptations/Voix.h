@@ -12,7 +12,8 @@ public:
 
     // "" when the voice can speak French; otherwise why it cannot, in French.
     virtual QString indisponible() = 0;
-    // Stops whatever is being said, then starts saying the text.
+    // Stops whatever is being said, then starts saying the text, a long one
+    // piece by piece (MorceauxADire).
     virtual void dire(const QString &texte) = 0;
     virtual void taire() = 0;
 };

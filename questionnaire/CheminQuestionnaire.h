@@ -9,7 +9,8 @@ namespace orvalis {
 QString cheminQuestionnaire(const QString &dossier, const QString &fichier);
 
 // The path itself when it exists; otherwise the one file of its folder whose
-// name matches it without regard to case, or the path unchanged when none does.
+// name matches it without regard to case, the folder itself looked up the
+// same way when it is missing, or the path unchanged when none does.
 QString retrouverSansCasse(const QString &chemin);
 
 } // namespace orvalis

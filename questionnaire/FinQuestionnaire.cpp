@@ -21,6 +21,10 @@ void finQuestionnaire(Etat &etat, OperationsFenetre &fenetre)
     etat.suivi += etat.verdict;
     fenetre.couleurTexte(couleur::cyanClair);
     fenetre.couleurFond(couleur::bleu);
+    // No question passed, no rate computed: rather than an earlier
+    // questionnaire's, the end screen shows the printed page's 0.
+    if (etat.nbquestions <= 0)
+        etat.reussite = 0.0;
     afficheSuivi(etat, fenetre);
     fenetre.imprimer({});
     fenetre.couleurTexte(couleur::rougeClair);

@@ -39,6 +39,8 @@ void ouvrirTexte(Etat &etat, OperationsFenetre &fenetre)
     const std::optional<FichierLu> lu = lireFichierTexte(etat.chemin, raison);
     if (!lu) {
         fenetre.message(u"Le texte « %1 » ne peut pas être ouvert (%2)."_s.arg(etat.chemin, raison), QString());
+        // Deleted or renamed since it was listed: the list shows the folder as it is now.
+        fenetre.placerDossierFichiers(dossier);
         if (etat.modif != 1)
             fenetre.montrer(Controle::File1, true); // let the pupil choose another text
         return;

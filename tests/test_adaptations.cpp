@@ -1,5 +1,6 @@
 #include "Adaptations.h"
 #include "FichierAdaptations.h"
+#include "MorceauxADire.h"
 #include "Reglages.h"
 #include "TexteADire.h"
 
@@ -64,7 +65,9 @@ private slots:
     void exempleDeReglages();
     void texteDUneQuestion_data();
     void texteDUneQuestion();
-    void passage();
+    void morceaux_data();
+    void morceaux();
+    void morceauxDUnGrandTexte();
 };
 
 void TestAdaptations::lireFichierEcritALaMain_data()
@@ -633,9 +636,104 @@ void TestAdaptations::texteDUneQuestion()
     QCOMPARE(texteADire(etat, 0), QString());
 }
 
-void TestAdaptations::passage()
+void TestAdaptations::morceaux_data()
 {
-    QCOMPARE(passageADire(u"Il était\u2029une fois\r\n\r\n  un loup\n"_s), u"Il était une fois un loup"_s);
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("longueur");
+    QTest::addColumn<QStringList>("morceaux");
+
+    QTest::addRow("a short text in one piece")
+        << u"Le loup a faim. Il court."_s << 300 << QStringList{u"Le loup a faim. Il court."_s};
+    QTest::addRow("a question and its answers in one piece")
+        << u"Où vit le loup ? Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer."_s << 300
+        << QStringList{u"Où vit le loup ? Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer."_s};
+    QTest::addRow("each paragraph a piece, blanks run together")
+        << u"Le loup\nIl court  dans\tla forêt.\u2029\u2029  Fin  "_s << 300
+        << QStringList{u"Le loup"_s, u"Il court dans la forêt."_s, u"Fin"_s};
+    QTest::addRow("CR LF paragraphs") << u"Un.\r\n\r\nDeux.\r\n"_s << 300 << QStringList{u"Un."_s, u"Deux."_s};
+    QTest::addRow("a line that goes on in lower case")
+        << u"Le loup vivait\r\ndans la forêt.\r\nIl avait faim\n  et froid."_s << 300
+        << QStringList{u"Le loup vivait dans la forêt."_s, u"Il avait faim et froid."_s};
+    QTest::addRow("a line that goes on, cut there")
+        << u"Le loup vivait\r\ndans la forêt"_s << 18 << QStringList{u"Le loup vivait"_s, u"dans la forêt"_s};
+    QTest::addRow("as many sentences as fit")
+        << u"Le loup a faim. Il court vite. Il mange un lapin."_s << 40
+        << QStringList{u"Le loup a faim. Il court vite."_s, u"Il mange un lapin."_s};
+    QTest::addRow("no sentence end: cut at a blank")
+        << u"le loup court dans la forêt profonde"_s << 20
+        << QStringList{u"le loup court dans"_s, u"la forêt profonde"_s};
+    QTest::addRow("a mark after an ordinary blank stays with its word")
+        << u"Oh là là quel froid ! Il neige"_s << 20 << QStringList{u"Oh là là quel"_s, u"froid ! Il neige"_s};
+    QTest::addRow("a thin space binds the mark")
+        << u"Quel froid\u202F! Il neige\u00A0? Oui."_s << 11
+        << QStringList{u"Quel"_s, u"froid !"_s, u"Il neige ?"_s, u"Oui."_s};
+    QTest::addRow("guillemets: the sentence goes on in lower case")
+        << u"« Viens ici ! » dit-il. Le loup part."_s << 30
+        << QStringList{u"« Viens ici ! » dit-il."_s, u"Le loup part."_s};
+    QTest::addRow("guillemets: a sentence ends after the closing one")
+        << u"« Viens ici ! » Le loup part."_s << 25 << QStringList{u"« Viens ici ! »"_s, u"Le loup part."_s};
+    QTest::addRow("an opening guillemet stays with its word")
+        << u"Il dit « bonjour » puis part"_s << 14 << QStringList{u"Il dit"_s, u"« bonjour »"_s, u"puis part"_s};
+    QTest::addRow("ellipsis") << u"Il attend… Rien ne vient."_s << 20
+                              << QStringList{u"Il attend…"_s, u"Rien ne vient."_s};
+    QTest::addRow("points of suspension going on in lower case")
+        << u"Il attend... et rien ne vient"_s << 20 << QStringList{u"Il attend... et rien"_s, u"ne vient"_s};
+    QTest::addRow("a word longer than a piece")
+        << u"anticonstitutionnellement"_s << 10
+        << QStringList{u"anticonsti"_s, u"tutionnell"_s, u"ement"_s};
+    QTest::addRow("a surrogate pair is never split")
+        << u"abcd😀efg"_s << 5 << QStringList{u"abcd"_s, u"😀efg"_s};
+    QTest::addRow("only blanks") << u"  \n\u2029 \u00A0 "_s << 300 << QStringList{};
+    QTest::addRow("nothing") << QString() << 300 << QStringList{};
+}
+
+void TestAdaptations::morceaux()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, longueur);
+    QFETCH(QStringList, morceaux);
+
+    MorceauxADire decoupe(texte, longueur);
+    QStringList dits;
+    while (decoupe.reste() && dits.size() <= morceaux.size())
+        dits << decoupe.suivant();
+    QCOMPARE(dits, morceaux);
+    QCOMPARE(decoupe.suivant(), QString());
+}
+
+void TestAdaptations::morceauxDUnGrandTexte()
+{
+    // 10 MB: paragraphs of sentences, then one paragraph of a single word
+    // repeated with no sentence end at all.
+    QString texte;
+    const QString phrase = u"Le renard court dans la forêt, le loup le suit de loin sans bruit\u202F! "_s;
+    while (texte.size() < 5'000'000) {
+        for (int n = 0; n < 12; ++n)
+            texte += phrase;
+        texte += u"\r\n"_s;
+    }
+    while (texte.size() < 10'000'000)
+        texte += u"encore "_s;
+
+    MorceauxADire decoupe(texte);
+    qsizetype nombre = 0, longueurMax = 0, caracteres = 0;
+    QString debut;
+    while (decoupe.reste()) {
+        const QString morceau = decoupe.suivant();
+        QVERIFY(!morceau.isEmpty());
+        if (nombre == 0)
+            debut = morceau;
+        ++nombre;
+        longueurMax = std::max(longueurMax, morceau.size());
+        caracteres += morceau.size() + 1;
+    }
+    QCOMPARE(longueurMax, MorceauxADire::longueurParDefaut);
+    QVERIFY(debut.startsWith(u"Le renard court dans la forêt, le loup le suit de loin sans bruit ! Le renard"_s));
+    QVERIFY(debut.endsWith(u"sans bruit !"_s));
+    // Nothing lost, and pieces that are not tiny either: about one for every
+    // 300 characters (four sentences), one for each paragraph.
+    QCOMPARE(caracteres, texte.simplified().size() + 1);
+    QVERIFY2(nombre < texte.size() / 200, qPrintable(QString::number(nombre)));
 }
 
 QTEST_GUILESS_MAIN(TestAdaptations)

@@ -432,9 +432,10 @@ void TestAides::f5DansLeTexte_data()
     QTest::addColumn<int>("fin");
     QTest::addColumn<QString>("dit");
     QTest::addRow("a selection") << 3 << 20 << u"était une fois un"_s;
-    QTest::addRow("across two lines") << 45 << 60 << u"forêt. Il avait"_s;
+    // The paragraphs as they are: the voice says them one after the other.
+    QTest::addRow("across two lines") << 45 << 60 << u"forêt.\u2029Il avait"_s;
     QTest::addRow("nothing selected: the whole text")
-        << 5 << 5 << u"Il était une fois un loup qui vivait dans la forêt. Il avait faim. Fin."_s;
+        << 5 << 5 << u"Il était une fois un loup qui vivait dans la forêt.\u2029Il avait faim.\u2029Fin.\u2029"_s;
 }
 
 void TestAides::f5DansLeTexte()

@@ -134,6 +134,7 @@ private slots:
     void dossierCourantDisparu();
     void clicEtDoubleClicDansFile1();
     void nomsAffichesSansDeguisement();
+    void texteSupprimeRetireDeLaListe();
     void questionsGardeLaPlaceDansLeTexte();
     void verdictEnImage_data();
     void verdictEnImage();
@@ -982,6 +983,26 @@ void TestFenetre::nomsAffichesSansDeguisement()
     QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, point);
     QTest::mouseDClick(file1->viewport(), Qt::LeftButton, {}, point);
     QCOMPARE(form.controles().Text1->toPlainText(), u"Le loup.\n"_s);
+}
+
+void TestFenetre::texteSupprimeRetireDeLaListe()
+{
+    const QString passager = m_reglages.dossierTextes() + u"/passager.txt"_s;
+    ecrire(passager, "Pour un moment.\r\n");
+    const auto enlever = qScopeGuard([&] { QFile::remove(passager); });
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    ListeFichiers *file1 = form.controles().File1;
+    QVERIFY(textes(file1).contains(u"passager.txt"_s));
+
+    QVERIFY(QFile::remove(passager)); // deleted after it was listed
+    file1->setCurrentItem(file1->findItems(u"passager.txt"_s, Qt::MatchExactly).value(0));
+    m_dialogues->messages.clear();
+    form.File1_DblClick();
+    QCOMPARE(m_dialogues->messages.size(), 1);
+    QVERIFY(m_dialogues->messages.first().texte.contains(passager));
+    QCOMPARE(textes(file1), (QStringList{u"alpha.txt"_s, u"Beta.txt"_s, u"Zoé.txt"_s}));
+    QVERIFY(file1->isVisibleTo(&form));
 }
 
 void TestFenetre::questionsGardeLaPlaceDansLeTexte()

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -260,23 +261,31 @@ void TestLecteur::chemin()
 
 void TestLecteur::sansCasse_data()
 {
-    QTest::addColumn<QStringList>("fichiers"); // created in qcm/; a final "/" makes a folder
-    QTest::addColumn<QString>("cherche");      // relative to the temporary folder
+    QTest::addColumn<QStringList>("fichiers"); // relative to the temporary folder; a final "/" makes a folder
+    QTest::addColumn<QString>("cherche");
     QTest::addColumn<QString>("trouve");
 
-    QTest::addRow("exact name kept") << QStringList{u"loup.qst"_s, u"LOUP.QST"_s} << u"qcm/loup.qst"_s
+    QTest::addRow("exact name kept") << QStringList{u"qcm/loup.qst"_s, u"qcm/LOUP.QST"_s} << u"qcm/loup.qst"_s
                                      << u"qcm/loup.qst"_s;
-    QTest::addRow("other case found") << QStringList{u"LOUP.QST"_s} << u"qcm/loup.qst"_s << u"qcm/LOUP.QST"_s;
+    QTest::addRow("other case found") << QStringList{u"qcm/LOUP.QST"_s} << u"qcm/loup.qst"_s << u"qcm/LOUP.QST"_s;
     QTest::addRow("accented name in another case")
-        << QStringList{u"ÉTÉ.QST"_s} << u"qcm/été.qst"_s << u"qcm/ÉTÉ.QST"_s;
+        << QStringList{u"qcm/ÉTÉ.QST"_s} << u"qcm/été.qst"_s << u"qcm/ÉTÉ.QST"_s;
     QTest::addRow("two candidates: the first in code order")
-        << QStringList{u"Loup.qst"_s, u"LOUP.qst"_s} << u"qcm/loup.qst"_s << u"qcm/LOUP.qst"_s;
-    QTest::addRow("none matches: unchanged") << QStringList{u"ours.qst"_s} << u"qcm/loup.qst"_s
+        << QStringList{u"qcm/Loup.qst"_s, u"qcm/LOUP.qst"_s} << u"qcm/loup.qst"_s << u"qcm/LOUP.qst"_s;
+    QTest::addRow("none matches: unchanged") << QStringList{u"qcm/ours.qst"_s} << u"qcm/loup.qst"_s
                                              << u"qcm/loup.qst"_s;
-    QTest::addRow("a folder is not a file") << QStringList{u"LOUP.QST/"_s} << u"qcm/loup.qst"_s
+    QTest::addRow("a folder is not a file") << QStringList{u"qcm/LOUP.QST/"_s} << u"qcm/loup.qst"_s
                                             << u"qcm/loup.qst"_s;
-    QTest::addRow("missing folder: unchanged") << QStringList{u"LOUP.QST"_s} << u"QCMX/loup.qst"_s
+    QTest::addRow("missing folder: unchanged") << QStringList{u"qcm/LOUP.QST"_s} << u"QCMX/loup.qst"_s
                                                << u"QCMX/loup.qst"_s;
+    // Copied from Windows: the folder in capitals too.
+    QTest::addRow("folder in another case") << QStringList{u"QCM/loup.qst"_s} << u"qcm/loup.qst"_s
+                                            << u"QCM/loup.qst"_s;
+    QTest::addRow("folder and name in another case") << QStringList{u"Qcm/LOUP.QST"_s} << u"qcm/loup.qst"_s
+                                                     << u"Qcm/LOUP.QST"_s;
+    QTest::addRow("a file is not a folder") << QStringList{u"QCM"_s} << u"qcm/loup.qst"_s << u"qcm/loup.qst"_s;
+    QTest::addRow("folder found, no such name in it") << QStringList{u"QCM/ours.qst"_s} << u"qcm/loup.qst"_s
+                                                      << u"qcm/loup.qst"_s;
 }
 
 void TestLecteur::sansCasse()
@@ -288,13 +297,13 @@ void TestLecteur::sansCasse()
     QTemporaryDir temporaire;
     QVERIFY(temporaire.isValid());
     QDir racine(temporaire.path());
-    QVERIFY(racine.mkdir(u"qcm"_s));
     for (const QString &nom : fichiers) {
+        QVERIFY(racine.mkpath(QFileInfo(nom).path()));
         if (nom.endsWith(u'/')) {
-            QVERIFY(racine.mkdir(u"qcm/"_s + nom.chopped(1)));
+            QVERIFY(racine.mkpath(nom));
             continue;
         }
-        QFile fichier(racine.filePath(u"qcm/"_s + nom));
+        QFile fichier(racine.filePath(nom));
         QVERIFY(fichier.open(QIODevice::WriteOnly));
     }
     QCOMPARE(retrouverSansCasse(racine.filePath(cherche)), racine.filePath(trouve));

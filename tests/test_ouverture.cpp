@@ -235,7 +235,9 @@ void TestOuverture::texteIntrouvable()
     QVERIFY(m_fenetre->messages.first().texte.contains(m_dossier->filePath(u"loup.txt"_s)));
     QVERIFY(!m_fenetre->visibles[Controle::Question]);
     QVERIFY(m_fenetre->visibles[Controle::File1]); // another text can be chosen
+    QCOMPARE(m_fenetre->listes, QStringList{u"fichiers "_s + m_dossier->path()}); // read again, without it
 
+    m_fenetre->listes.clear();
     QFile::remove(m_dossier->filePath(u"qcm/loup.qst"_s));
     ecrire(u"loup.txt"_s, texteLoup);
     m_fenetre->messages.clear();
@@ -244,6 +246,7 @@ void TestOuverture::texteIntrouvable()
     QVERIFY(m_fenetre->messages.first().texte.contains(m_dossier->filePath(u"qcm/loup.qst"_s)));
     QCOMPARE(m_fenetre->texteBoite, u"Le loup vit dans la forêt.\nIl a très faim.\n"_s);
     QVERIFY(!m_fenetre->visibles[Controle::Question]);
+    QCOMPARE(m_fenetre->listes, QStringList()); // the text was there: the list stays as it is
 }
 
 void TestOuverture::grandTexte()

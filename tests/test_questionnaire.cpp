@@ -59,6 +59,7 @@ private slots:
     void suiviDe40000Lettres();
     void finQuestionnaire();
     void tauxGardeApresUneNouvelleConnexion();
+    void zeroQuestionFinAuTauxDeLaPage();
     void pageResultats_data();
     void pageResultats();
     void pageImprimeeDeuxFois();
@@ -352,6 +353,35 @@ void TestQuestionnaire::tauxGardeApresUneNouvelleConnexion()
     etat.numquestion = 1;
     repondre(etat, fenetre, u"1"_s);
     QCOMPARE(FauxFenetre::lignes(fenetre.demandes.last().surface).value(2), u"Réussite:  50  %  Justes:  0  /  0 "_s);
+}
+
+void TestQuestionnaire::zeroQuestionFinAuTauxDeLaPage()
+{
+    // An earlier pupil's questionnaire leaves its rate...
+    Etat etat = etatLoup(huitHeures);
+    FauxFenetre fenetre;
+    repondre(etat, fenetre, u"1"_s);
+    repondre(etat, fenetre, u"1"_s);
+    finClick(etat, fenetre);
+    QCOMPARE(etat.reussite, std::optional<double>(50));
+
+    // ...and the next one has no question: nothing is computed, yet the end
+    // screen shows the rate the printed page shows.
+    fenetre.reponses << u"Paul"_s;
+    accueil(etat, fenetre, Reglages{u"Tuteur"_s, u"/nulle/part"_s});
+    etat.nbquestions = 0;
+    etat.numquestion = 1;
+    etat.heuredebut = huitHeures + 600;
+    fenetre.messages.clear();
+    repondre(etat, fenetre, QString());
+    QVERIFY(fenetre.visibles[Controle::fin]);
+    finClick(etat, fenetre);
+    QCOMPARE(fenetre.messages.size(), 1);
+    QCOMPARE(FauxFenetre::lignes(fenetre.messages.first().surface).value(2), u"Réussite:  0  %  Justes:  0  /  0 "_s);
+    QStringList page;
+    for (const Instruction &instruction : orvalis::pageResultats(etat, QDate(2026, 12, 22), huitHeures))
+        page << lignePage(instruction);
+    QVERIFY2(page.contains(u"        Réussite: 0 %"_s), qPrintable(page.join(u'|')));
 }
 
 void TestQuestionnaire::pageResultats_data()

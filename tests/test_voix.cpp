@@ -12,10 +12,12 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
@@ -57,13 +59,16 @@ private slots:
     void questionEtReponsesDites();
     void uneNouvelleQuestionArreteLaPrecedente();
     void f5SurUneSelection();
+    void texteDitParagrapheParParagraphe();
+    void grandTexteSansAttendre_data();
+    void grandTexteSansAttendre();
     void voixIndisponible_data();
     void voixIndisponible();
     void voixDuModule();
     void voixSansModule();
 
 private:
-    void signerEtOuvrir(const QString &nom);
+    void signerEtOuvrir(const QString &nom, const QString &texte = u"loup.txt"_s);
     QString dits() const { return lire(m_dossier.filePath(u"dits.txt"_s)); }
 
     QTemporaryDir m_dossier;
@@ -164,14 +169,14 @@ void TestVoix::cleanup()
     m_form.reset();
 }
 
-void TestVoix::signerEtOuvrir(const QString &nom)
+void TestVoix::signerEtOuvrir(const QString &nom, const QString &texte)
 {
     m_dialogues->reponses << nom;
     m_form->Form_Load();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     ListeFichiers *file1 = m_form->controles().File1;
-    const auto trouves = file1->findItems(u"loup.txt"_s, Qt::MatchFixedString);
+    const auto trouves = file1->findItems(texte, Qt::MatchFixedString);
     QVERIFY(!trouves.isEmpty());
     file1->setCurrentItem(trouves.first());
     m_form->File1_DblClick();
@@ -250,6 +255,91 @@ void TestVoix::f5SurUneSelection()
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QTest::keyClick(text1, Qt::Key_F5);
     QTRY_COMPARE_WITH_TIMEOUT(dits(), u"dit: loup vit dans la forêt\nfini\n"_s, 30000);
+}
+
+void TestVoix::texteDitParagrapheParParagraphe()
+{
+    signerEtOuvrir(u"Léa"_s);
+    QPlainTextEdit *text1 = m_form->controles().Text1;
+    text1->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::keyClick(text1, Qt::Key_F5);
+    // Each piece once the one before has been said.
+    QTRY_COMPARE_WITH_TIMEOUT(dits(), u"dit: Le loup vit dans la forêt.\nfini\ndit: Il a faim.\nfini\n"_s, 30000);
+    QTRY_COMPARE(m_etats, (QList{QTextToSpeech::Speaking, QTextToSpeech::Ready, QTextToSpeech::Speaking,
+                                 QTextToSpeech::Ready}));
+}
+
+void TestVoix::grandTexteSansAttendre_data()
+{
+    QTest::addColumn<bool>("question"); // what stops it: a question, or F5 on a selection
+    QTest::addColumn<QString>("ensuite");
+    QTest::addRow("F5 again") << false << u"dit: renard court dans la\nfini\n"_s;
+    QTest::addRow("a question") << true
+                                << u"dit: Où vit le loup, dans la forêt ou dans la mer ? Il faut bien réfléchir avant de "
+                                   "répondre. Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer. Réponse 3 : Dans le ciel.\n"
+                                   "fini\n"_s;
+}
+
+void TestVoix::grandTexteSansAttendre()
+{
+    QFETCH(bool, question);
+    QFETCH(QString, ensuite);
+    // 10 MB in paragraphs of many sentences.
+    const QString grand = m_reglages.dossierTextes() + u"/grand.txt"_s;
+    const auto enlever = qScopeGuard([&] {
+        QFile::remove(grand);
+        QFile::remove(m_reglages.dossierQuestionnaires() + u"/grand.qst"_s);
+    });
+    {
+        QByteArray paragraphe;
+        for (int n = 0; n < 20; ++n)
+            paragraphe += "Le renard court dans la for\xeat et le loup le suit de loin sans bruit. ";
+        paragraphe += "\r\n";
+        QByteArray contenu;
+        contenu.reserve(10'000'000 + paragraphe.size());
+        while (contenu.size() < 10'000'000)
+            contenu += paragraphe;
+        ecrire(grand, contenu);
+        QVERIFY(QFile::copy(m_reglages.dossierQuestionnaires() + u"/loup.qst"_s,
+                            m_reglages.dossierQuestionnaires() + u"/grand.qst"_s));
+    }
+    signerEtOuvrir(u"Léa"_s, u"grand.txt"_s);
+    auto &voix = dynamic_cast<VoixQt &>(m_form->aides().voix());
+    QPlainTextEdit *text1 = m_form->controles().Text1;
+    text1->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+
+    // The window's own events go on while the text is said.
+    QTimer tic;
+    int ticsEnParlant = 0;
+    connect(&tic, &QTimer::timeout, this, [&] { ticsEnParlant += voix.moteur()->state() == QTextToSpeech::Speaking; });
+    tic.start(20);
+    QTest::keyClick(text1, Qt::Key_F5);
+    QVERIFY(voix.morceauxEnAttente()); // the service was given a piece, not the text
+    QTRY_VERIFY_WITH_TIMEOUT(ticsEnParlant >= 3, 20000);
+    const QString premier = dits();
+    QVERIFY2(premier.startsWith(u"dit: Le renard court dans la forêt et le loup le suit de loin sans bruit. Le renard"_s),
+             qPrintable(premier.left(200)));
+    QVERIFY2(premier.endsWith(u" sans bruit.\n"_s) && premier.size() <= 5 + MorceauxADire::longueurParDefaut + 1,
+             qPrintable(premier));
+
+    // Stopped at once, and what was left of the text with it.
+    if (question) {
+        m_dialogues->reponses << u"1"_s;
+        m_form->Question_Click();
+    } else {
+        QTextCursor curseur(text1->document());
+        curseur.setPosition(3);
+        curseur.setPosition(23, QTextCursor::KeepAnchor);
+        text1->setTextCursor(curseur);
+        QTest::keyClick(text1, Qt::Key_F5);
+    }
+    QVERIFY(!voix.morceauxEnAttente());
+    QTRY_COMPARE_WITH_TIMEOUT(dits(), premier + ensuite, 30000);
+    QTRY_COMPARE(m_etats.last(), QTextToSpeech::Ready);
+    QVERIFY(!voix.morceauxEnAttente());
+    QCOMPARE(dits(), premier + ensuite);
 }
 
 void TestVoix::voixIndisponible_data()

@@ -1,7 +1,6 @@
 #include "AidesLecture.h"
 
 #include "MiseEnPageInterligne.h"
-#include "TexteADire.h"
 
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -96,7 +95,8 @@ void AidesLecture::dire(const QString &texte)
 void AidesLecture::lireTexte()
 {
     const QTextCursor curseur = m_text1.textCursor();
-    dire(passageADire(curseur.hasSelection() ? curseur.selectedText() : m_text1.document()->toRawText()));
+    // Paragraphs and blanks as they are: the voice cuts the text into pieces.
+    dire(curseur.hasSelection() ? curseur.selectedText() : m_text1.document()->toRawText());
 }
 
 } // namespace orvalis

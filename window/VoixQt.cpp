@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextToSpeech>
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +13,11 @@ VoixQt::VoixQt(const QString &moteur, std::function<bool()> sortieSon)
 {
 }
 
-VoixQt::~VoixQt() = default;
+VoixQt::~VoixQt()
+{
+    // The engine, stopping as it goes, may still tell a state.
+    QObject::disconnect(m_etats);
+}
 
 bool VoixQt::sortieSonPresente()
 {
@@ -72,7 +75,12 @@ void VoixQt::preparer()
     if (m_sortieSon && !m_sortieSon()) {
         m_raison = debut + u"aucune sortie son (carte son ou serveur de son) n'a été trouvée."_s;
         m_moteur.reset();
+        return;
     }
+    // The engine tells its states from the speech service's own thread; they
+    // come here through the window's event loop.
+    m_etats = QObject::connect(m_moteur.get(), &QTextToSpeech::stateChanged, m_moteur.get(),
+                               [this](QTextToSpeech::State etat) { etatChange(etat); });
 }
 
 QString VoixQt::indisponible()
@@ -86,16 +94,54 @@ void VoixQt::dire(const QString &texte)
     preparer();
     if (!m_moteur)
         return;
-    // A new question silences the one before.
-    if (m_moteur->state() == QTextToSpeech::Speaking || m_moteur->state() == QTextToSpeech::Paused)
-        m_moteur->stop();
-    m_moteur->say(texte);
+    // A new question, or F5 again, silences the text before and what was left of it.
+    taire();
+    m_morceaux = MorceauxADire(texte);
+    direSuivant();
 }
 
 void VoixQt::taire()
 {
-    if (m_moteur && (m_moteur->state() == QTextToSpeech::Speaking || m_moteur->state() == QTextToSpeech::Paused))
+    m_morceaux.vider();
+    if (!m_moteur)
+        return;
+    // A piece handed over but not begun yet is cancelled too.
+    if (m_morceau != Morceau::aucun || m_moteur->state() == QTextToSpeech::Speaking
+        || m_moteur->state() == QTextToSpeech::Paused)
         m_moteur->stop();
+    m_morceau = Morceau::aucun;
+}
+
+void VoixQt::direSuivant()
+{
+    if (!m_morceaux.reste())
+        return;
+    m_morceau = Morceau::envoye;
+    m_moteur->say(m_morceaux.suivant());
+}
+
+void VoixQt::etatChange(QTextToSpeech::State etat)
+{
+    switch (etat) {
+    case QTextToSpeech::Speaking:
+        if (m_morceau == Morceau::envoye)
+            m_morceau = Morceau::dit;
+        break;
+    case QTextToSpeech::Ready:
+        // The end of the piece being said: the next one goes. Before the
+        // piece has begun, it is the end of the one stopped for it.
+        if (m_morceau == Morceau::dit) {
+            m_morceau = Morceau::aucun;
+            direSuivant();
+        }
+        break;
+    case QTextToSpeech::Paused:
+        break;
+    case QTextToSpeech::Error:
+        m_morceaux.vider();
+        m_morceau = Morceau::aucun;
+        break;
+    }
 }
 
 } // namespace orvalis
