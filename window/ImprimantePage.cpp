@@ -38,7 +38,7 @@ bool dessinerDocument(QPainter &peintre, QPagedPaintDevice *appareil, const Docu
                             [&metriques](const QString &texte) { return metriques.horizontalAdvance(texte); }};
     const Feuille feuille{appareil->height() / std::max(1, metriques.height()),
                           appareil->width() / std::max(1, metriques.horizontalAdvance(u'0'))};
-    const QList<Page> pages = document.pages(feuille);
+    const QList<Page> pages = document.pages ? document.pages(feuille) : QList<Page>();
     for (qsizetype n = 0; n < pages.size(); ++n) {
         if (n > 0 && !appareil->newPage())
             return false;
