@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Choix.h"
+#include "Document.h"
 #include "Enregistrement.h"
 #include "Impression.h"
 #include "Palette.h"
@@ -14,9 +15,6 @@ enum class Controle { Drive1, Text1, File1, Dir1, fin, Question, Picture1, Pictu
 
 // The menu items that can be enabled or disabled.
 enum class ElementMenu { open, edite, save, carnet, quit, impresultats, Aide, resolution, Manuel, vers, adaptations };
-
-// A printed page: one print statement per line, laid out as on the screen.
-using Page = QList<Instruction>;
 
 // Everything the questionnaire logic does to the outside world goes through
 // here: the print surface, the controls, the dialogs, the beep, the clock and
@@ -84,11 +82,15 @@ public:
     // the page; true when it did, with `raison` empty, or telling where the page
     // waits when the printer holds it.
     virtual bool imprimerPage(const Page &page, QString &raison) = 0;
+    // The same for a document of as many pages as the printer's paper needs.
+    virtual bool imprimerDocument(const Document &document, QString &raison) = 0;
 
     // Files: writes the page as a PDF file, whole or not at all; an existing
     // file is replaced only when `remplacer` says so. Returns false with a
     // French reason.
     virtual bool enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison) = 0;
+    virtual bool enregistrerPdfDocument(const Document &document, const QString &chemin, bool remplacer,
+                                        QString &raison) = 0;
     // Makes the folder and its parents; true when it is there.
     virtual bool creerDossier(const QString &dossier, QString &raison) = 0;
     // Whether anything (file, folder, link) bears that name.

@@ -91,23 +91,43 @@ void enregistrerPourEleve(const Etat &etat, OperationsFenetre &fenetre, const Re
     fenetre.message(u"Les résultats sont enregistrés dans le fichier :\r%1"_s.arg(chemin), titreImpression);
 }
 
+// A page, or a document of pages, to the printer or to a PDF file.
+bool versImprimante(OperationsFenetre &fenetre, const Page &page, QString &raison)
+{
+    return fenetre.imprimerPage(page, raison);
+}
+bool versImprimante(OperationsFenetre &fenetre, const Document &document, QString &raison)
+{
+    return fenetre.imprimerDocument(document, raison);
+}
+bool versPdf(OperationsFenetre &fenetre, const Page &page, const QString &chemin, QString &raison)
+{
+    return fenetre.enregistrerPdf(page, chemin, true, raison);
+}
+bool versPdf(OperationsFenetre &fenetre, const Document &document, const QString &chemin, QString &raison)
+{
+    return fenetre.enregistrerPdfDocument(document, chemin, true, raison);
+}
+
 // The teacher chooses where; the dialog asks before replacing a file.
-void enregistrerDansFichierChoisi(OperationsFenetre &fenetre, const Page &page, const QString &nomPropose)
+template <typename Papier>
+void enregistrerDansFichierChoisi(OperationsFenetre &fenetre, const Papier &papier, const QString &nomPropose)
 {
     const QString chemin = fenetre.choisirFichierPdf(nomPropose);
     if (chemin.isEmpty())
         return;
     QString raison;
-    if (!fenetre.enregistrerPdf(page, chemin, true, raison))
+    if (!versPdf(fenetre, papier, chemin, raison))
         fenetre.message(u"Le fichier « %1 » n'a pas pu être enregistré :\r%2"_s.arg(chemin, raison), titreImpression);
 }
 
 // Prints the page, and says so when the printer holds it. When nothing went
 // to the printer, offers the same page as a PDF file: true when it is wanted.
-bool imprimerSinonProposerPdf(OperationsFenetre &fenetre, const Page &page)
+template <typename Papier>
+bool imprimerSinonProposerPdf(OperationsFenetre &fenetre, const Papier &papier)
 {
     QString raison;
-    if (fenetre.imprimerPage(page, raison)) {
+    if (versImprimante(fenetre, papier, raison)) {
         if (!raison.isEmpty()) // printed, but held by the printer
             fenetre.message(raison, titreImpression);
         return false;
@@ -145,10 +165,10 @@ void imprimerResultats(Etat &etat, OperationsFenetre &fenetre, const Reglages &r
         enregistrerPourEleve(etat, fenetre, reglages, page, date, heure);
 }
 
-void imprimerOuPdf(OperationsFenetre &fenetre, const Page &page, const QString &nomPropose)
+void imprimerOuPdf(OperationsFenetre &fenetre, const Document &document, const QString &nomPropose)
 {
-    if (imprimerSinonProposerPdf(fenetre, page))
-        enregistrerDansFichierChoisi(fenetre, page, nomPropose);
+    if (imprimerSinonProposerPdf(fenetre, document))
+        enregistrerDansFichierChoisi(fenetre, document, nomPropose);
 }
 
 } // namespace orvalis

@@ -20,9 +20,9 @@ QString nomFichierResultats(const QString &nom, const QString &fichier, const QD
 // results folder under a name of its own, the teacher chooses hers.
 void imprimerResultats(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages);
 
-// Prints a page of the teacher's on the default printer; when nothing could
-// be printed, offers it as a PDF file that she places with the file dialog,
-// proposed as `nomPropose`.
-void imprimerOuPdf(OperationsFenetre &fenetre, const Page &page, const QString &nomPropose);
+// Prints a document of the teacher's on the default printer; when nothing
+// could be printed, offers it as a PDF file that she places with the file
+// dialog, proposed as `nomPropose`.
+void imprimerOuPdf(OperationsFenetre &fenetre, const Document &document, const QString &nomPropose);
 
 } // namespace orvalis

@@ -1,19 +1,19 @@
 # The one Xvfb launcher of the project, sourced by the test environment, the
 # benchmark and the package test:
 #   . scripts/xvfb.sh
-#   xvfb_demarrer FOLDER   # exports DISPLAY, sets XVFB_PID; logs in FOLDER
+#   xvfb_demarrer FOLDER [WIDTHxHEIGHT]   # exports DISPLAY, sets XVFB_PID; logs in FOLDER
 #   xvfb_arreter
 # Xvfb picks a free display number itself (-displayfd) and writes it once it
 # takes connections, so two runs starting together never share a display.
-# No TCP port; no window manager.
+# The screen is 1024x768 unless told. No TCP port; no window manager.
 
 XVFB_PID=""
 
 xvfb_demarrer() {
-    local dossier=$1 i
+    local dossier=$1 taille=${2:-1024x768} i
     : >"$dossier/xvfb.affichage"
     # fd 9 may hold the caller's lock: the server must not keep it.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp \
         3>"$dossier/xvfb.affichage" >"$dossier/xvfb.log" 2>&1 9>&- &
     XVFB_PID=$!
     for ((i = 0; i < 200; i++)); do

@@ -162,6 +162,30 @@ bool FauxFenetre::enregistrerPdf(const Page &page, const QString &chemin, bool r
     return true;
 }
 
+bool FauxFenetre::imprimerDocument(const Document &document, QString &raison)
+{
+    if (imprimanteEnPanne) {
+        raison = u"Aucune imprimante n'est installée."_s;
+        return false;
+    }
+    documentsImprimes.append(document);
+    raison = avisImprimante;
+    return true;
+}
+
+bool FauxFenetre::enregistrerPdfDocument(const Document &document, const QString &chemin, bool remplacer,
+                                         QString &raison)
+{
+    if (disqueEnPanne || (!remplacer && fichiersExistants.contains(chemin))) {
+        raison = disqueEnPanne ? u"Le disque est plein."_s : u"Le fichier existe déjà."_s;
+        return false;
+    }
+    documentsPdf.append({chemin, document});
+    if (!fichiersExistants.contains(chemin))
+        fichiersExistants << chemin;
+    return true;
+}
+
 void FauxFenetre::noterResultat(const Enregistrement &enregistrement)
 {
     resultats.append(enregistrement);

@@ -60,6 +60,8 @@ public:
     int bips = 0;
     QList<Page> pagesImprimees;
     QList<QPair<QString, Page>> pdfsEnregistres;
+    QList<Document> documentsImprimes; // as handed over: a test lays them out on a sheet of its choice
+    QList<QPair<QString, Document>> documentsPdf;
     QList<Enregistrement> resultats; // handed to the record book
     QStringList nomsPdfProposes;   // one per file dialog shown
     int exemplesDuTuteurDemandes = 0;
@@ -113,6 +115,9 @@ public:
     void noterResultat(const Enregistrement &enregistrement) override;
     QString exemplesDuTuteur() override;
     bool enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison) override;
+    bool imprimerDocument(const Document &document, QString &raison) override;
+    bool enregistrerPdfDocument(const Document &document, const QString &chemin, bool remplacer,
+                                QString &raison) override;
     bool creerDossier(const QString &dossier, QString &raison) override;
     bool fichierExiste(const QString &chemin) const override;
 

@@ -4,6 +4,7 @@
 #include "Enregistrement.h"
 #include "EcrireFichier.h"
 #include "ExportCsv.h"
+#include "ImpressionCarnet.h"
 #include "ImprimantePage.h"
 #include "TubeNomme.h"
 
@@ -327,6 +328,11 @@ private slots:
     void csvGuillemets();
     void csvSuiviEtTexte_data();
     void csvSuiviEtTexte();
+    void tableauImprime();
+    void tableauEtroit_data();
+    void tableauEtroit();
+    void pages_data();
+    void pages();
     void ecrireEtRelire();
     void fichiersIgnores();
     void fichiersPlantes_data();
@@ -512,6 +518,107 @@ void TestCarnet::csvGuillemets()
     const QByteArray csv = carnetEnCsv({exemple(nom, u"t.txt"_s, 0)});
     const QByteArray ligne = csv.mid(csv.indexOf("\r\n") + 2);
     QVERIFY2(ligne.startsWith(champ + "t.txt;"), ligne.constData());
+}
+
+// The printed table: the window's column heads, one line a record, every
+// column as wide as its head and its longest cell.
+void TestCarnet::tableauImprime()
+{
+    Enregistrement inacheve = exemple(u"Marc-Antoine\tLefebvre"_s, u"phare.txt"_s, 10 * 3600 + 5 * 60 + 9);
+    inacheve.justes = 10;
+    inacheve.questions = 10;
+    inacheve.reussite = 100;
+    inacheve.tempsLecture.reset();
+    inacheve.termine = false;
+    inacheve.suivi.clear();
+    const TableauTexte tableau = tableauEnTexte({exemple(u"Zoé"_s, u"loup.txt"_s, 8 * 3600), inacheve}, 105);
+    const QStringList tetes = {
+        u"                                                             Justes / Temps de Mots par"_s,
+        u"Élève                  Texte      Date             Réussite Questions  travail   minute Suivi  État"_s,
+        QString(103, u'-'),
+    };
+    QCOMPARE(tableau.tetes, tetes);
+    // A tab typed into a name would break the line: a blank.
+    const QStringList lignes = {
+        u"Zoé                    loup.txt   22/12/2026 08:00     66 %     2 / 3    02:05      120 V?FV   terminé"_s,
+        u"Marc-Antoine Lefebvre  phare.txt  22/12/2026 10:05    100 %   10 / 10    02:05                 inachevé"_s,
+    };
+    QCOMPARE(tableau.lignes, lignes);
+}
+
+// A sheet narrower than the table: the pupil, text and track columns give
+// way, the widest first; the other columns stay whole.
+void TestCarnet::tableauEtroit_data()
+{
+    QTest::addColumn<int>("colonnes");
+    QTest::addColumn<QString>("eleve");
+    QTest::addColumn<QString>("texte");
+    // 21 + 9 + 5 characters of free text, 56 of dates and numbers, 11 blanks.
+    QTest::addRow("the table just fits: nothing cut") << 102 << u"Marc-Antoine Lefebvre"_s << u"phare.txt"_s;
+    QTest::addRow("the longest name is cut first") << 95 << u"Marc-Antoine…"_s << u"phare.txt"_s;
+    QTest::addRow("then the name and the text, down to their heads") << 82 << u"Marc…"_s << u"phar…"_s;
+}
+
+void TestCarnet::tableauEtroit()
+{
+    QFETCH(int, colonnes);
+    QFETCH(QString, eleve);
+    QFETCH(QString, texte);
+    const TableauTexte tableau = tableauEnTexte({exemple(u"Zoé"_s, u"loup.txt"_s, 8 * 3600),
+                                                 exemple(u"Marc-Antoine Lefebvre"_s, u"phare.txt"_s, 9 * 3600)},
+                                                colonnes);
+    for (const QStringList *lignes : {&tableau.tetes, &tableau.lignes})
+        for (const QString &ligne : *lignes)
+            QVERIFY2(ligne.size() <= colonnes, qPrintable(ligne));
+    const QString &ligne = tableau.lignes.at(1);
+    QVERIFY2(ligne.startsWith(eleve + u"  "_s), qPrintable(ligne));
+    QVERIFY2(ligne.contains(u"  "_s + texte + u"  22/12/2026 09:00     66 %     2 / 3    02:05      120 V?FV   terminé"_s),
+             qPrintable(ligne));
+    QVERIFY(tableau.tetes.at(1).startsWith(u"Élève "_s));
+}
+
+// Every row once, in order, over as many pages as they need; on each page
+// the title, the heads, and "Page N sur M" on its last line.
+void TestCarnet::pages_data()
+{
+    QTest::addColumn<int>("rangees");
+    QTest::addColumn<int>("lignesParPage");
+    QTest::addColumn<int>("nombre");
+    // 37 lines: an A4 sheet on its side in 12 pt; 2 title lines, a blank,
+    // 3 lines of heads, a blank and the page number leave 29 rows.
+    QTest::addRow("155 rows on 37 lines: 6 pages") << 155 << 37 << 6;
+    QTest::addRow("29 rows fill one page") << 29 << 37 << 1;
+    QTest::addRow("30 rows: a second page") << 30 << 37 << 2;
+    QTest::addRow("no row: one page of heads") << 0 << 37 << 1;
+    QTest::addRow("a sheet too short still takes a row a page") << 3 << 5 << 3;
+}
+
+void TestCarnet::pages()
+{
+    QFETCH(int, rangees);
+    QFETCH(int, lignesParPage);
+    QFETCH(int, nombre);
+    const QStringList haut = {u"Orvalis: carnet de la classe - 22/12/2026"_s, u"Texte : loup.txt"_s};
+    const QStringList tetes = {u"     Justes /"_s, u"Élève Questions"_s, u"---------------"_s};
+    QStringList lignes;
+    for (int n = 1; n <= rangees; ++n)
+        lignes << u"élève %1"_s.arg(n);
+    const QList<QStringList> pages = paginer(haut, tetes, lignes, lignesParPage);
+    QCOMPARE(pages.size(), nombre);
+    QStringList relues;
+    for (int n = 0; n < pages.size(); ++n) {
+        const QStringList &page = pages.at(n);
+        if (lignesParPage >= 9)
+            QCOMPARE(page.size(), lignesParPage);
+        QCOMPARE(page.mid(0, 2), haut);
+        QCOMPARE(page.at(2), QString());
+        QCOMPARE(page.mid(3, 3), tetes);
+        QCOMPARE(page.last(), u"Page %1 sur %2"_s.arg(n + 1).arg(nombre).rightJustified(15));
+        for (const QString &ligne : page.mid(6, page.size() - 7))
+            if (!ligne.isEmpty())
+                relues << ligne;
+    }
+    QCOMPARE(relues, lignes);
 }
 
 void TestCarnet::ecrireEtRelire()

@@ -141,6 +141,7 @@ private slots:
     void exporter();
     void imprimer_data();
     void imprimer();
+    void imprimerToutesLesLignes();
     void supprimer();
     void ligneDeCommande();
     void ligneDeCommandeSansCarnet();
@@ -777,6 +778,20 @@ void TestCarnetFenetre::imprimer_data()
     QTest::addRow("no printer: the PDF offer") << true;
 }
 
+// A document's pages as the print surface shows them, one list of lines a
+// page, on a sheet of A4 turned on its side in the page's 12 pt font.
+static QList<QStringList> pagesEnLignes(const Document &document)
+{
+    QList<QStringList> pages;
+    for (const Page &page : document.pages(Feuille{37, 105})) {
+        FauxFenetre surface;
+        for (const Instruction &i : page)
+            surface.imprimer(i);
+        pages << surface.lignes();
+    }
+    return pages;
+}
+
 void TestCarnetFenetre::imprimer()
 {
     QFETCH(bool, enPanne);
@@ -786,26 +801,65 @@ void TestCarnetFenetre::imprimer()
     m_faux->fichiersPdf << u"/tmp/carnet.pdf"_s;
     vue.filtreTexte()->setCurrentText(u"phare.txt"_s);
     QTest::mouseClick(vue.findChild<QPushButton *>(u"imprimer"_s), Qt::LeftButton);
-    Page page;
+    Document document;
     if (enPanne) {
-        QCOMPARE(m_faux->pagesImprimees.size(), 0);
+        QCOMPARE(m_faux->documentsImprimes.size(), 0);
         QCOMPARE(m_faux->questionsPosees.size(), 1);
         QVERIFY(m_faux->questionsPosees.at(0).endsWith(u"Voulez-vous les enregistrer dans un fichier PDF ?"_s));
-        QCOMPARE(m_faux->pdfsEnregistres.at(0).first, u"/tmp/carnet.pdf"_s);
-        page = m_faux->pdfsEnregistres.at(0).second;
+        QCOMPARE(m_faux->documentsPdf.at(0).first, u"/tmp/carnet.pdf"_s);
+        document = m_faux->documentsPdf.at(0).second;
     } else {
-        QCOMPARE(m_faux->pagesImprimees.size(), 1);
-        page = m_faux->pagesImprimees.at(0);
+        QCOMPARE(m_faux->documentsImprimes.size(), 1);
+        document = m_faux->documentsImprimes.at(0);
     }
-    FauxFenetre surface;
-    for (const Instruction &i : page)
-        surface.imprimer(i);
-    const QStringList lignes = surface.lignes();
+    QVERIFY(document.paysage);
+    QCOMPARE(document.titre, u"Orvalis: carnet de la classe"_s);
+    const QList<QStringList> pages = pagesEnLignes(document);
+    QCOMPARE(pages.size(), 1);
+    const QStringList lignes = pages.at(0);
     QVERIFY2(lignes.contains(u"Texte : phare.txt"_s), qPrintable(lignes.join(u'|')));
-    QVERIFY(lignes.contains(u"Ali - phare.txt - 08/12/2026 10:05"_s));
-    QVERIFY(lignes.contains(u"     Réussite 50 % (1 / 2) - 02:30 - 120 mots/min - F?V - terminé"_s));
-    QVERIFY(lignes.contains(u"Zoé - phare.txt - 15/12/2026 08:00"_s));
-    QVERIFY(!lignes.join(u'|').contains(u"loup.txt"_s));
+    QCOMPARE(lignes.mid(2), (QStringList{
+        u"                                             Justes / Temps de Mots par"_s,
+        u"Élève  Texte      Date             Réussite Questions  travail   minute Suivi  État"_s,
+        QString(86, u'-'),
+        u"Ali    phare.txt  08/12/2026 10:05     50 %     1 / 2    02:30      120 F?V    terminé"_s,
+        u"Zoé    phare.txt  15/12/2026 08:00    100 %     2 / 2    02:30       90 VV     terminé"_s,
+        u"Page 1 sur 1"_s.rightJustified(86),
+    }));
+}
+
+// The 155 records of a class's term: every row printed, over as many pages
+// as they need, each with the column heads and its number.
+void TestCarnetFenetre::imprimerToutesLesLignes()
+{
+    DossierCarnet dossier(m_reglages.dossierCarnet());
+    QStringList noms;
+    for (int n = 1; n <= 155; ++n) {
+        noms << u"Nom %1"_s.arg(n, 3, 10, QLatin1Char('0'));
+        dossier.noter(note(noms.last(), u"loup.txt"_s, QDate(2026, 9, 1).addDays(n / 3), 8 * 3600 + n, 3, 4, 60,
+                           120, u"VVFV"_s));
+    }
+    m_carnet = std::make_unique<CarnetClasse>(m_reglages);
+    m_faux = std::make_unique<FauxFenetre>();
+    m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    m_fenetre->show();
+    QTest::mouseClick(m_fenetre->findChild<QPushButton *>(u"imprimer"_s), Qt::LeftButton);
+    QCOMPARE(m_faux->documentsImprimes.size(), 1);
+    const QList<QStringList> pages = pagesEnLignes(m_faux->documentsImprimes.at(0));
+    // 37 lines: the title, a blank, three lines of heads, 30 rows, a blank, the number.
+    QCOMPARE(pages.size(), 6);
+    QStringList imprimes;
+    for (int p = 0; p < pages.size(); ++p) {
+        const QStringList &lignes = pages.at(p);
+        QCOMPARE(lignes.at(0), u"Orvalis: carnet de la classe - 22/12/2026"_s);
+        QVERIFY2(lignes.at(1).trimmed().startsWith(u"Justes /"_s), qPrintable(lignes.at(1)));
+        QVERIFY2(lignes.at(2).startsWith(u"Élève "_s), qPrintable(lignes.at(2)));
+        QVERIFY2(lignes.last().endsWith(u"Page %1 sur 6"_s.arg(p + 1)), qPrintable(lignes.last()));
+        for (const QString &ligne : lignes)
+            if (ligne.startsWith(u"Nom "_s))
+                imprimes << ligne.left(7);
+    }
+    QCOMPARE(imprimes, noms);
 }
 
 void TestCarnetFenetre::supprimer()

@@ -6,6 +6,7 @@
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
+#include "PlaceCadre.h"
 #include "Polices.h"
 #include "SurfaceImpression.h"
 
@@ -89,6 +90,8 @@ private slots:
     void geometrie_data();
     void geometrie();
     void zoneClienteFixe();
+    void placeDuCadre_data();
+    void placeDuCadre();
     void ordreTabulation();
     void visibleApresAccueil_data();
     void visibleApresAccueil();
@@ -253,6 +256,34 @@ void TestFenetre::zoneClienteFixe()
     const QRect ecran = form.screen()->availableGeometry();
     QVERIFY2(qAbs(form.frameGeometry().center().x() - ecran.center().x()) <= 2, "centred across");
     QVERIFY2(qAbs(form.frameGeometry().center().y() - ecran.center().y()) <= 2, "centred down");
+}
+
+// The window cannot be moved: its whole frame, title bar included, is
+// centred, and kept on the screen when the screen is smaller. Openbox's frame
+// is a 20 pixel title bar and 1 pixel borders; the window is 794 x 578.
+void TestFenetre::placeDuCadre_data()
+{
+    QTest::addColumn<QMargins>("cadre");
+    QTest::addColumn<QRect>("ecran");
+    QTest::addColumn<QPoint>("client");
+    const QMargins openbox(1, 20, 1, 1);
+    QTest::addRow("1024 x 768: the frame centred") << openbox << QRect(0, 0, 1024, 768) << QPoint(115, 104);
+    // The client area centred alone put the frame's top at y = -9.
+    QTest::addRow("800 x 600: the title bar on the screen") << openbox << QRect(0, 0, 800, 600) << QPoint(3, 20);
+    QTest::addRow("640 x 480, smaller than the frame: its corner at the screen's")
+        << openbox << QRect(0, 0, 640, 480) << QPoint(1, 20);
+    QTest::addRow("a screen beside another, a panel above it")
+        << openbox << QRect(1024, 30, 800, 570) << QPoint(1024 + 2 + 1, 30 + 20);
+    QTest::addRow("no window manager: the client area centred, as ever")
+        << QMargins() << QRect(0, 0, 1024, 768) << QPoint(115, 95);
+}
+
+void TestFenetre::placeDuCadre()
+{
+    QFETCH(QMargins, cadre);
+    QFETCH(QRect, ecran);
+    QFETCH(QPoint, client);
+    QCOMPARE(placeAuCentre(QSize(794, 578), cadre, ecran), QRect(client, QSize(794, 578)));
 }
 
 void TestFenetre::ordreTabulation()

@@ -1,4 +1,5 @@
 #include "EnvironnementFenetre.h"
+#include "ImpressionCarnet.h"
 #include "ImprimantePage.h"
 #include "MiseEnPage.h"
 #include "Resultats.h"
@@ -34,6 +35,8 @@ private slots:
     void pageRelue();
     void ecriturePdf_data();
     void ecriturePdf();
+    void carnetSurPlusieursPages_data();
+    void carnetSurPlusieursPages();
     void sansServeurImpression();
 };
 
@@ -81,11 +84,15 @@ static QStringList lignesAttendues()
     return lignes;
 }
 
-// The text of a PDF, its lines laid out as on the page, blank lines left out.
-static QStringList texteDuPdf(const QString &chemin)
+// The text of a PDF, or of its page `page`, its lines laid out as on the
+// page, blank lines left out.
+static QStringList texteDuPdf(const QString &chemin, int page = 0)
 {
+    QStringList arguments = {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, chemin, u"-"_s};
+    if (page > 0)
+        arguments = QStringList{u"-f"_s, QString::number(page), u"-l"_s, QString::number(page)} + arguments;
     QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, chemin, u"-"_s});
+    pdftotext.start(u"pdftotext"_s, arguments);
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
         return {};
     QStringList lignes = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n');
@@ -338,6 +345,94 @@ void TestImpressionPapier::ecriturePdf()
     QVERIFY(octets(chemin).startsWith("%PDF-"));
     QVERIFY(finitParEof(chemin));
     QCOMPARE(texteDuPdf(chemin).size(), 19);
+}
+
+static int pagesDuPdf(const QString &chemin)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(u"pdfinfo"_s, {chemin});
+    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
+        return 0;
+    static const QRegularExpression pages(u"^Pages: *([0-9]+)$"_s, QRegularExpression::MultilineOption);
+    return pages.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1).toInt();
+}
+
+// The record book's table as the window hands it over: on its side, laid
+// out for the sheet.
+static Document carnetDe(const QList<Enregistrement> &enregistrements)
+{
+    return {u"Orvalis: carnet de la classe"_s, true, [enregistrements](const Feuille &feuille) {
+                const TableauTexte tableau = tableauEnTexte(enregistrements, feuille.colonnes);
+                QList<Page> pages;
+                for (const QStringList &page : paginer({u"Orvalis: carnet de la classe - 22/12/2026"_s}, tableau.tetes,
+                                                       tableau.lignes, feuille.lignes))
+                    pages << pageDeLignes(page);
+                return pages;
+            }};
+}
+
+void TestImpressionPapier::carnetSurPlusieursPages_data()
+{
+    QTest::addColumn<bool>("surImprimante");
+    QTest::addRow("default printer") << true;
+    QTest::addRow("PDF file") << false;
+}
+
+// 155 results once printed 29: every row must come out, with the column
+// heads and "Page N sur M" on each page.
+void TestImpressionPapier::carnetSurPlusieursPages()
+{
+    QFETCH(bool, surImprimante);
+    QList<Enregistrement> enregistrements;
+    QStringList noms;
+    for (int n = 1; n <= 155; ++n) {
+        Enregistrement e;
+        e.eleve = u"Élève n°%1"_s.arg(n, 3, 10, QLatin1Char('0'));
+        e.texte = u"loup.txt"_s;
+        e.date = QDate(2026, 9, 1).addDays(n / 3);
+        e.heure = 8 * 3600 + n * 60;
+        e.questions = 4;
+        e.justes = n % 5;
+        e.reussite = e.justes * 25;
+        e.suivi = u"VVFV?"_s;
+        e.tempsTravail = 100 + n;
+        e.termine = true;
+        enregistrements << e;
+        noms << e.eleve;
+    }
+    QString chemin;
+    QString raison;
+    QTemporaryDir temp;
+    if (surImprimante) {
+        const QString dossier = qEnvironmentVariable("ORVALIS_PDF_DIR");
+        if (dossier.isEmpty())
+            QSKIP("No print server set up: run the tests with scripts/environnement-test.sh (make test).");
+        const QStringList avant = pdfsDans(dossier);
+        QVERIFY2(imprimerSurImprimante(carnetDe(enregistrements), raison), qPrintable(raison));
+        chemin = attendreNouveauPdf(dossier, avant);
+        QVERIFY2(!chemin.isEmpty(), qPrintable(u"no new page in "_s + dossier));
+    } else {
+        chemin = temp.filePath(u"carnet.pdf"_s);
+        QVERIFY2(ecrireDansPdf(carnetDe(enregistrements), chemin, false, raison), qPrintable(raison));
+    }
+
+    const int nombre = pagesDuPdf(chemin);
+    QVERIFY2(nombre >= 5, qPrintable(u"%1 pages"_s.arg(nombre)));
+    QStringList imprimes;
+    for (int page = 1; page <= nombre; ++page) {
+        const QStringList lignes = texteDuPdf(chemin, page);
+        QVERIFY2(lignes.size() > 6, qPrintable(lignes.join(u'\n')));
+        QCOMPARE(lignes.at(0).simplified(), u"Orvalis: carnet de la classe - 22/12/2026"_s);
+        QCOMPARE(lignes.at(1).simplified(), u"Justes / Temps de Mots par"_s);
+        QCOMPARE(lignes.at(2).simplified(), u"Élève Texte Date Réussite Questions travail minute Suivi État"_s);
+        QCOMPARE(lignes.last().simplified(), u"Page %1 sur %2"_s.arg(page).arg(nombre));
+        for (const QString &ligne : lignes)
+            if (ligne.startsWith(u"Élève n°"_s))
+                imprimes << ligne.left(11);
+    }
+    QCOMPARE(imprimes, noms);
+    if (surImprimante)
+        QFile::remove(chemin);
 }
 
 // Run by its own test with CUPS_SERVER pointing at a dead socket.

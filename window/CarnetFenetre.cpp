@@ -4,6 +4,7 @@
 #include "Courbe.h"
 #include "DelegueAffichable.h"
 #include "ExportCsv.h"
+#include "ImpressionCarnet.h"
 #include "Palette.h"
 #include "Resultats.h"
 #include "TexteAffichable.h"
@@ -486,38 +487,28 @@ void CarnetFenetre::exporter()
         m_operations.message(u"Le carnet n'a pas pu être exporté :\r%1."_s.arg(raison), u"Orvalis: carnet"_s);
 }
 
-Page CarnetFenetre::pageTable() const
+Document CarnetFenetre::documentTable() const
 {
-    using Sep = Separateur;
-    const Instruction trait = {Element(QString(60, u'-'))};
-    Page page = {
-        trait,
-        {Element(u"Orvalis: carnet de la classe"_s, Sep::Virgule),
-         Element(m_operations.dateDuJour().toString(u"dd/MM/yyyy"_s))},
-    };
+    QStringList haut = {u"Orvalis: carnet de la classe - %1"_s.arg(m_operations.dateDuJour().toString(u"dd/MM/yyyy"_s))};
     if (m_filtreEleve->currentIndex() > 0)
-        page.append({Element(u"Élève : "_s, Sep::PointVirgule), Element(m_filtreEleve->currentText())});
+        haut << u"Élève : %1"_s.arg(m_filtreEleve->currentText());
     if (m_filtreTexte->currentIndex() > 0)
-        page.append({Element(u"Texte : "_s, Sep::PointVirgule), Element(m_filtreTexte->currentText())});
-    page.append(trait);
-    for (const Enregistrement &e : lignesAffichees()) {
-        const std::optional<int> mpm = e.motsParMinute();
-        page.append({Element(u"%1 - %2 - %3"_s.arg(e.eleve, e.texte, dateHeure(e)))});
-        page.append({Element(u"     Réussite %1 % (%2 / %3) - %4 - %5 - %6 - %7"_s
-                                 .arg(e.reussite)
-                                 .arg(e.justes)
-                                 .arg(e.questions)
-                                 .arg(minutesSecondes(e.tempsTravail),
-                                      mpm ? u"%1 mots/min"_s.arg(*mpm) : u"- mots/min"_s,
-                                      e.suivi.isEmpty() ? u"-"_s : e.suivi, e.etat()))});
-    }
-    page.append(trait);
-    return page;
+        haut << u"Texte : %1"_s.arg(m_filtreTexte->currentText());
+    // Nine columns in the page's fixed-pitch font: a row on one line takes
+    // the width of a sheet on its side.
+    return {u"Orvalis: carnet de la classe"_s, true,
+            [haut, lignes = lignesAffichees()](const Feuille &feuille) {
+                const TableauTexte tableau = tableauEnTexte(lignes, feuille.colonnes);
+                QList<Page> pages;
+                for (const QStringList &page : paginer(haut, tableau.tetes, tableau.lignes, feuille.lignes))
+                    pages << pageDeLignes(page);
+                return pages;
+            }};
 }
 
 void CarnetFenetre::imprimer()
 {
-    imprimerOuPdf(m_operations, pageTable(),
+    imprimerOuPdf(m_operations, documentTable(),
                   u"carnet-%1.pdf"_s.arg(m_operations.dateDuJour().toString(u"yyyy-MM-dd"_s)));
 }
 

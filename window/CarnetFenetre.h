@@ -54,8 +54,9 @@ public:
     // The records of the rows shown, in the table's order, and of the rows chosen.
     QList<Enregistrement> lignesAffichees() const;
     QList<Enregistrement> lignesChoisies() const;
-    // The table as a printed page.
-    Page pageTable() const;
+    // The table of the rows shown as a printed document, on its side, with the
+    // column heads and the page number on each of its pages.
+    Document documentTable() const;
 
     QTableView *table() const { return m_table; }
     QComboBox *filtreEleve() const { return m_filtreEleve; }

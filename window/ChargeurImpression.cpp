@@ -33,4 +33,19 @@ bool ChargeurImpression::ecrireDansPdf(const Page &page, const QString &chemin, 
     return f && f(page, chemin, remplacer, raison);
 }
 
+bool ChargeurImpression::imprimerSurImprimante(const Document &document, QString &raison)
+{
+    using Imprimer = bool (*)(const Document &, QString &);
+    const auto f = reinterpret_cast<Imprimer>(fonction("orvalis_imprimerDocument", raison));
+    return f && f(document, raison);
+}
+
+bool ChargeurImpression::ecrireDansPdf(const Document &document, const QString &chemin, bool remplacer,
+                                       QString &raison)
+{
+    using Ecrire = bool (*)(const Document &, const QString &, bool, QString &);
+    const auto f = reinterpret_cast<Ecrire>(fonction("orvalis_ecrireDocumentDansPdf", raison));
+    return f && f(document, chemin, remplacer, raison);
+}
+
 } // namespace orvalis

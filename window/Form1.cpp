@@ -19,6 +19,7 @@
 #include "ListeLecteurs.h"
 #include "OperationsQt.h"
 #include "OuvertureTexte.h"
+#include "PlaceCadre.h"
 #include "Releve.h"
 #include "Resultats.h"
 #include "SurfaceImpression.h"
@@ -286,11 +287,13 @@ void Form1::montrerAuCentre()
 {
     const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     adjustSize();
-    if (ecran)
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), ecran->availableGeometry()));
     // The window cannot be moved or maximised: told to the manager before it maps the window.
     winId();
     IndicationsFenetre::fenetreFixe(*this);
+    // Since it cannot be moved, its whole frame is placed: centred, and with
+    // the title bar on the screen when the screen is smaller.
+    if (ecran)
+        setGeometry(placeAuCentre(size(), IndicationsFenetre::cadrePrevu(*this), ecran->availableGeometry()));
     show();
     // After the name dialog the keyboard belongs here, F1 and F12 at once.
     activateWindow();

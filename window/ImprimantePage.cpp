@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -25,8 +26,10 @@ namespace orvalis {
 namespace {
 
 // One code path for paper and PDF: the page's font, black text, each
-// statement laid out with the metrics of that font on that device.
-void dessinerPage(QPainter &peintre, QPaintDevice *appareil, const Page &page)
+// statement laid out with the metrics of that font on that device; the
+// document laid out for as many lines and characters as the sheet holds,
+// a new sheet for each of its pages. False when the device takes no new sheet.
+bool dessinerDocument(QPainter &peintre, QPagedPaintDevice *appareil, const Document &document)
 {
     const QFont police(policePage(), appareil);
     const QFontMetrics metriques(police, appareil);
@@ -34,11 +37,21 @@ void dessinerPage(QPainter &peintre, QPaintDevice *appareil, const Page &page)
     peintre.setPen(Qt::black);
     const Metrique metrique{metriques.averageCharWidth(), metriques.height(),
                             [&metriques](const QString &texte) { return metriques.horizontalAdvance(texte); }};
-    Position position;
-    for (const Instruction &instruction : page)
-        for (const Morceau &morceau : disposer(instruction, position, metrique))
-            peintre.drawText(QPoint(morceau.x, morceau.y + metriques.ascent()), morceau.texte);
+    const Feuille feuille{appareil->height() / std::max(1, metriques.height()),
+                          appareil->width() / std::max(1, metriques.horizontalAdvance(u'0'))};
+    const QList<Page> pages = document.pages ? document.pages(feuille) : QList<Page>();
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        if (n > 0 && !appareil->newPage())
+            return false;
+        Position position;
+        for (const Instruction &instruction : pages.at(n))
+            for (const Morceau &morceau : disposer(instruction, position, metrique))
+                peintre.drawText(QPoint(morceau.x, morceau.y + metriques.ascent()), morceau.texte);
+    }
+    return true;
 }
+
+const QString titreResultats = u"Orvalis: résultats"_s;
 
 // The mode a new file gets from the process's umask (a temporary file is
 // made for its owner alone), or in a shared folder from the folder: the
@@ -64,6 +77,16 @@ QFont policePage()
 
 bool imprimerSurImprimante(const Page &page, QString &raison)
 {
+    return imprimerSurImprimante(documentDUnePage(page, titreResultats), raison);
+}
+
+bool ecrireDansPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison)
+{
+    return ecrireDansPdf(documentDUnePage(page, titreResultats), chemin, remplacer, raison);
+}
+
+bool imprimerSurImprimante(const Document &document, QString &raison)
+{
     // Without a printer QPrinter would silently fall back to a nameless PDF.
     const QPrinterInfo imprimante = QPrinterInfo::defaultPrinter();
     if (imprimante.isNull()) {
@@ -82,13 +105,15 @@ bool imprimerSurImprimante(const Page &page, QString &raison)
     const int dernier = file.dernierTravail();
     QPrinter printer(imprimante, QPrinter::HighResolution);
     printer.setDocName(u"Orvalis"_s);
+    if (document.paysage)
+        printer.setPageOrientation(QPageLayout::Landscape);
     QPainter peintre;
     if (!printer.isValid() || !peintre.begin(&printer)) {
         raison = u"L'impression n'a pas pu commencer sur l'imprimante « %1 »."_s.arg(nom);
         return false;
     }
-    dessinerPage(peintre, &printer, page);
-    if (!peintre.end() || printer.printerState() == QPrinter::Error) {
+    const bool dessine = dessinerDocument(peintre, &printer, document);
+    if (!peintre.end() || !dessine || printer.printerState() == QPrinter::Error) {
         raison = u"L'impression n'a pas pu être envoyée à l'imprimante « %1 »."_s.arg(nom);
         return false;
     }
@@ -104,7 +129,7 @@ bool imprimerSurImprimante(const Page &page, QString &raison)
     return true;
 }
 
-bool ecrireDansPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison)
+bool ecrireDansPdf(const Document &document, const QString &chemin, bool remplacer, QString &raison)
 {
     const QString nom = QDir::toNativeSeparators(chemin);
     const QFileInfo cible(chemin);
@@ -122,14 +147,16 @@ bool ecrireDansPdf(const Page &page, const QString &chemin, bool remplacer, QStr
     bool dessine = false;
     {
         QPdfWriter pdf(&temporaire);
-        pdf.setTitle(u"Orvalis: résultats"_s);
+        pdf.setTitle(document.titre);
         pdf.setCreator(u"Orvalis"_s);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        if (document.paysage)
+            pdf.setPageOrientation(QPageLayout::Landscape);
         QPainter peintre;
         if (peintre.begin(&pdf)) {
-            dessinerPage(peintre, &pdf, page);
-            dessine = peintre.end();
+            const bool pages = dessinerDocument(peintre, &pdf, document);
+            dessine = peintre.end() && pages;
         }
     }
     // A replaced file keeps its mode.

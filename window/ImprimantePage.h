@@ -25,4 +25,9 @@ bool imprimerSurImprimante(const Page &page, QString &raison);
 // `remplacer` says so.
 bool ecrireDansPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison);
 
+// The same two for a document: laid out for the sheet of the printer's paper,
+// or of the PDF's, in policePage(), and printed on as many pages as it asks.
+bool imprimerSurImprimante(const Document &document, QString &raison);
+bool ecrireDansPdf(const Document &document, const QString &chemin, bool remplacer, QString &raison);
+
 } // namespace orvalis

@@ -13,3 +13,14 @@ extern "C" Q_DECL_EXPORT bool orvalis_ecrireDansPdf(const orvalis::Page &page, c
 {
     return orvalis::ecrireDansPdf(page, chemin, remplacer, raison);
 }
+
+extern "C" Q_DECL_EXPORT bool orvalis_imprimerDocument(const orvalis::Document &document, QString &raison)
+{
+    return orvalis::imprimerSurImprimante(document, raison);
+}
+
+extern "C" Q_DECL_EXPORT bool orvalis_ecrireDocumentDansPdf(const orvalis::Document &document, const QString &chemin,
+                                                            bool remplacer, QString &raison)
+{
+    return orvalis::ecrireDansPdf(document, chemin, remplacer, raison);
+}

@@ -235,6 +235,17 @@ bool OperationsQt::enregistrerPdf(const Page &page, const QString &chemin, bool 
     return ChargeurImpression::ecrireDansPdf(page, chemin, remplacer, raison);
 }
 
+bool OperationsQt::imprimerDocument(const Document &document, QString &raison)
+{
+    return ChargeurImpression::imprimerSurImprimante(document, raison);
+}
+
+bool OperationsQt::enregistrerPdfDocument(const Document &document, const QString &chemin, bool remplacer,
+                                          QString &raison)
+{
+    return ChargeurImpression::ecrireDansPdf(document, chemin, remplacer, raison);
+}
+
 bool OperationsQt::creerDossier(const QString &dossier, QString &raison)
 {
     if (QFileInfo(dossier).isDir())

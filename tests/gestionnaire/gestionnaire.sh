@@ -4,15 +4,19 @@
 # title bar nor by the manager's keyboard move, and cannot be maximised; the
 # name dialog asks for no minimise or maximise. The same drag and keyboard
 # move are first tried on the name dialog, which may move, to show that they
-# do move a window that allows it.
+# do move a window that allows it. Since the window cannot be moved, its
+# whole frame must be placed: centred on the test display (1024x768), and,
+# each on a screen of its own with openbox, with the title bar on the screen
+# at 800x600 and its corner at 0,0 at 640x480, smaller than the frame.
 # Usage: gestionnaire.sh PROGRAM WORK_FOLDER
 set -euo pipefail
 
 programme=$1
 travail=$2
+ici=$(cd "$(dirname "$0")" && pwd)
 
 [[ -n "${DISPLAY:-}" ]] || { echo "SKIP: no X display (run under scripts/environnement-test.sh)"; exit 77; }
-for outil in openbox xdotool xwininfo xprop; do
+for outil in openbox xdotool xwininfo xprop Xvfb; do
     command -v "$outil" >/dev/null || { echo "SKIP: $outil is missing"; exit 77; }
 done
 # A manager runs when the root window names a window of it that exists.
@@ -58,6 +62,34 @@ taille() { # ID -> "W H"
 }
 haut_du_cadre() { # ID -> height of the manager's frame above the client
     xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p'
+}
+cadre() { # ID -> "X Y W H" of the manager's frame around the client
+    local x y largeur hauteur gauche droite haut bas
+    read -r x y < <(position "$1")
+    read -r largeur hauteur < <(taille "$1")
+    read -r gauche droite haut bas < <(xprop -id "$1" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p')
+    [[ -n "$bas" ]] || echec "the window has no frame: $(xprop -id "$1" _NET_FRAME_EXTENTS)"
+    echo $((x - gauche)) $((y - haut)) $((largeur + gauche + droite)) $((hauteur + haut + bas))
+}
+# The frame centred on the screen within a pixel each way; its left or top
+# edge on the screen's when the screen is narrower or lower than the frame.
+verifier_place() { # ID WHAT
+    local x y largeur hauteur ecran_l ecran_h
+    read -r x y largeur hauteur < <(cadre "$1")
+    read -r ecran_l ecran_h < <(xwininfo -root | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h}')
+    echo "$2: frame at $x,$y, $largeur x $hauteur, on a $ecran_l x $ecran_h screen"
+    ((x >= 0 && y >= 0)) || echec "$2: the frame's corner $x,$y is off the screen"
+    if ((largeur > ecran_l)); then
+        ((x == 0)) || echec "$2: a frame wider than the screen at x = $x, not 0"
+    else
+        ((2 * x + largeur - ecran_l <= 2 && ecran_l - 2 * x - largeur <= 2)) || echec "$2: not centred across"
+    fi
+    if ((hauteur > ecran_h)); then
+        ((y == 0)) || echec "$2: a frame taller than the screen at y = $y, not 0"
+    else
+        ((2 * y + hauteur - ecran_h <= 2 && ecran_h - 2 * y - hauteur <= 2)) || echec "$2: not centred down"
+    fi
 }
 fenetre_titree() { # REGEX -> id of the visible window whose title matches
     for _ in $(seq 150); do
@@ -134,6 +166,7 @@ sleep 0.5
 place=$(position "$fenetre")
 dimensions=$(taille "$fenetre")
 echo "window at $place, $dimensions"
+verifier_place "$fenetre" "the window"
 permises=$(actions "$fenetre")
 echo "$permises"
 for interdite in MOVE RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
@@ -164,4 +197,36 @@ xprop -id "$fenetre" _NET_WM_STATE | grep -q MAXIMIZED && echec "the window is m
 xdotool windowactivate --sync "$fenetre" 2>/dev/null || true
 xdotool key F12
 for _ in $(seq 50); do kill -0 "$pid_programme" 2>/dev/null || break; sleep 0.1; done
-echo "PASS: no move by mouse or keyboard, no maximise"
+echo "PASS: no move by mouse or keyboard, no maximise, the frame centred"
+
+# The same program on a smaller screen of its own, under openbox; a pupil
+# signs in, whose name the title bar shows beside the clock.
+petit_ecran() { # WIDTHxHEIGHT
+    local dossier="$travail/ecran-$1" dialogue fenetre
+    mkdir -p "$dossier"
+    . "$ici/../../scripts/xvfb.sh"
+    pid_openbox="" pid_programme=""
+    trap 'arreter; xvfb_arreter' EXIT
+    xvfb_demarrer "$dossier" "$1" || echec "no $1 display"
+    openbox --sm-disable >"$dossier/openbox.log" 2>&1 &
+    pid_openbox=$!
+    for _ in $(seq 100); do
+        gestionnaire_present && break
+        sleep 0.1
+    done
+    gestionnaire_present || echec "openbox did not start on the $1 screen"
+    "$programme" >"$dossier/programme.log" 2>&1 &
+    pid_programme=$!
+    dialogue=$(fenetre_titree '^Orvalis 3\.0$')
+    xdotool windowactivate --sync "$dialogue" 2>/dev/null || true
+    xdotool type --delay 50 Julie
+    xdotool key Return
+    fenetre=$(fenetre_titree 'Utilisateur: Julie')
+    sleep 0.5
+    verifier_place "$fenetre" "at $1"
+    /usr/bin/import -window root "$travail/captures/ecran-$1.png" 2>/dev/null || true
+    echo "PASS: at $1 the title bar is on the screen"
+}
+for ecran in 800x600 640x480; do
+    (petit_ecran "$ecran")
+done

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The whole road of a pupil and of the teacher, in the real program on a real
-# X display, driven only with the keyboard and the mouse as a person would.
+# X display, driven only with the keyboard and the mouse as a person would,
+# up to the teacher printing a record book longer than a sheet. (The window
+# under a window manager, on screens of 1024x768, 800x600 and 640x480, is the
+# gestionnaire test's.)
 # Usage: parcours.sh PROGRAM WORK_FOLDER
-# Needs DISPLAY (an Xvfb server), xdotool, ImageMagick's import, and for the
-# printed page a default PDF printer writing into ORVALIS_PDF_DIR.
+# Needs DISPLAY (an Xvfb server), xdotool, xwininfo, ImageMagick's import,
+# and for the printed pages a default PDF printer writing into
+# ORVALIS_PDF_DIR, read back with pdftotext and pdfinfo.
 set -euo pipefail
 
 programme=$1
@@ -255,3 +259,78 @@ entete=$'\xef\xbb\xbf''Élève;Texte;Date;Heure;Questions;Justes;Erreurs;Divers;
 ligne="^Julie;pont\.txt;$(date +%Y-%m-%d);[0-9]{2}:[0-9]{2}:[0-9]{2};3;2;1;1;66;VF\?V;[0-9]{2}:[0-9]{2};[0-9]{2}:[0-9]{2};[0-9]+;[0-9]*;terminé"$'\r'"$"
 sed -n 2p "$csv" | grep -Eq "$ligne" || echec "the pupil's record: $(sed -n 2p "$csv")"
 echo "OK: the record book holds the pupil's questionnaire"
+
+# The teacher prints the record book of a whole term: 155 results planted as
+# record files beside the pupil's, more than a sheet holds.
+if [[ -n "${ORVALIS_PDF_DIR:-}" ]]; then
+    etape "the teacher prints a record book of 156 results: every row, over several pages"
+    carnet="$c/velmo.zk/orvalis/carnet"
+    for ((n = 1; n <= 155; n++)); do
+        printf '{"version":1,"eleve":"Élève %03d","texte":"pont.txt","date":"2026-09-%02d","heure":%d,"questions":3,"justes":2,"erreurs":1,"divers":0,"reussite":66,"suivi":"VFV","tempsTravail":95,"tempsLecture":40,"mots":60,"etat":"terminé","details":[]}\n' \
+            "$n" $((n % 28 + 1)) $((8 * 3600 + n)) >"$carnet/2026-09-parcours-$(printf %03d "$n").json"
+    done
+    "$programme" >"$travail/orvalis-carnet.log" 2>&1 &
+    pid=$!
+    trap 'kill $pid 2>/dev/null || true' EXIT
+    dialogue=$(attendre_fenetre '^Orvalis 3\.0$')
+    xdotool windowfocus "$dialogue" 2>/dev/null || true
+    xdotool type --delay 20 "Tuteur"
+    xdotool key Return
+    bonjour=$(attendre_fenetre '^Orvalis: édition$')
+    xdotool windowfocus "$bonjour" 2>/dev/null || true
+    xdotool key Return
+    attendre_disparition '^Orvalis: édition$'
+    fenetre=$(attendre_fenetre 'Utilisateur: Tuteur')
+    xdotool windowfocus "$fenetre" 2>/dev/null || true
+    xdotool key alt+f
+    sleep 0.5
+    xdotool key c # "Carnet de la classe..."
+    vue=$(attendre_fenetre '^Orvalis: carnet de la classe$')
+    sleep 0.5
+    capture 10-carnet
+    ls "$ORVALIS_PDF_DIR" >"$travail/avant.txt" 2>/dev/null || true
+    # "Imprimer", the second button of the bottom row, 137 px from the left
+    # edge of the 780 x 560 window and 23 px above its bottom.
+    read -r vx vy < <(xwininfo -id "$vue" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+    read -r _ vh < <(xwininfo -id "$vue" | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h}')
+    xdotool mousemove "$((vx + 137))" "$((vy + vh - 23))" sleep 0.1 click 1
+    carnet_pdf=""
+    for _ in $(seq 300); do
+        for nouveau in $(ls "$ORVALIS_PDF_DIR" 2>/dev/null | grep -vxFf "$travail/avant.txt"); do
+            f="$ORVALIS_PDF_DIR/$nouveau"
+            tail -c 8 "$f" 2>/dev/null | grep -q '%%EOF' || continue
+            pdftotext -layout "$f" "$travail/carnet.txt" 2>/dev/null || continue
+            grep -q 'Orvalis: carnet de la classe' "$travail/carnet.txt" && { carnet_pdf=$f; break 2; }
+        done
+        sleep 0.1
+    done
+    [[ -n "$carnet_pdf" ]] || echec "no record book came out of the PDF printer"
+    capture 11-carnet-imprime
+    pages=$(pdfinfo "$carnet_pdf" | awk '/^Pages:/ {print $2}')
+    echo "the record book on $pages pages"
+    ((pages >= 5)) || echec "156 rows on $pages page(s)"
+    for ((p = 1; p <= pages; p++)); do
+        pdftotext -f "$p" -l "$p" -layout "$carnet_pdf" "$travail/carnet-$p.txt"
+        for ligne in 'Orvalis: carnet de la classe' 'Justes / +Temps de +Mots par' \
+            'Élève +Texte +Date +Réussite +Questions +travail +minute +Suivi +État' "Page $p sur $pages\$"; do
+            grep -Eq "$ligne" "$travail/carnet-$p.txt" || echec "page $p lacks '$ligne': $(cat "$travail/carnet-$p.txt")"
+        done
+    done
+    cat "$travail"/carnet-*.txt >"$travail/carnet-pages.txt"
+    for ((n = 1; n <= 155; n++)); do
+        nom=$(printf 'Élève %03d' "$n")
+        (($(grep -c "^ *$nom  *pont\.txt" "$travail/carnet-pages.txt") == 1)) || echec "'$nom' is not printed once"
+    done
+    grep -Eq '^ *Julie +pont\.txt +[0-9/]+ [0-9:]+ +66 % +2 / 3' "$travail/carnet-pages.txt" ||
+        echec "the pupil's own row is not printed"
+    rm -f "$carnet_pdf"
+    xdotool windowfocus "$vue" 2>/dev/null || true
+    xdotool key Escape
+    attendre_disparition '^Orvalis: carnet de la classe$'
+    xdotool windowfocus "$fenetre" 2>/dev/null || true
+    xdotool key F12
+    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    ! kill -0 $pid 2>/dev/null || echec "the program is still running after F12"
+    trap - EXIT
+    echo "OK: the record book printed whole, $pages pages"
+fi

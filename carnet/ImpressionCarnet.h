@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Enregistrement.h"
+
+#include <QStringList>
+
+namespace orvalis {
+
+// The record book's table on paper, in the fixed-pitch font of the printed
+// page: one character is one column, so the table is laid out as text.
+
+// The table as lines of text: `tetes` holds the column heads on two lines, as
+// the window shows them, and a rule under them; `lignes` one line per record,
+// in the order given. Each column is as wide as its head and its longest
+// cell; when the table is wider than `colonnes` characters, the pupil, text
+// and track columns give up width, the widest first, and their cells that no
+// longer fit end with "…".
+struct TableauTexte
+{
+    QStringList tetes;
+    QStringList lignes;
+};
+TableauTexte tableauEnTexte(const QList<Enregistrement> &enregistrements, int colonnes);
+
+// Splits the rows into pages of `lignesParPage` lines. Each page holds `haut`
+// (the title), the heads, as many rows as fit and, on its last line,
+// "Page N sur M"; with no row, one page of heads. A sheet too short for the
+// title and the heads still takes one row a page.
+QList<QStringList> paginer(const QStringList &haut, const QStringList &tetes, const QStringList &lignes,
+                           int lignesParPage);
+
+} // namespace orvalis
