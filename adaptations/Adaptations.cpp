@@ -333,19 +333,21 @@ QByteArray Adaptations::sections() const
     return texte;
 }
 
+std::optional<QByteArray> Adaptations::avantReecriture(const QString &fichierIni, QString &raison)
+{
+    if (!QFileInfo::exists(fichierIni))
+        return QByteArray();
+    QString pourquoi;
+    const std::optional<QByteArray> octets = lireOctets(fichierIni, pourquoi);
+    if (!octets)
+        raison = u"Le fichier de réglages %1 ne peut pas être lu : %2"_s.arg(fichierIni, pourquoi);
+    return octets;
+}
+
 bool Adaptations::enregistrer(const QString &fichierIni, QString &raison) const
 {
-    QByteArray ancien;
-    if (QFileInfo::exists(fichierIni)) {
-        QString pourquoi;
-        const std::optional<QByteArray> octets = lireOctets(fichierIni, pourquoi);
-        if (!octets) {
-            raison = u"Le fichier de réglages %1 ne peut pas être lu : %2"_s.arg(fichierIni, pourquoi);
-            return false;
-        }
-        ancien = *octets;
-    }
-    return enregistrerSur(fichierIni, ancien, raison);
+    const std::optional<QByteArray> ancien = avantReecriture(fichierIni, raison);
+    return ancien && enregistrerSur(fichierIni, *ancien, raison);
 }
 
 bool Adaptations::enregistrerSur(const QString &fichierIni, const QByteArray &ancien, QString &raison) const

@@ -5,6 +5,8 @@
 #include <QByteArrayList>
 #include <QList>
 
+#include <optional>
+
 namespace orvalis {
 
 // Every pupil's reading aids, kept in the settings file:
@@ -61,6 +63,9 @@ struct Adaptations
     bool enregistrer(const QString &fichierIni, QString &raison) const;
     // The same over `ancien`, the file's bytes as just read.
     bool enregistrerSur(const QString &fichierIni, const QByteArray &ancien, QString &raison) const;
+    // The file's bytes before a rewrite: none for a file not there yet;
+    // nothing, with a French reason, for one that cannot be read.
+    static std::optional<QByteArray> avantReecriture(const QString &fichierIni, QString &raison);
 
     friend bool operator==(const Adaptations &, const Adaptations &) = default;
 };

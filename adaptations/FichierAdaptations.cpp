@@ -1,9 +1,5 @@
 #include "FichierAdaptations.h"
 
-#include "FichierTexte.h"
-
-#include <QFileInfo>
-
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
@@ -92,16 +88,10 @@ std::optional<Adaptations> FichierAdaptations::fusionner(const Adaptations &lues
 
 bool FichierAdaptations::enregistrer(const Adaptations &voulues, QString &raison)
 {
-    QByteArray octets;
-    if (QFileInfo::exists(m_fichierIni)) {
-        QString pourquoi;
-        const std::optional<QByteArray> lus = lireOctets(m_fichierIni, pourquoi);
-        if (!lus) {
-            raison = u"Le fichier de réglages %1 ne peut pas être lu : %2"_s.arg(m_fichierIni, pourquoi);
-            return false;
-        }
-        octets = *lus;
-    }
+    const std::optional<QByteArray> lus = Adaptations::avantReecriture(m_fichierIni, raison);
+    if (!lus)
+        return false;
+    const QByteArray &octets = *lus;
     const Adaptations actuelles = Adaptations::depuisOctets(octets);
     QStringList enConflit;
     const std::optional<Adaptations> fusion = fusionner(m_lues, voulues, actuelles, enConflit);

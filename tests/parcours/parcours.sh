@@ -86,6 +86,20 @@ repondre() { # ANSWER
     xdotool key Return
     sleep 0.3
 }
+pdf_avant() { ls "$ORVALIS_PDF_DIR" >"$travail/avant.txt" 2>/dev/null || true; }
+attendre_pdf() { # TEXT-FILE PATTERN -> the new PDF whose text holds PATTERN
+    # Ours is the new PDF that holds the pattern: another test may print too.
+    local nouveau f
+    for _ in $(seq 300); do
+        for nouveau in $(ls "$ORVALIS_PDF_DIR" 2>/dev/null | grep -vxFf "$travail/avant.txt"); do
+            f="$ORVALIS_PDF_DIR/$nouveau"
+            tail -c 8 "$f" 2>/dev/null | grep -q '%%EOF' || continue
+            pdftotext -layout "$f" "$1" 2>/dev/null || continue
+            grep -q "$2" "$1" && { echo "$f"; return; }
+        done
+        sleep 0.1
+    done
+}
 signer_tuteur() { # F1, the teacher's name, her greeting closed
     local nom bonjour
     nom=$(touche_puis_fenetre F1 '^Orvalis 3\.0$')
@@ -142,22 +156,12 @@ attendre_disparition '^Fin de questionnaire$'
 if [[ -n "${ORVALIS_PDF_DIR:-}" ]]; then
     etape "print the results"
     mkdir -p "$ORVALIS_PDF_DIR"
-    ls "$ORVALIS_PDF_DIR" >"$travail/avant.txt" 2>/dev/null || true
+    pdf_avant
     xdotool windowfocus "$fenetre" 2>/dev/null || true
     xdotool key alt+i
     sleep 0.5
     xdotool key Return
-    # Our page is the new PDF that names our text: another test may print too.
-    page=""
-    for _ in $(seq 300); do
-        for nouveau in $(ls "$ORVALIS_PDF_DIR" 2>/dev/null | grep -vxFf "$travail/avant.txt"); do
-            f="$ORVALIS_PDF_DIR/$nouveau"
-            tail -c 8 "$f" 2>/dev/null | grep -q '%%EOF' || continue
-            pdftotext -layout "$f" "$travail/page.txt" 2>/dev/null || continue
-            grep -q 'Texte: pont.txt' "$travail/page.txt" && { page=$f; break 2; }
-        done
-        sleep 0.1
-    done
+    page=$(attendre_pdf "$travail/page.txt" 'Texte: pont.txt')
     [[ -n "$page" ]] || echec "no page of ours came out of the PDF printer"
     capture 06-impression
     for ligne in 'Orvalis:' 'Texte: pont.txt' '3 +questions' 'Résultats de:' 'Julie' \
@@ -288,22 +292,13 @@ if [[ -n "${ORVALIS_PDF_DIR:-}" ]]; then
     vue=$(attendre_fenetre '^Orvalis: carnet de la classe$')
     sleep 0.5
     capture 10-carnet
-    ls "$ORVALIS_PDF_DIR" >"$travail/avant.txt" 2>/dev/null || true
+    pdf_avant
     # "Imprimer", the second button of the bottom row, 137 px from the left
     # edge of the 780 x 560 window and 23 px above its bottom.
     read -r vx vy < <(xwininfo -id "$vue" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
     read -r _ vh < <(xwininfo -id "$vue" | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h}')
     xdotool mousemove "$((vx + 137))" "$((vy + vh - 23))" sleep 0.1 click 1
-    carnet_pdf=""
-    for _ in $(seq 300); do
-        for nouveau in $(ls "$ORVALIS_PDF_DIR" 2>/dev/null | grep -vxFf "$travail/avant.txt"); do
-            f="$ORVALIS_PDF_DIR/$nouveau"
-            tail -c 8 "$f" 2>/dev/null | grep -q '%%EOF' || continue
-            pdftotext -layout "$f" "$travail/carnet.txt" 2>/dev/null || continue
-            grep -q 'Orvalis: carnet de la classe' "$travail/carnet.txt" && { carnet_pdf=$f; break 2; }
-        done
-        sleep 0.1
-    done
+    carnet_pdf=$(attendre_pdf "$travail/carnet.txt" 'Orvalis: carnet de la classe')
     [[ -n "$carnet_pdf" ]] || echec "no record book came out of the PDF printer"
     capture 11-carnet-imprime
     pages=$(pdfinfo "$carnet_pdf" | awk '/^Pages:/ {print $2}')
