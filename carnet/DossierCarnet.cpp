@@ -47,6 +47,12 @@ QString pourquoi(int erreur)
     }
 }
 
+// What the folder did not allow, naming it.
+QString dansLeDossier(const QString &dossier, const QString &raison)
+{
+    return u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(dossier), raison);
+}
+
 // Only letters, digits and "-" from a host name, so that it is safe in a file name.
 QString nomSur(const QString &nom)
 {
@@ -114,7 +120,7 @@ bool DossierCarnet::reessayer()
         const QByteArray octets = QJsonDocument(e.versJson()).toJson(QJsonDocument::Indented);
         if (const int erreur = ecrire(m_dossier, e.id + u".json"_s, octets, true); erreur != 0) {
             m_erreur = erreur;
-            m_raison = u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(m_dossier), pourquoi(erreur));
+            m_raison = dansLeDossier(m_dossier, pourquoi(erreur));
             return false;
         }
         if (!m_attente.constFirst().reserve.isEmpty())
@@ -131,7 +137,7 @@ bool DossierCarnet::ecrireFichier(const QString &dossier, const QString &nom, co
 {
     const int erreur = ecrire(dossier, nom, octets, true);
     if (erreur != 0)
-        raison = u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(dossier), pourquoi(erreur));
+        raison = dansLeDossier(dossier, pourquoi(erreur));
     return erreur == 0;
 }
 
@@ -219,7 +225,7 @@ DossierCarnet::Lecture DossierCarnet::lire() const
     const QDir dir(m_dossier);
     if (!dir.exists()) {
         if (!QFileInfo(QFileInfo(m_dossier).absolutePath()).isDir())
-            lecture.erreur = u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(m_dossier), pourquoi(ENOENT));
+            lecture.erreur = dansLeDossier(m_dossier, pourquoi(ENOENT));
         return lecture; // no record yet
     }
     // Listed without a look at what each name is: QDir follows every link to
@@ -228,9 +234,8 @@ DossierCarnet::Lecture DossierCarnet::lire() const
     const std::unique_ptr<DIR, int (*)(DIR *)> liste(::opendir(QFile::encodeName(m_dossier).constData()),
                                                      ::closedir);
     if (!liste) {
-        lecture.erreur = u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(m_dossier),
-                                              errno == EACCES ? u"la lecture du dossier est refusée"_s
-                                                              : pourquoi(errno));
+        lecture.erreur = dansLeDossier(m_dossier, errno == EACCES ? u"la lecture du dossier est refusée"_s
+                                                                  : pourquoi(errno));
         return lecture;
     }
     QList<std::pair<QString, QByteArray>> noms;

@@ -50,6 +50,16 @@ QString Enregistrement::etat() const
     return termine ? u"terminé"_s : u"inachevé"_s;
 }
 
+QDateTime Enregistrement::debut() const
+{
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(heure % secondesParJour * 1000));
+}
+
+QString Enregistrement::dateHeure() const
+{
+    return debut().toString(u"dd/MM/yyyy HH:mm"_s);
+}
+
 QJsonObject Enregistrement::versJson() const
 {
     QJsonArray questionsJson;

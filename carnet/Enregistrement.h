@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -60,6 +61,8 @@ struct Enregistrement
     // Words per minute, rounded down; none without a reading time above 0.
     std::optional<int> motsParMinute() const;
     QString etat() const; // "terminé" or "inachevé"
+    QDateTime debut() const; // when it began
+    QString dateHeure() const; // "dd/MM/yyyy HH:mm", as the table and the paper show it
 
     QJsonObject versJson() const;
     // Returns nothing when the object is not a whole record, or holds a

@@ -1,7 +1,5 @@
 #include "ImpressionCarnet.h"
 
-#include <QTime>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -46,12 +44,6 @@ QString ajuste(QString texte, int largeur, bool aDroite)
     return aDroite ? texte.rightJustified(largeur) : texte.leftJustified(largeur);
 }
 
-QString dateHeure(const Enregistrement &e)
-{
-    const QTime heure = QTime::fromMSecsSinceStartOfDay(e.heure % (24 * 3600) * 1000);
-    return e.date.toString(u"dd/MM/yyyy"_s) + u' ' + heure.toString(u"HH:mm"_s);
-}
-
 } // namespace
 
 TableauTexte tableauEnTexte(const QList<Enregistrement> &enregistrements, int colonnes)
@@ -72,7 +64,7 @@ TableauTexte tableauEnTexte(const QList<Enregistrement> &enregistrements, int co
         const QStringList cellules = {
             surUneLigne(e.eleve),
             surUneLigne(e.texte),
-            dateHeure(e),
+            e.dateHeure(),
             u"%1 %"_s.arg(e.reussite),
             u"%1 / %2"_s.arg(e.justes).arg(e.questions),
             minutesSecondes(e.tempsTravail),

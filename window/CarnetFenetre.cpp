@@ -25,7 +25,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTime>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,16 +40,6 @@ constexpr int roleIndice = Qt::UserRole + 2; // the record's place in m_enregist
 
 const QString tousEleves = u"Tous les élèves"_s;
 const QString tousTextes = u"Tous les textes"_s;
-
-QDateTime momentDe(const Enregistrement &e)
-{
-    return QDateTime(e.date, QTime::fromMSecsSinceStartOfDay(e.heure % (24 * 3600) * 1000));
-}
-
-QString dateHeure(const Enregistrement &e)
-{
-    return momentDe(e).toString(u"dd/MM/yyyy HH:mm"_s);
-}
 
 // A file name on a line of the window: its control characters as marks, and
 // no longer than a line can hold, the end kept.
@@ -339,7 +328,7 @@ void CarnetFenetre::remplirTable()
         QList<QStandardItem *> ligne = {
             cellule(e.eleve, e.eleve.toLower()),
             cellule(e.texte, e.texte.toLower()),
-            cellule(dateHeure(e), momentDe(e)),
+            cellule(e.dateHeure(), e.debut()),
             cellule(u"%1 %"_s.arg(e.reussite), e.reussite),
             cellule(u"%1 / %2"_s.arg(e.justes).arg(e.questions), e.questions > 0 ? double(e.justes) / e.questions : 0.0),
             cellule(minutesSecondes(e.tempsTravail), e.tempsTravail),
@@ -458,7 +447,7 @@ void CarnetFenetre::tracerCourbe()
     QList<Enregistrement> lignes = lignesAffichees();
     trierParDate(lignes);
     for (const Enregistrement &e : std::as_const(lignes)) {
-        const qreal x = qreal(momentDe(e).toMSecsSinceEpoch());
+        const qreal x = qreal(e.debut().toMSecsSinceEpoch());
         d.reussite.append({x, qreal(e.reussite)});
         if (const std::optional<int> mpm = e.motsParMinute()) {
             d.vitesse.append({x, qreal(*mpm)});
@@ -467,8 +456,8 @@ void CarnetFenetre::tracerCourbe()
     }
     if (!lignes.isEmpty()) {
         // A single day still gets a width.
-        d.debut = momentDe(lignes.constFirst()).addSecs(-3600);
-        d.fin = momentDe(lignes.constLast()).addSecs(3600);
+        d.debut = lignes.constFirst().debut().addSecs(-3600);
+        d.fin = lignes.constLast().debut().addSecs(3600);
     }
     m_courbe->tracer(d);
 }
@@ -522,7 +511,7 @@ void CarnetFenetre::supprimer()
     }
     QStringList noms;
     for (const Enregistrement &e : choisis)
-        noms << u"%1, %2, %3"_s.arg(e.eleve, e.texte, dateHeure(e));
+        noms << u"%1, %2, %3"_s.arg(e.eleve, e.texte, e.dateHeure());
     if (noms.size() > 10)
         noms = noms.mid(0, 10) << u"..."_s;
     const QString question = (choisis.size() == 1 ? u"Supprimer ce résultat du carnet ?"_s

@@ -297,10 +297,11 @@ QString DialoguesQt::demander(const QString &invite, const QString &titre, const
     QInputDialog dialogue(parent());
     sansAgrandir(dialogue);
     dialogue.setWindowTitle(ligneAffichable(titre));
-    dialogue.setLabelText(lignesAffichees(invite));
+    const QString lignes = lignesAffichees(invite);
+    dialogue.setLabelText(lignes);
     dialogue.setTextValue(defaut);
     dialogue.setInputMode(QInputDialog::TextInput);
-    QLabel *texte = inviteBrute(dialogue, lignesAffichees(invite));
+    QLabel *texte = inviteBrute(dialogue, lignes);
     dialogue.ensurePolished();
     dialogue.adjustSize();
     if (texte)
