@@ -77,20 +77,17 @@ public:
     virtual int heureDuJour() const = 0;
     virtual QDate dateDuJour() const = 0;
 
-    // Printer: prints the page on the default printer and ends the document.
-    // Returns false, with a French reason, when the print service did not take
-    // the page; true when it did, with `raison` empty, or telling where the page
-    // waits when the printer holds it.
-    virtual bool imprimerPage(const Page &page, QString &raison) = 0;
-    // The same for a document of as many pages as the printer's paper needs.
+    // Printer: prints the document on the default printer, on as many pages
+    // as its paper needs, and ends it. Returns false, with a French reason,
+    // when the print service did not take it; true when it did, with `raison`
+    // empty, or telling where it waits when the printer holds it.
     virtual bool imprimerDocument(const Document &document, QString &raison) = 0;
 
-    // Files: writes the page as a PDF file, whole or not at all; an existing
-    // file is replaced only when `remplacer` says so. Returns false with a
-    // French reason.
-    virtual bool enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison) = 0;
-    virtual bool enregistrerPdfDocument(const Document &document, const QString &chemin, bool remplacer,
-                                        QString &raison) = 0;
+    // Files: writes the document as a PDF file, whole or not at all; an
+    // existing file is replaced only when `remplacer` says so. Returns false
+    // with a French reason.
+    virtual bool enregistrerPdf(const Document &document, const QString &chemin, bool remplacer,
+                                QString &raison) = 0;
     // Makes the folder and its parents; true when it is there.
     virtual bool creerDossier(const QString &dossier, QString &raison) = 0;
     // Whether anything (file, folder, link) bears that name.

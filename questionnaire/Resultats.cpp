@@ -60,11 +60,12 @@ QString partieDeNom(const QString &texte, const QString &siVide)
 }
 
 const QString titreImpression = u"Orvalis: impression"_s;
+const QString titrePdf = u"Orvalis: résultats"_s;
 
 // A pupil never sees a file dialog: the page goes into the results folder,
 // next to the files of the others, never over one of them.
 void enregistrerPourEleve(const Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages,
-                          const Page &page, const QDate &date, int heure)
+                          const Document &document, const QDate &date, int heure)
 {
     const QString dossier = reglages.dossierResultats();
     QString raison;
@@ -84,50 +85,30 @@ void enregistrerPourEleve(const Etat &etat, OperationsFenetre &fenetre, const Re
                         titreImpression);
         return;
     }
-    if (!fenetre.enregistrerPdf(page, chemin, false, raison)) {
+    if (!fenetre.enregistrerPdf(document, chemin, false, raison)) {
         fenetre.message(u"Le fichier « %1 » n'a pas pu être enregistré :\r%2"_s.arg(chemin, raison), titreImpression);
         return;
     }
     fenetre.message(u"Les résultats sont enregistrés dans le fichier :\r%1"_s.arg(chemin), titreImpression);
 }
 
-// A page, or a document of pages, to the printer or to a PDF file.
-bool versImprimante(OperationsFenetre &fenetre, const Page &page, QString &raison)
-{
-    return fenetre.imprimerPage(page, raison);
-}
-bool versImprimante(OperationsFenetre &fenetre, const Document &document, QString &raison)
-{
-    return fenetre.imprimerDocument(document, raison);
-}
-bool versPdf(OperationsFenetre &fenetre, const Page &page, const QString &chemin, QString &raison)
-{
-    return fenetre.enregistrerPdf(page, chemin, true, raison);
-}
-bool versPdf(OperationsFenetre &fenetre, const Document &document, const QString &chemin, QString &raison)
-{
-    return fenetre.enregistrerPdfDocument(document, chemin, true, raison);
-}
-
 // The teacher chooses where; the dialog asks before replacing a file.
-template <typename Papier>
-void enregistrerDansFichierChoisi(OperationsFenetre &fenetre, const Papier &papier, const QString &nomPropose)
+void enregistrerDansFichierChoisi(OperationsFenetre &fenetre, const Document &document, const QString &nomPropose)
 {
     const QString chemin = fenetre.choisirFichierPdf(nomPropose);
     if (chemin.isEmpty())
         return;
     QString raison;
-    if (!versPdf(fenetre, papier, chemin, raison))
+    if (!fenetre.enregistrerPdf(document, chemin, true, raison))
         fenetre.message(u"Le fichier « %1 » n'a pas pu être enregistré :\r%2"_s.arg(chemin, raison), titreImpression);
 }
 
 // Prints the page, and says so when the printer holds it. When nothing went
 // to the printer, offers the same page as a PDF file: true when it is wanted.
-template <typename Papier>
-bool imprimerSinonProposerPdf(OperationsFenetre &fenetre, const Papier &papier)
+bool imprimerSinonProposerPdf(OperationsFenetre &fenetre, const Document &document)
 {
     QString raison;
-    if (versImprimante(fenetre, papier, raison)) {
+    if (fenetre.imprimerDocument(document, raison)) {
         if (!raison.isEmpty()) // printed, but held by the printer
             fenetre.message(raison, titreImpression);
         return false;
@@ -155,14 +136,14 @@ void imprimerResultats(Etat &etat, OperationsFenetre &fenetre, const Reglages &r
     fenetre.imprimer({Element(u"Impression des résultats..."_s)});
     const QDate date = fenetre.dateDuJour();
     const int heure = fenetre.heureDuJour();
-    const Page page = pageResultats(etat, date, heure);
-    if (!imprimerSinonProposerPdf(fenetre, page))
+    const Document document = documentDUnePage(pageResultats(etat, date, heure), titrePdf);
+    if (!imprimerSinonProposerPdf(fenetre, document))
         return;
     if (reglages.estTuteur(etat.nom))
-        enregistrerDansFichierChoisi(fenetre, page,
+        enregistrerDansFichierChoisi(fenetre, document,
                                      u"resultats-%1-%2.pdf"_s.arg(etat.nom.trimmed(), date.toString(u"yyyy-MM-dd"_s)));
     else
-        enregistrerPourEleve(etat, fenetre, reglages, page, date, heure);
+        enregistrerPourEleve(etat, fenetre, reglages, document, date, heure);
 }
 
 void imprimerOuPdf(OperationsFenetre &fenetre, const Document &document, const QString &nomPropose)

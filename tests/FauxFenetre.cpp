@@ -13,6 +13,9 @@ Metrique metriqueFixe(const QString &)
     metrique.largeur = [](const QString &texte) { return int(texte.size()) * 10; };
     return metrique;
 }
+
+// Portrait A4 within the page's margins, in its 12-point fixed-pitch font.
+constexpr Feuille feuilleA4{53, 70};
 } // namespace
 
 FauxFenetre::FauxFenetre() : surface(metriqueFixe)
@@ -139,29 +142,6 @@ void FauxFenetre::bip() { ++bips; }
 int FauxFenetre::heureDuJour() const { return heure; }
 QDate FauxFenetre::dateDuJour() const { return date; }
 
-bool FauxFenetre::imprimerPage(const Page &page, QString &raison)
-{
-    if (imprimanteEnPanne) {
-        raison = u"Aucune imprimante n'est installée."_s;
-        return false;
-    }
-    pagesImprimees.append(page);
-    raison = avisImprimante;
-    return true;
-}
-
-bool FauxFenetre::enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison)
-{
-    if (disqueEnPanne || (!remplacer && fichiersExistants.contains(chemin))) {
-        raison = disqueEnPanne ? u"Le disque est plein."_s : u"Le fichier existe déjà."_s;
-        return false;
-    }
-    pdfsEnregistres.append({chemin, page});
-    if (!fichiersExistants.contains(chemin))
-        fichiersExistants << chemin;
-    return true;
-}
-
 bool FauxFenetre::imprimerDocument(const Document &document, QString &raison)
 {
     if (imprimanteEnPanne) {
@@ -169,18 +149,20 @@ bool FauxFenetre::imprimerDocument(const Document &document, QString &raison)
         return false;
     }
     documentsImprimes.append(document);
+    pagesImprimees.append(document.pages(feuilleA4));
     raison = avisImprimante;
     return true;
 }
 
-bool FauxFenetre::enregistrerPdfDocument(const Document &document, const QString &chemin, bool remplacer,
-                                         QString &raison)
+bool FauxFenetre::enregistrerPdf(const Document &document, const QString &chemin, bool remplacer, QString &raison)
 {
     if (disqueEnPanne || (!remplacer && fichiersExistants.contains(chemin))) {
         raison = disqueEnPanne ? u"Le disque est plein."_s : u"Le fichier existe déjà."_s;
         return false;
     }
     documentsPdf.append({chemin, document});
+    for (const Page &page : document.pages(feuilleA4))
+        pdfsEnregistres.append({chemin, page});
     if (!fichiersExistants.contains(chemin))
         fichiersExistants << chemin;
     return true;

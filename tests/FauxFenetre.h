@@ -58,10 +58,12 @@ public:
     QList<bool> questionsNonParDefaut; // for each question, whether Enter gives Non
     QList<Message> questionsTroisBoutons; // Oui / Non / Annuler
     int bips = 0;
+    // The documents as handed over, which a test lays out on a sheet of its
+    // choice, and their pages laid out on an A4 sheet in the page's font.
+    QList<Document> documentsImprimes;
+    QList<QPair<QString, Document>> documentsPdf;
     QList<Page> pagesImprimees;
     QList<QPair<QString, Page>> pdfsEnregistres;
-    QList<Document> documentsImprimes; // as handed over: a test lays them out on a sheet of its choice
-    QList<QPair<QString, Document>> documentsPdf;
     QList<Enregistrement> resultats; // handed to the record book
     QStringList nomsPdfProposes;   // one per file dialog shown
     int exemplesDuTuteurDemandes = 0;
@@ -111,13 +113,10 @@ public:
     QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut) override;
     int heureDuJour() const override;
     QDate dateDuJour() const override;
-    bool imprimerPage(const Page &page, QString &raison) override;
     void noterResultat(const Enregistrement &enregistrement) override;
     QString exemplesDuTuteur() override;
-    bool enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison) override;
     bool imprimerDocument(const Document &document, QString &raison) override;
-    bool enregistrerPdfDocument(const Document &document, const QString &chemin, bool remplacer,
-                                QString &raison) override;
+    bool enregistrerPdf(const Document &document, const QString &chemin, bool remplacer, QString &raison) override;
     bool creerDossier(const QString &dossier, QString &raison) override;
     bool fichierExiste(const QString &chemin) const override;
 

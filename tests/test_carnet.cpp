@@ -169,7 +169,7 @@ int compte(int argc, char *argv[])
         }
         QString raison;
         const QString pdf = resultats + u'/' + nom + u".pdf"_s;
-        if (!ecrireDansPdf({Instruction{Element(nom)}}, pdf, false, raison)) {
+        if (!ecrireDansPdf(documentDUnePage({Instruction{Element(nom)}}, nom), pdf, false, raison)) {
             std::fprintf(stderr, "%s\n", qPrintable(raison));
             return 1;
         }

@@ -142,7 +142,7 @@ void TestFileImpression::fileDefaut()
     QVERIFY(avant >= 0);
 
     QString dit;
-    QCOMPARE(imprimerSurImprimante(page(), dit), imprime);
+    QCOMPARE(imprimerSurImprimante(documentDUnePage(page(), u"Orvalis: résultats"_s), dit), imprime);
     QCOMPARE(dit, raison);
     QCOMPARE(travaux(file), avant + nouveauxTravaux);
 }

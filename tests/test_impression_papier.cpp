@@ -55,6 +55,12 @@ static Page pageRapport()
     return pageResultats(etat, QDate(2026, 12, 22), 8 * 3600 + 5 * 60 + 9);
 }
 
+// The same page as the program hands it to the printer or a PDF.
+static Document documentRapport()
+{
+    return documentDUnePage(pageRapport(), u"Orvalis: résultats"_s);
+}
+
 // The page's lines as plain text: laid out by the print statement rules, one
 // column a character, each piece at its column.
 static QStringList lignesEnTexte(const Page &page)
@@ -203,13 +209,13 @@ void TestImpressionPapier::pageRelue()
             QSKIP("No print server set up: run the tests with scripts/environnement-test.sh (make test).");
         QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "the test environment provides no default printer");
         const QStringList avant = pdfsDans(dossier);
-        QVERIFY2(imprimerSurImprimante(pageRapport(), raison), qPrintable(raison));
+        QVERIFY2(imprimerSurImprimante(documentRapport(), raison), qPrintable(raison));
         QVERIFY2(raison.isEmpty(), qPrintable(raison));
         chemin = attendreNouveauPdf(dossier, avant);
         QVERIFY2(!chemin.isEmpty(), qPrintable(u"no new page in "_s + dossier));
     } else {
         chemin = temp.filePath(u"résultats.pdf"_s);
-        QVERIFY2(ecrireDansPdf(pageRapport(), chemin, false, raison), qPrintable(raison));
+        QVERIFY2(ecrireDansPdf(documentRapport(), chemin, false, raison), qPrintable(raison));
     }
 
     const QStringList lignes = texteDuPdf(chemin);
@@ -328,9 +334,9 @@ void TestImpressionPapier::ecriturePdf()
     bool ecrit = false;
     if (cas.startsWith(u"plein"_s)) {
         const DisquePlein plein(2000);
-        ecrit = ecrireDansPdf(pageRapport(), chemin, remplacer, raison);
+        ecrit = ecrireDansPdf(documentRapport(), chemin, remplacer, raison);
     } else {
-        ecrit = ecrireDansPdf(pageRapport(), chemin, remplacer, raison);
+        ecrit = ecrireDansPdf(documentRapport(), chemin, remplacer, raison);
     }
     QCOMPARE(ecrit, reussit);
     if (!reussit) {
@@ -441,7 +447,7 @@ void TestImpressionPapier::sansServeurImpression()
     if (!qEnvironmentVariableIsSet("ORVALIS_SANS_SERVEUR"))
         QSKIP("Run as test_impression_papier_sans_serveur, with a dead print server.");
     QString raison;
-    QVERIFY(!imprimerSurImprimante(pageRapport(), raison));
+    QVERIFY(!imprimerSurImprimante(documentRapport(), raison));
     QVERIFY2(raison.startsWith(u"Aucune imprimante n'est installée"_s), qPrintable(raison));
 }
 

@@ -19,24 +19,10 @@ QFunctionPointer fonction(const char *nom, QString &raison)
 
 } // namespace
 
-bool ChargeurImpression::imprimerSurImprimante(const Page &page, QString &raison)
-{
-    using Imprimer = bool (*)(const Page &, QString &);
-    const auto f = reinterpret_cast<Imprimer>(fonction("orvalis_imprimerSurImprimante", raison));
-    return f && f(page, raison);
-}
-
-bool ChargeurImpression::ecrireDansPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison)
-{
-    using Ecrire = bool (*)(const Page &, const QString &, bool, QString &);
-    const auto f = reinterpret_cast<Ecrire>(fonction("orvalis_ecrireDansPdf", raison));
-    return f && f(page, chemin, remplacer, raison);
-}
-
 bool ChargeurImpression::imprimerSurImprimante(const Document &document, QString &raison)
 {
     using Imprimer = bool (*)(const Document &, QString &);
-    const auto f = reinterpret_cast<Imprimer>(fonction("orvalis_imprimerDocument", raison));
+    const auto f = reinterpret_cast<Imprimer>(fonction("orvalis_imprimerSurImprimante", raison));
     return f && f(document, raison);
 }
 
@@ -44,7 +30,7 @@ bool ChargeurImpression::ecrireDansPdf(const Document &document, const QString &
                                        QString &raison)
 {
     using Ecrire = bool (*)(const Document &, const QString &, bool, QString &);
-    const auto f = reinterpret_cast<Ecrire>(fonction("orvalis_ecrireDocumentDansPdf", raison));
+    const auto f = reinterpret_cast<Ecrire>(fonction("orvalis_ecrireDansPdf", raison));
     return f && f(document, chemin, remplacer, raison);
 }
 

@@ -12,8 +12,6 @@ namespace orvalis {
 class ChargeurImpression
 {
 public:
-    static bool imprimerSurImprimante(const Page &page, QString &raison);
-    static bool ecrireDansPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison);
     static bool imprimerSurImprimante(const Document &document, QString &raison);
     static bool ecrireDansPdf(const Document &document, const QString &chemin, bool remplacer, QString &raison);
 };

@@ -51,8 +51,6 @@ bool dessinerDocument(QPainter &peintre, QPagedPaintDevice *appareil, const Docu
     return true;
 }
 
-const QString titreResultats = u"Orvalis: résultats"_s;
-
 // The mode a new file gets from the process's umask (a temporary file is
 // made for its owner alone), or in a shared folder from the folder: the
 // teachers' group reads a pupil's results, whatever her umask, and the other
@@ -73,16 +71,6 @@ QFont policePage()
     QFont police(u"Liberation Mono"_s, 12);
     police.setStyleHint(QFont::TypeWriter);
     return police;
-}
-
-bool imprimerSurImprimante(const Page &page, QString &raison)
-{
-    return imprimerSurImprimante(documentDUnePage(page, titreResultats), raison);
-}
-
-bool ecrireDansPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison)
-{
-    return ecrireDansPdf(documentDUnePage(page, titreResultats), chemin, remplacer, raison);
 }
 
 bool imprimerSurImprimante(const Document &document, QString &raison)

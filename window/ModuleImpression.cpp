@@ -3,24 +3,13 @@
 // library, with the score of libraries they bring, are not loaded at start-up.
 #include "ImprimantePage.h"
 
-extern "C" Q_DECL_EXPORT bool orvalis_imprimerSurImprimante(const orvalis::Page &page, QString &raison)
-{
-    return orvalis::imprimerSurImprimante(page, raison);
-}
-
-extern "C" Q_DECL_EXPORT bool orvalis_ecrireDansPdf(const orvalis::Page &page, const QString &chemin,
-                                                    bool remplacer, QString &raison)
-{
-    return orvalis::ecrireDansPdf(page, chemin, remplacer, raison);
-}
-
-extern "C" Q_DECL_EXPORT bool orvalis_imprimerDocument(const orvalis::Document &document, QString &raison)
+extern "C" Q_DECL_EXPORT bool orvalis_imprimerSurImprimante(const orvalis::Document &document, QString &raison)
 {
     return orvalis::imprimerSurImprimante(document, raison);
 }
 
-extern "C" Q_DECL_EXPORT bool orvalis_ecrireDocumentDansPdf(const orvalis::Document &document, const QString &chemin,
-                                                            bool remplacer, QString &raison)
+extern "C" Q_DECL_EXPORT bool orvalis_ecrireDansPdf(const orvalis::Document &document, const QString &chemin,
+                                                    bool remplacer, QString &raison)
 {
     return orvalis::ecrireDansPdf(document, chemin, remplacer, raison);
 }

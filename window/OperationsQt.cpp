@@ -215,11 +215,6 @@ int OperationsQt::heureDuJour() const
 
 QDate OperationsQt::dateDuJour() const { return QDate::currentDate(); }
 
-bool OperationsQt::imprimerPage(const Page &page, QString &raison)
-{
-    return ChargeurImpression::imprimerSurImprimante(page, raison);
-}
-
 void OperationsQt::noterResultat(const Enregistrement &enregistrement)
 {
     m_fenetre.carnet().noter(enregistrement);
@@ -230,18 +225,12 @@ QString OperationsQt::exemplesDuTuteur()
     return creerDossierTextes(m_fenetre.reglages(), dossierExemples(), true);
 }
 
-bool OperationsQt::enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison)
-{
-    return ChargeurImpression::ecrireDansPdf(page, chemin, remplacer, raison);
-}
-
 bool OperationsQt::imprimerDocument(const Document &document, QString &raison)
 {
     return ChargeurImpression::imprimerSurImprimante(document, raison);
 }
 
-bool OperationsQt::enregistrerPdfDocument(const Document &document, const QString &chemin, bool remplacer,
-                                          QString &raison)
+bool OperationsQt::enregistrerPdf(const Document &document, const QString &chemin, bool remplacer, QString &raison)
 {
     return ChargeurImpression::ecrireDansPdf(document, chemin, remplacer, raison);
 }

@@ -46,11 +46,8 @@ public:
     QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut) override;
     int heureDuJour() const override;
     QDate dateDuJour() const override;
-    bool imprimerPage(const Page &page, QString &raison) override;
     bool imprimerDocument(const Document &document, QString &raison) override;
-    bool enregistrerPdf(const Page &page, const QString &chemin, bool remplacer, QString &raison) override;
-    bool enregistrerPdfDocument(const Document &document, const QString &chemin, bool remplacer,
-                                QString &raison) override;
+    bool enregistrerPdf(const Document &document, const QString &chemin, bool remplacer, QString &raison) override;
     bool creerDossier(const QString &dossier, QString &raison) override;
     bool fichierExiste(const QString &chemin) const override;
     void noterResultat(const Enregistrement &enregistrement) override;
