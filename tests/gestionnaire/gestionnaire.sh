@@ -117,13 +117,16 @@ deplacer_au_clavier() { # ID: the manager's keyboard move, 5 steps right and dow
 }
 actions() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
 
-openbox --sm-disable >"$travail/openbox.log" 2>&1 &
-pid_openbox=$!
-for _ in $(seq 100); do
-    gestionnaire_present && break
-    sleep 0.1
-done
-gestionnaire_present || echec "openbox did not start"
+demarrer_openbox() { # LOG WHERE: openbox on the display, until it manages it
+    openbox --sm-disable >"$1" 2>&1 &
+    pid_openbox=$!
+    for _ in $(seq 100); do
+        gestionnaire_present && break
+        sleep 0.1
+    done
+    gestionnaire_present || echec "openbox did not start$2"
+}
+demarrer_openbox "$travail/openbox.log"
 
 "$programme" >"$travail/programme.log" 2>&1 &
 pid_programme=$!
@@ -208,13 +211,7 @@ petit_ecran() { # WIDTHxHEIGHT
     pid_openbox="" pid_programme=""
     trap 'arreter; xvfb_arreter' EXIT
     xvfb_demarrer "$dossier" "$1" || echec "no $1 display"
-    openbox --sm-disable >"$dossier/openbox.log" 2>&1 &
-    pid_openbox=$!
-    for _ in $(seq 100); do
-        gestionnaire_present && break
-        sleep 0.1
-    done
-    gestionnaire_present || echec "openbox did not start on the $1 screen"
+    demarrer_openbox "$dossier/openbox.log" " on the $1 screen"
     "$programme" >"$dossier/programme.log" 2>&1 &
     pid_programme=$!
     dialogue=$(fenetre_titree '^Orvalis 3\.0$')

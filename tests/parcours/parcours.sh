@@ -101,9 +101,13 @@ attendre_pdf() { # TEXT-FILE PATTERN -> the new PDF whose text holds PATTERN
     done
 }
 signer_tuteur() { # F1, the teacher's name, her greeting closed
-    local nom bonjour
+    local nom
     nom=$(touche_puis_fenetre F1 '^Orvalis 3\.0$')
-    xdotool windowfocus "$nom" 2>/dev/null || true
+    nom_du_tuteur "$nom"
+}
+nom_du_tuteur() { # NAME-DIALOG: the teacher's name typed there, her greeting closed
+    local bonjour
+    xdotool windowfocus "$1" 2>/dev/null || true
     xdotool type --delay 20 "Tuteur"
     xdotool key Return
     bonjour=$(attendre_fenetre '^Orvalis: édition$')
@@ -277,13 +281,7 @@ if [[ -n "${ORVALIS_PDF_DIR:-}" ]]; then
     pid=$!
     trap 'kill $pid 2>/dev/null || true' EXIT
     dialogue=$(attendre_fenetre '^Orvalis 3\.0$')
-    xdotool windowfocus "$dialogue" 2>/dev/null || true
-    xdotool type --delay 20 "Tuteur"
-    xdotool key Return
-    bonjour=$(attendre_fenetre '^Orvalis: édition$')
-    xdotool windowfocus "$bonjour" 2>/dev/null || true
-    xdotool key Return
-    attendre_disparition '^Orvalis: édition$'
+    nom_du_tuteur "$dialogue"
     fenetre=$(attendre_fenetre 'Utilisateur: Tuteur')
     xdotool windowfocus "$fenetre" 2>/dev/null || true
     xdotool key alt+f
