@@ -61,6 +61,14 @@ static Document documentRapport()
     return documentDUnePage(pageRapport(), u"Orvalis: résultats"_s);
 }
 
+// Each test of paper runs on the default printer and into a PDF file.
+static void surImprimanteOuPdf()
+{
+    QTest::addColumn<bool>("surImprimante");
+    QTest::addRow("default printer") << true;
+    QTest::addRow("PDF file") << false;
+}
+
 // The page's lines as plain text: laid out by the print statement rules, one
 // column a character, each piece at its column.
 static QStringList lignesEnTexte(const Page &page)
@@ -192,9 +200,7 @@ static QString attendreNouveauPdf(const QString &dossier, const QStringList &ava
 
 void TestImpressionPapier::pageRelue_data()
 {
-    QTest::addColumn<bool>("surImprimante");
-    QTest::addRow("default printer") << true;
-    QTest::addRow("PDF file") << false;
+    surImprimanteOuPdf();
 }
 
 void TestImpressionPapier::pageRelue()
@@ -379,9 +385,7 @@ static Document carnetDe(const QList<Enregistrement> &enregistrements)
 
 void TestImpressionPapier::carnetSurPlusieursPages_data()
 {
-    QTest::addColumn<bool>("surImprimante");
-    QTest::addRow("default printer") << true;
-    QTest::addRow("PDF file") << false;
+    surImprimanteOuPdf();
 }
 
 // 155 results once printed 29: every row must come out, with the column

@@ -26,6 +26,16 @@ void repondre(Etat &etat, FauxFenetre &fenetre, const QString &reponse)
     etapeQuestion(etat, fenetre);
 }
 
+// The wolf's questionnaire finished at 50 %, its rate left in the state.
+Etat loupFiniACinquante(FauxFenetre &fenetre)
+{
+    Etat etat = etatLoup(huitHeures);
+    repondre(etat, fenetre, u"1"_s);
+    repondre(etat, fenetre, u"1"_s);
+    finClick(etat, fenetre);
+    return etat;
+}
+
 const Trace *traceDe(const QList<Trace> &traces, const QString &texte)
 {
     for (const Trace &trace : traces)
@@ -339,11 +349,8 @@ void TestQuestionnaire::finQuestionnaire()
 
 void TestQuestionnaire::tauxGardeApresUneNouvelleConnexion()
 {
-    Etat etat = etatLoup(huitHeures);
     FauxFenetre fenetre;
-    repondre(etat, fenetre, u"1"_s);
-    repondre(etat, fenetre, u"1"_s);
-    finClick(etat, fenetre);
+    Etat etat = loupFiniACinquante(fenetre);
     QCOMPARE(etat.reussite, std::optional<double>(50));
 
     Reglages reglages{u"Tuteur"_s, u"/nulle/part"_s};
@@ -358,11 +365,8 @@ void TestQuestionnaire::tauxGardeApresUneNouvelleConnexion()
 void TestQuestionnaire::zeroQuestionFinAuTauxDeLaPage()
 {
     // An earlier pupil's questionnaire leaves its rate...
-    Etat etat = etatLoup(huitHeures);
     FauxFenetre fenetre;
-    repondre(etat, fenetre, u"1"_s);
-    repondre(etat, fenetre, u"1"_s);
-    finClick(etat, fenetre);
+    Etat etat = loupFiniACinquante(fenetre);
     QCOMPARE(etat.reussite, std::optional<double>(50));
 
     // ...and the next one has no question: nothing is computed, yet the end
