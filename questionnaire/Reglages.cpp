@@ -1,6 +1,7 @@
 #include "Reglages.h"
 
 #include "FichierTexte.h"
+#include "MotDePasse.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -42,6 +43,15 @@ bool cleDesAdaptations(const QString &cle)
     return forme.match(cle).hasMatch();
 }
 
+// A value with a comma and no quotes reads back as a list: the text it was
+// is its parts joined again.
+QString texte(const QVariant &valeur, const QString &separateur)
+{
+    if (valeur.metaType().id() == QMetaType::QStringList)
+        return valeur.toStringList().join(separateur);
+    return valeur.toString();
+}
+
 bool cleAdmise(const QString &cle)
 {
     return Reglages::clesConnues().contains(cle) || cleDesAdaptations(cle);
@@ -58,7 +68,7 @@ QString messageProbleme(const QString &fichier, const QString &raison)
 
 const QStringList &Reglages::clesConnues()
 {
-    static const QStringList cles = {u"teacherName"_s, u"driveC"_s, u"carnet"_s};
+    static const QStringList cles = {u"teacherName"_s, u"teacherPassword"_s, u"driveC"_s, u"carnet"_s};
     return cles;
 }
 
@@ -136,7 +146,12 @@ Reglages Reglages::lire(const QString &fichierIni)
     if (!inconnues.isEmpty())
         return refuser(u"les clés %1 ne sont pas connues du programme"_s.arg(inconnues.join(u", "_s)));
 
-    reglages.teacherName = ini.value(u"teacherName"_s, teacherNameParDefaut()).toString();
+    // The hash's costs are written "m=...,t=...,p=..." with commas, and a name may have one.
+    reglages.teacherPassword = texte(ini.value(u"teacherPassword"_s), u","_s);
+    if (!reglages.teacherPassword.isEmpty() && !estHacheArgon2id(reglages.teacherPassword))
+        return refuser(u"la valeur de la clé « teacherPassword » n'est pas un mot de passe chiffré "
+                       u"(« orvalis --definir-mot-de-passe » en écrit un)"_s);
+    reglages.teacherName = texte(ini.value(u"teacherName"_s, teacherNameParDefaut()), u", "_s);
     return reglages;
 }
 

@@ -15,6 +15,9 @@ struct Reglages
     }
 
     QString teacherName;
+    // The Argon2id hash of the teacher's password; empty when the school
+    // sets none, and the name alone then gives the rights.
+    QString teacherPassword;
     QString driveC; // the folder that stands for drive "c:"
     bool carnet = true; // pupils' results go to the class record book
     // Set when a settings file exists but cannot be trusted (unreadable, not
@@ -22,8 +25,10 @@ struct Reglages
     // nobody has the teacher's rights then, and this French message says why.
     QString probleme;
 
-    // Whether `nom` gets the teacher's rights.
+    // Whether `nom` is the teacher's: it gets the rights, after the password
+    // when there is one.
     bool estTuteur(const QString &nom) const;
+    bool motDePasseExige() const { return !teacherPassword.isEmpty(); }
 
     QString dossierTextes() const;
     QString dossierQuestionnaires() const;

@@ -17,6 +17,7 @@ compilation=(g++ cmake make)
 qt=(qt6-base-dev qt6-charts-dev qt6-speech-dev qt6-declarative-dev)
 x11=(libxcb1-dev) # the window manager's hints, on Qt's own X connection
 cups=(libcups2-dev) # whether a print queue took the page
+sodium=(libsodium-dev) # the teacher's password, hashed with Argon2id
 polices_et_traductions=(
     fonts-liberation fonts-comic-neue # the fonts its pages name
     qt6-translations-l10n             # French standard buttons
@@ -40,16 +41,16 @@ but=${1:-test}
 case $but in
 run)
     commande="« make run »"
-    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${polices_et_traductions[@]}" "${voix[@]}")
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${sodium[@]}" "${polices_et_traductions[@]}" "${voix[@]}")
     ;;
 test)
     commande="« make test »"
-    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${polices_et_traductions[@]}" "${voix[@]}"
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${sodium[@]}" "${polices_et_traductions[@]}" "${voix[@]}"
         "${impression[@]}" "${fenetre_reelle[@]}" "${banc[@]}" "${voix_test[@]}" "${paquet[@]}")
     ;;
 fuzz)
     commande="la construction de la cible de fuzzing (fuzz/README.md)"
-    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${fuzz[@]}")
+    paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${sodium[@]}" "${fuzz[@]}")
     ;;
 *)
     echo "usage : $0 run|test|fuzz" >&2
