@@ -32,6 +32,8 @@ public:
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
     Choix ouiNonAnnuler(const QString &question, const QString &titre) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
+    // The benchmark signs in as a pupil: no password is ever asked.
+    std::optional<QString> demanderMotDePasse(const QString &, const QString &, qint64) override { return {}; }
 };
 
 } // namespace orvalis

@@ -1,6 +1,7 @@
 #include "Accueil.h"
 
 #include "Auteur.h"
+#include "MotDePasse.h"
 #include "Releve.h"
 
 #include <QDir>
@@ -25,6 +26,37 @@ QString banniere()
     return lignes.join(u'\r') + u"\rTapez votre nom:"_s;
 }
 
+namespace {
+
+// Whether the teacher's password was given. A wrong one says so and counts;
+// Cancel says nothing. Either way the name dialog comes again, so that whoever
+// typed the teacher's name learns only that a password is asked.
+bool motDePasseDonne(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
+{
+    const std::optional<QString> motDePasse =
+        fenetre.demanderMotDePasse(inviteMotDePasse(), u"Orvalis 3.0"_s, etat.essais.attente(fenetre.instant()));
+    if (!motDePasse)
+        return false;
+    // The dialog cannot be answered before the wait is over; a try that
+    // still comes early is not checked at all.
+    if (etat.essais.attente(fenetre.instant()) > 0)
+        return false;
+    if (verifierMotDePasse(reglages.teacherPassword, motDePasse->toUtf8())) {
+        etat.essais.reussite();
+        return true;
+    }
+    etat.essais.echec(fenetre.instant());
+    fenetre.message(u"Mot de passe incorrect."_s, QString());
+    return false;
+}
+
+} // namespace
+
+QString inviteMotDePasse()
+{
+    return u"Mot de passe de l'enseignant :"_s;
+}
+
 void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
 {
     abandonnerReleve(etat, fenetre);
@@ -42,11 +74,18 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
     fenetre.montrer(Controle::Dir1, false);
 
     // There is no way past the name dialog without a name: Cancel gives "".
-    do {
+    // Nor under the teacher's name without her password, when there is one.
+    etat.tuteur = false;
+    for (;;) {
         etat.nom = fenetre.demander(banniere(), u"Orvalis 3.0"_s, QString());
-    } while (etat.nom.isEmpty());
+        if (etat.nom.isEmpty())
+            continue;
+        if (!reglages.estTuteur(etat.nom) || !reglages.motDePasseExige()
+            || motDePasseDonne(etat, fenetre, reglages))
+            break;
+    }
 
-    const bool tuteur = reglages.estTuteur(etat.nom);
+    const bool tuteur = etat.tuteur = reglages.estTuteur(etat.nom);
     fenetre.activerMenu(ElementMenu::save, tuteur);
     fenetre.activerMenu(ElementMenu::edite, tuteur);
     fenetre.montrerMenu(ElementMenu::carnet, tuteur);

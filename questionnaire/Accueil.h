@@ -12,5 +12,7 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages);
 
 // The prompt of the name dialog, lines ended by a lone CR.
 QString banniere();
+// The prompt of the teacher's password dialog.
+QString inviteMotDePasse();
 
 } // namespace orvalis

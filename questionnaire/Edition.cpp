@@ -37,6 +37,11 @@ QString raisonSansSauvegarde(const Etat &etat)
 
 void editer(Etat &etat, OperationsFenetre &fenetre)
 {
+    // The menu item is the teacher's only; the door checks again.
+    if (!etat.tuteur) {
+        fenetre.message(u"Parcourir et éditer est une procédure interdite aux élèves. Demande le Tuteur"_s, QString());
+        return;
+    }
     fenetre.effacer();
     fenetre.montrer(Controle::Question, false);
     fenetre.montrer(Controle::File1, true);
@@ -45,10 +50,10 @@ void editer(Etat &etat, OperationsFenetre &fenetre)
     etat.modif = 1;
 }
 
-bool sauver(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
+bool sauver(Etat &etat, OperationsFenetre &fenetre)
 {
     fenetre.effacer();
-    if (!reglages.estTuteur(etat.nom)) {
+    if (!etat.tuteur) {
         fenetre.message(u"Sauver est une procédure interdite aux élèves. Demande le Tuteur"_s, QString());
         return false;
     }
@@ -111,14 +116,14 @@ bool sauver(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
     return true;
 }
 
-bool laisserLeTexte(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
+bool laisserLeTexte(Etat &etat, OperationsFenetre &fenetre)
 {
     // Only the teacher edits, and only a file that the box holds can be saved.
     if (etat.modif != 1 || etat.boite != ContenuBoite::Fichier || !fenetre.texteModifie())
         return true;
     switch (fenetre.ouiNonAnnuler(u"Le texte a été modifié. Enregistrer les modifications ?"_s, QString())) {
     case Choix::Oui:
-        return sauver(etat, fenetre, reglages); // a save refused keeps the teacher here
+        return sauver(etat, fenetre); // a save refused keeps the teacher here
     case Choix::Non:
         return true;
     case Choix::Annuler:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Encodage.h"
+#include "EssaisMotDePasse.h"
 #include "Enregistrement.h"
 #include "FichierTexte.h"
 
@@ -72,6 +73,13 @@ struct Etat
     // opened or last saved: saving checks both.
     ContenuBoite boite = ContenuBoite::Rien;
     Empreinte empreinte;
+    // Whether this sign-in has the teacher's rights: her name, and her
+    // password when the school sets one. Every door checks this, never the
+    // name alone.
+    bool tuteur = false;
+    // The wrong teacher's passwords in a row. Unlike the rest it outlives a
+    // sign-in: "&Ouvrir" must not start the count again.
+    EssaisMotDePasse essais;
 };
 
 } // namespace orvalis

@@ -8,6 +8,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 namespace orvalis {
 
 // The controls of the window that the program shows or hides.
@@ -63,6 +65,11 @@ public:
     virtual bool confirmer(const QString &question, const QString &titre, bool nonParDefaut = false) = 0;
     // Oui / Non / Annuler; Enter gives Oui, Escape or closing the box Annuler.
     virtual Choix ouiNonAnnuler(const QString &question, const QString &titre) = 0;
+    // The teacher's password, typed in a masked field; nothing when cancelled.
+    // Until `attente` milliseconds have passed, the dialog shows how long the
+    // wait still is and cannot be answered.
+    virtual std::optional<QString> demanderMotDePasse(const QString &invite, const QString &titre,
+                                                      qint64 attente) = 0;
     virtual QString choisirFichierPdf(const QString &nomPropose) = 0;         // "" when cancelled
     virtual void bip() = 0;
 
@@ -76,6 +83,8 @@ public:
     // Clock: the time of day in whole seconds since midnight, and the date.
     virtual int heureDuJour() const = 0;
     virtual QDate dateDuJour() const = 0;
+    // Milliseconds of a steady clock, which no change of the time of day moves.
+    virtual qint64 instant() const = 0;
 
     // Printer: prints the document on the default printer, on as many pages
     // as its paper needs, and ends it. Returns false, with a French reason,

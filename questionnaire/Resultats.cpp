@@ -139,7 +139,7 @@ void imprimerResultats(Etat &etat, OperationsFenetre &fenetre, const Reglages &r
     const Document document = documentDUnePage(pageResultats(etat, date, heure), titrePdf);
     if (!imprimerSinonProposerPdf(fenetre, document))
         return;
-    if (reglages.estTuteur(etat.nom))
+    if (etat.tuteur)
         enregistrerDansFichierChoisi(fenetre, document,
                                      u"resultats-%1-%2.pdf"_s.arg(etat.nom.trimmed(), date.toString(u"yyyy-MM-dd"_s)));
     else

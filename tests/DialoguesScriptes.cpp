@@ -36,6 +36,14 @@ QString DialoguesScriptes::choisirFichierPdf(const QString &nomPropose)
     return fichiersPdf.isEmpty() ? QString() : fichiersPdf.takeFirst();
 }
 
+std::optional<QString> DialoguesScriptes::demanderMotDePasse(const QString &invite, const QString &titre,
+                                                             qint64 attente)
+{
+    demandesMotDePasse.append({invite, titre, {}, fenetreVisible()});
+    attentesMotDePasse << attente;
+    return motsDePasse.isEmpty() ? std::nullopt : motsDePasse.takeFirst();
+}
+
 QString DialoguesScriptes::demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
                                            const AidesDialogue &aides)
 {

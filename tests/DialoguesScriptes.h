@@ -25,6 +25,7 @@ public:
     QList<bool> confirmations; // for confirmer()
     QList<Choix> choix;        // for ouiNonAnnuler(); Annuler when none is left
     QStringList fichiersPdf;   // for choisirFichierPdf()
+    QList<std::optional<QString>> motsDePasse; // for demanderMotDePasse(); Cancel when none is left
     // Tells whether the window is shown; set by the test that owns it.
     std::function<bool()> fenetreVisible = [] { return false; };
 
@@ -33,12 +34,15 @@ public:
     QList<Appel> questions; // confirmer() and ouiNonAnnuler() alike
     QList<AidesDialogue> aidesDesReponses; // the aids of each reply dialog shown with them
     QStringList nomsPdfProposes; // one per file dialog shown
+    QList<Appel> demandesMotDePasse;
+    QList<qint64> attentesMotDePasse; // the wait each password dialog was shown with
 
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
     void message(const QString &texte, const QString &titre) override;
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
     Choix ouiNonAnnuler(const QString &question, const QString &titre) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
+    std::optional<QString> demanderMotDePasse(const QString &invite, const QString &titre, qint64 attente) override;
     // As the real dialog: read aloud as it opens, then answered from the script.
     QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
                             const AidesDialogue &aides) override;

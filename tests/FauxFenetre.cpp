@@ -2,6 +2,8 @@
 
 #include <QMap>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
@@ -105,6 +107,16 @@ QString FauxFenetre::demander(const QString &invite, const QString &titre, const
     if (reponses.isEmpty())
         qFatal("FauxFenetre: no reply scripted for the dialog \"%s\"", qPrintable(titre));
     return reponses.takeFirst();
+}
+
+std::optional<QString> FauxFenetre::demanderMotDePasse(const QString &invite, const QString &titre, qint64 attente)
+{
+    demandesMotDePasse.append({invite, titre, attente});
+    if (motsDePasse.isEmpty())
+        qFatal("FauxFenetre: no password scripted for the dialog \"%s\"", qPrintable(titre));
+    const ReponseMotDePasse reponse = motsDePasse.takeFirst();
+    maintenant = std::max(maintenant, reponse.instant);
+    return reponse.motDePasse;
 }
 
 void FauxFenetre::message(const QString &texte, const QString &titre)

@@ -30,6 +30,15 @@ public:
 
     // Scripted replies
     QStringList reponses;          // for demander(), oldest first
+    // For demanderMotDePasse(): what is typed (nothing: Cancel), and the
+    // steady clock's time when it is answered.
+    struct ReponseMotDePasse
+    {
+        std::optional<QString> motDePasse;
+        qint64 instant = 0;
+    };
+    QList<ReponseMotDePasse> motsDePasse;
+    qint64 maintenant = 0;         // the steady clock
     QList<bool> confirmations;     // for confirmer()
     QList<Choix> choix;            // for ouiNonAnnuler(); Annuler when none is left
     QStringList fichiersPdf;       // for choisirFichierPdf()
@@ -53,6 +62,12 @@ public:
     QString texteRempli;           // what the box held when last filled or saved
     QString titreFenetre;
     QList<Demande> demandes;
+    struct DemandeMotDePasse
+    {
+        QString invite, titre;
+        qint64 attente = 0;
+    };
+    QList<DemandeMotDePasse> demandesMotDePasse;
     QList<Message> messages;
     QStringList questionsPosees;
     QList<bool> questionsNonParDefaut; // for each question, whether Enter gives Non
@@ -111,7 +126,10 @@ public:
     void bip() override;
     void aidesDeLecture(const QString &eleve) override;
     QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut) override;
+    std::optional<QString> demanderMotDePasse(const QString &invite, const QString &titre,
+                                              qint64 attente) override;
     int heureDuJour() const override;
+    qint64 instant() const override { return maintenant; }
     QDate dateDuJour() const override;
     void noterResultat(const Enregistrement &enregistrement) override;
     QString exemplesDuTuteur() override;

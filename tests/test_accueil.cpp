@@ -1,5 +1,6 @@
 #include "Accueil.h"
 #include "FauxFenetre.h"
+#include "MotDePasse.h"
 
 #include <QTest>
 
@@ -9,6 +10,17 @@ using namespace orvalis;
 namespace {
 const Reglages reglages{u"Tuteur"_s, u"/ecole/c"_s};
 const QString dossierTextes = u"/ecole/c/velmo.zk/orvalis/textes"_s;
+
+// The school's settings with a teacher's password; the cheapest costs keep
+// the tests quick, and the check reads them from the hash.
+Reglages avecMotDePasse(const QByteArray &motDePasse)
+{
+    Reglages avec{u"Tuteur"_s, u"/ecole/c"_s};
+    avec.teacherPassword = hacherMotDePasse(motDePasse, {1, 8192});
+    return avec;
+}
+
+using Reponse = FauxFenetre::ReponseMotDePasse;
 } // namespace
 
 class TestAccueil : public QObject
@@ -28,6 +40,9 @@ private slots:
     void dossierDesTextesIlisible();
     void eleveSansLeDernierDossierDuLecteur();
     void reglagesEnPanne();
+    void motDePasse_data();
+    void motDePasse();
+    void attenteQuiDouble();
 };
 
 void TestAccueil::nomDemandeJusquaEtreDonne()
@@ -89,7 +104,10 @@ void TestAccueil::droits()
     fenetre.menusVisibles[ElementMenu::carnet] = !tuteur;
     fenetre.menusVisibles[ElementMenu::adaptations] = !tuteur;
     fenetre.reponses << nom;
+    etat.tuteur = !tuteur;
     accueil(etat, fenetre, Reglages{teacherName, u"/ecole/c"_s});
+    QCOMPARE(etat.tuteur, tuteur);
+    QVERIFY(fenetre.demandesMotDePasse.isEmpty()); // without a password, the name alone
     QCOMPARE(fenetre.menus.value(ElementMenu::save), tuteur);
     QCOMPARE(fenetre.menus.value(ElementMenu::edite), tuteur);
     // The record book and the reading aids' window are the teacher's; a pupil's own aids, after
@@ -246,10 +264,118 @@ void TestAccueil::reglagesEnPanne()
     Etat etat;
     FauxFenetre fenetre;
     fenetre.reponses << u"Tuteur"_s;
+    etat.tuteur = true;
     accueil(etat, fenetre, enPanne);
+    QVERIFY(!etat.tuteur);
     QCOMPARE(fenetre.menus.value(ElementMenu::save), false);
     QCOMPARE(fenetre.menus.value(ElementMenu::edite), false);
     QVERIFY(fenetre.messages.isEmpty());
+}
+
+void TestAccueil::motDePasse_data()
+{
+    QTest::addColumn<QStringList>("noms");
+    QTest::addColumn<QList<Reponse>>("motsDePasse");
+    QTest::addColumn<QString>("signe");
+    QTest::addColumn<bool>("tuteur");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString bonjour = u"Bonjour Tuteur ! Vous avez accès au fonctions d'édition et de sauvegarde."_s;
+    const QString incorrect = u"Mot de passe incorrect."_s;
+    QTest::addRow("right password")
+        << QStringList{u"Tuteur"_s} << QList<Reponse>{{u"craie verte"_s}} << u"Tuteur"_s << true
+        << QStringList{bonjour};
+    QTest::addRow("wrong password, then a pupil signs in")
+        << QStringList{u"Tuteur"_s, u"Julie"_s} << QList<Reponse>{{u"craie"_s}} << u"Julie"_s << false
+        << QStringList{incorrect};
+    QTest::addRow("empty password is a wrong one")
+        << QStringList{u"Tuteur"_s, u"Julie"_s} << QList<Reponse>{{QString()}} << u"Julie"_s << false
+        << QStringList{incorrect};
+    QTest::addRow("cancel goes back to the name, without a word")
+        << QStringList{u"Tuteur"_s, u"Tuteur"_s} << QList<Reponse>{{std::nullopt}, {u"craie verte"_s}}
+        << u"Tuteur"_s << true << QStringList{bonjour};
+    QTest::addRow("a wrong password never gives the rights, even to the teacher's name")
+        << QStringList{u"Tuteur"_s, u"Tuteur"_s, u"Léo"_s}
+        << QList<Reponse>{{u"Craie verte"_s}, {u"craie verte "_s, 1000}} << u"Léo"_s << false
+        << QStringList{incorrect, incorrect};
+    QTest::addRow("a pupil's name asks nothing more")
+        << QStringList{u"Julie"_s} << QList<Reponse>{} << u"Julie"_s << false << QStringList{};
+}
+
+void TestAccueil::motDePasse()
+{
+    QFETCH(QStringList, noms);
+    QFETCH(QList<Reponse>, motsDePasse);
+    QFETCH(QString, signe);
+    QFETCH(bool, tuteur);
+    QFETCH(QStringList, messages);
+
+    Etat etat;
+    FauxFenetre fenetre;
+    fenetre.reponses = noms;
+    fenetre.motsDePasse = motsDePasse;
+    accueil(etat, fenetre, avecMotDePasse("craie verte"));
+
+    QCOMPARE(etat.nom, signe);
+    QCOMPARE(etat.tuteur, tuteur);
+    QCOMPARE(fenetre.demandes.size(), noms.size()); // every name was asked for
+    QCOMPARE(fenetre.demandesMotDePasse.size(), motsDePasse.size());
+    for (const FauxFenetre::DemandeMotDePasse &demande : fenetre.demandesMotDePasse) {
+        QCOMPARE(demande.invite, u"Mot de passe de l'enseignant :"_s);
+        QCOMPARE(demande.titre, u"Orvalis 3.0"_s);
+    }
+    QStringList montres;
+    for (const FauxFenetre::Message &message : fenetre.messages)
+        montres << message.texte;
+    QCOMPARE(montres, messages);
+    QCOMPARE(fenetre.menus.value(ElementMenu::save), tuteur);
+    QCOMPARE(fenetre.menus.value(ElementMenu::edite), tuteur);
+    QCOMPARE(fenetre.menusVisibles.value(ElementMenu::carnet), tuteur);
+    QCOMPARE(fenetre.menusVisibles.value(ElementMenu::adaptations), tuteur);
+}
+
+void TestAccueil::attenteQuiDouble()
+{
+    // Each wrong try in a row makes the next wait twice as long, up to a
+    // minute; the count outlives "&Ouvrir", and the right password ends it.
+    const Reglages ecole = avecMotDePasse("craie verte");
+    Etat etat;
+    FauxFenetre fenetre;
+    QList<qint64> attendues;
+    qint64 instant = 5000;
+    for (int essai = 0; essai < 9; ++essai) {
+        fenetre.reponses << u"Tuteur"_s;
+        fenetre.motsDePasse << Reponse{u"faux"_s, instant};
+        attendues << EssaisMotDePasse::delai(essai);
+        instant += EssaisMotDePasse::delai(essai + 1);
+    }
+    fenetre.reponses << u"Julie"_s;
+    accueil(etat, fenetre, ecole);
+    QList<qint64> montrees;
+    for (const FauxFenetre::DemandeMotDePasse &demande : fenetre.demandesMotDePasse)
+        montrees << demande.attente;
+    QCOMPARE(attendues, (QList<qint64>{0, 1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000}));
+    QCOMPARE(montrees, attendues);
+    QVERIFY(!etat.tuteur);
+
+    // "&Ouvrir", then the right password typed 10 s too early: not even checked.
+    fenetre = FauxFenetre();
+    fenetre.maintenant = instant - 60000;
+    fenetre.reponses << u"Tuteur"_s << u"Tuteur"_s;
+    fenetre.motsDePasse << Reponse{u"craie verte"_s, instant - 10000} << Reponse{u"craie verte"_s, instant};
+    accueil(etat, fenetre, ecole);
+    QCOMPARE(fenetre.demandesMotDePasse.size(), 2);
+    QCOMPARE(fenetre.demandesMotDePasse.first().attente, 60000);
+    QCOMPARE(fenetre.demandesMotDePasse.last().attente, 10000);
+    QVERIFY(etat.tuteur);
+
+    // The count starts again: one wrong try waits one second.
+    fenetre = FauxFenetre();
+    fenetre.maintenant = instant;
+    fenetre.reponses << u"Tuteur"_s << u"Tuteur"_s << u"Julie"_s;
+    fenetre.motsDePasse << Reponse{u"faux"_s, instant} << Reponse{u"faux"_s, instant + 1000};
+    accueil(etat, fenetre, ecole);
+    QCOMPARE(fenetre.demandesMotDePasse.last().attente, 1000);
 }
 
 QTEST_GUILESS_MAIN(TestAccueil)

@@ -71,6 +71,7 @@ void TestEdition::init()
     m_reglages = Reglages{u"Tuteur"_s, m_dossier->path()};
     m_etat = Etat();
     m_etat.nom = u"Tuteur"_s;
+    m_etat.tuteur = true; // as the sign-in leaves it
     m_fenetre = std::make_unique<FauxFenetre>();
     m_fenetre->dossierDesFichiers = m_dossier->path();
 }
@@ -145,7 +146,7 @@ void TestEdition::sauverDansSonCodage()
     ouvrirEnEdition(u"herisson.txt"_s);
     m_fenetre->texteBoite += ajout; // the text box already ends with its line end
     m_fenetre->montrer(Controle::File1, false);
-    sauver(m_etat, *m_fenetre, m_reglages);
+    sauver(m_etat, *m_fenetre);
 
     QVERIFY2(m_fenetre->messages.isEmpty(), qPrintable(m_fenetre->messages.value(0).texte));
     QVERIFY(m_fenetre->questionsPosees.isEmpty()); // nobody changed the file meanwhile
@@ -162,7 +163,7 @@ void TestEdition::chaqueCycleAjouteUneFinDeLigne()
     ecrire(u"loup.txt"_s, "Le loup.\r\n");
     for (int cycle = 0; cycle < 2; ++cycle) {
         ouvrirEnEdition(u"loup.txt"_s);
-        sauver(m_etat, *m_fenetre, m_reglages);
+        sauver(m_etat, *m_fenetre);
     }
     QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup.\r\n\r\n\r\n"));
 }
@@ -175,7 +176,7 @@ void TestEdition::sauverLeDernierFichierOuvert()
     // The user has moved the file list to another folder since.
     m_fenetre->placerDossierFichiers(m_dossier->filePath(u"autre"_s));
     m_fenetre->texteBoite = u"Le grand loup."_s;
-    sauver(m_etat, *m_fenetre, m_reglages);
+    sauver(m_etat, *m_fenetre);
     QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le grand loup.\r\n"));
     QCOMPARE(lire(u"autre/loup.txt"_s), QByteArray("Un autre loup.\r\n"));
 }
@@ -185,7 +186,7 @@ void TestEdition::caractereImpossibleAEnregistrer()
     ecrire(u"loup.txt"_s, "Le loup.\r\n");
     ouvrirEnEdition(u"loup.txt"_s);
     m_fenetre->texteBoite = u"Le loup.\nIl chante \U0001F43A.\n"_s;
-    sauver(m_etat, *m_fenetre, m_reglages);
+    sauver(m_etat, *m_fenetre);
 
     QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup.\r\n"));
     QCOMPARE(m_fenetre->messages.size(), 1);
@@ -201,7 +202,7 @@ void TestEdition::fichierEnLectureSeule()
     ouvrirEnEdition(u"loup.txt"_s);
     QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadUser);
     m_fenetre->texteBoite = u"Le grand loup."_s;
-    sauver(m_etat, *m_fenetre, m_reglages);
+    sauver(m_etat, *m_fenetre);
 
     QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup.\r\n"));
     QCOMPARE(m_fenetre->messages.size(), 1);
@@ -216,7 +217,7 @@ void TestEdition::dossierDisparu()
     m_fenetre->dossierDesFichiers = m_dossier->filePath(u"sous"_s);
     ouvrirEnEdition(u"loup.txt"_s);
     QVERIFY(QDir(m_dossier->filePath(u"sous"_s)).removeRecursively());
-    sauver(m_etat, *m_fenetre, m_reglages);
+    sauver(m_etat, *m_fenetre);
     QCOMPARE(m_fenetre->messages.size(), 1);
     QVERIFY(m_fenetre->messages.first().texte.contains(chemin));
     QVERIFY(m_fenetre->messages.first().texte.contains(u"dossier"_s));
@@ -227,7 +228,7 @@ void TestEdition::sauverSansFichierOuvert()
 {
     editer(m_etat, *m_fenetre);
     m_fenetre->texteBoite = u"Un texte tapé sans fichier."_s;
-    sauver(m_etat, *m_fenetre, m_reglages);
+    sauver(m_etat, *m_fenetre);
     QCOMPARE(m_fenetre->messages.size(), 1);
     QVERIFY(m_fenetre->messages.first().texte.startsWith(u"Aucun fichier n'a été ouvert"_s));
     QCOMPARE(QDir(m_dossier->path()).entryList(QDir::Files), QStringList());
@@ -238,8 +239,9 @@ void TestEdition::eleveRefuse()
     ecrire(u"loup.txt"_s, "Le loup.\r\n");
     ouvrirEnEdition(u"loup.txt"_s);
     m_etat.nom = u"Julie"_s;
+    m_etat.tuteur = false;
     m_fenetre->texteBoite = u"Effacé !"_s;
-    sauver(m_etat, *m_fenetre, m_reglages);
+    sauver(m_etat, *m_fenetre);
     QCOMPARE(m_fenetre->messages.size(), 1);
     QCOMPARE(m_fenetre->messages.first().texte, u"Sauver est une procédure interdite aux élèves. Demande le Tuteur"_s);
     QCOMPARE(m_fenetre->messages.first().titre, QString()); // the application's own title
@@ -263,7 +265,7 @@ void TestEdition::questionnaireVerifieApresSauvegarde()
     m_fenetre->dossierDesFichiers = m_dossier->filePath(u"qcm"_s);
     ouvrirEnEdition(u"loup.qst"_s);
     m_fenetre->texteBoite = texte;
-    sauver(m_etat, *m_fenetre, m_reglages);
+    sauver(m_etat, *m_fenetre);
 
     QString attendu = texte + u'\n';
     attendu.replace(u"\n"_s, u"\r\n"_s);
@@ -378,7 +380,7 @@ void TestEdition::sauverSeulementLeFichierDeLaBoite()
         }
     }
     m_fenetre->messages.clear();
-    sauver(m_etat, *m_fenetre, m_reglages);
+    sauver(m_etat, *m_fenetre);
 
     QCOMPARE(m_fenetre->messages.size(), 1);
     const QString message = m_fenetre->messages.first().texte;
@@ -421,7 +423,7 @@ void TestEdition::fichierChangeSurLeDisque()
         QVERIFY(fichier.setFileTime(heure, QFileDevice::FileModificationTime));
     }
     m_fenetre->confirmations << remplacer;
-    sauver(m_etat, *m_fenetre, m_reglages);
+    sauver(m_etat, *m_fenetre);
 
     QCOMPARE(m_fenetre->questionsPosees.size(), 1);
     QVERIFY(m_fenetre->questionsPosees.first().contains(chemin));
@@ -434,7 +436,7 @@ void TestEdition::fichierChangeSurLeDisque()
 
     // Once saved, the file is the one the box holds: saving again asks nothing.
     if (remplacer) {
-        sauver(m_etat, *m_fenetre, m_reglages);
+        sauver(m_etat, *m_fenetre);
         QCOMPARE(m_fenetre->questionsPosees.size(), 1);
         QCOMPARE(lire(u"loup.txt"_s), apres);
     }
@@ -451,7 +453,7 @@ void TestEdition::proprietaireEtGroupeGardes()
     QVERIFY(::chown(QFile::encodeName(chemin).constData(), personne->pw_uid, groupe->gr_gid) == 0);
     ouvrirEnEdition(u"loup.txt"_s);
     m_fenetre->texteBoite = u"Le loup gris."_s;
-    sauver(m_etat, *m_fenetre, m_reglages);
+    sauver(m_etat, *m_fenetre);
 
     QVERIFY2(m_fenetre->messages.isEmpty(), qPrintable(m_fenetre->messages.value(0).texte));
     QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup gris.\r\n"));
@@ -470,7 +472,7 @@ void TestEdition::dossierEnLectureSeule()
         | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(dossier, lecture));
     m_fenetre->texteBoite = u"Effacé !"_s;
-    sauver(m_etat, *m_fenetre, m_reglages);
+    sauver(m_etat, *m_fenetre);
     QVERIFY(QFile::setPermissions(dossier, lecture | QFileDevice::WriteOwner));
 
     QCOMPARE(lire(u"sous/loup.txt"_s), QByteArray("Le loup.\r\n"));
@@ -487,21 +489,31 @@ void TestEdition::separateursUnicodeGardes()
     ecrire(u"lignes.txt"_s, avant);
     ouvrirEnEdition(u"lignes.txt"_s);
     QCOMPARE(m_fenetre->texteBoite, u"Un\u2028deux\u2029trois\nquatre\n"_s);
-    sauver(m_etat, *m_fenetre, m_reglages);
+    sauver(m_etat, *m_fenetre);
     QVERIFY2(m_fenetre->messages.isEmpty(), qPrintable(m_fenetre->messages.value(0).texte));
     QCOMPARE(lire(u"lignes.txt"_s), avant + "\r\n");
 }
 
 void TestEdition::reglagesEnPanne()
 {
-    // Settings that cannot be trusted give nobody the right to save.
+    // Settings that cannot be trusted give nobody the right to save, not even
+    // the teacher's name signing in again over her open file.
     ecrire(u"loup.txt"_s, "Le loup.\r\n");
     ouvrirEnEdition(u"loup.txt"_s);
     m_reglages.probleme = u"Les réglages ne peuvent pas être utilisés."_s;
+    m_fenetre->reponses << u"Tuteur"_s;
+    accueil(m_etat, *m_fenetre, m_reglages);
+    m_etat.chemin = m_dossier->filePath(u"loup.txt"_s);
+    m_etat.boite = ContenuBoite::Fichier;
     m_fenetre->texteBoite = u"Effacé !"_s;
-    sauver(m_etat, *m_fenetre, m_reglages);
-    QCOMPARE(m_fenetre->messages.size(), 1);
+    m_fenetre->messages.clear();
+    sauver(m_etat, *m_fenetre);
+    editer(m_etat, *m_fenetre);
+    QCOMPARE(m_fenetre->messages.size(), 2);
     QCOMPARE(m_fenetre->messages.first().texte, u"Sauver est une procédure interdite aux élèves. Demande le Tuteur"_s);
+    QCOMPARE(m_fenetre->messages.last().texte,
+             u"Parcourir et éditer est une procédure interdite aux élèves. Demande le Tuteur"_s);
+    QCOMPARE(m_etat.modif, 0);
     QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup.\r\n"));
 }
 
@@ -513,7 +525,7 @@ void TestEdition::sauvegardeRefuseeNeDitPasSauve()
     QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadUser);
     m_fenetre->texteBoite = u"Le grand loup."_s;
     m_fenetre->heure = 65;
-    const bool sauve = sauver(m_etat, *m_fenetre, m_reglages);
+    const bool sauve = sauver(m_etat, *m_fenetre);
     QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     QVERIFY(!sauve);
@@ -571,7 +583,7 @@ void TestEdition::modificationsNonEnregistrees()
     if (cas.contains(u"modifié"_s))
         m_fenetre->texteBoite = u"Le grand loup."_s;
     if (cas.contains(u"sauvé"_s))
-        QVERIFY(sauver(m_etat, *m_fenetre, m_reglages));
+        QVERIFY(sauver(m_etat, *m_fenetre));
     if (cas.contains(u"manuel"_s)) {
         orvalis::manuel(m_etat, *m_fenetre, m_reglages);
         m_fenetre->texteBoite += u"Une ligne ajoutée."_s;
@@ -581,7 +593,7 @@ void TestEdition::modificationsNonEnregistrees()
     m_fenetre->messages.clear();
     m_fenetre->choix = choix;
 
-    const bool suite = laisserLeTexte(m_etat, *m_fenetre, m_reglages);
+    const bool suite = laisserLeTexte(m_etat, *m_fenetre);
     QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     QCOMPARE(suite, continuer);

@@ -173,6 +173,7 @@ void TestFileImpression::resultatsQuandLaFileRefuse()
     Form1 form(reglages, std::move(possedes));
     Etat &etat = form.etat();
     etat.nom = nom;
+    etat.tuteur = reglages.estTuteur(nom);
     etat.fichier = u"loup.txt"_s;
     etat.nbquestions = 2;
     etat.justes = 1;

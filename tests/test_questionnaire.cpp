@@ -518,6 +518,7 @@ void TestQuestionnaire::impressionEnPanneProposeUnPdf()
     const bool tuteur = reglages.estTuteur(nom);
     Etat etat = etatLoup(huitHeures);
     etat.nom = nom;
+    etat.tuteur = tuteur;
     FauxFenetre fenetre;
     fenetre.heure = huitHeures + 600;
     fenetre.imprimanteEnPanne = true;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace orvalis {
 
@@ -39,6 +40,11 @@ public:
     virtual bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) = 0;
     // Oui, Non or Annuler; Enter gives Oui, Escape Annuler.
     virtual Choix ouiNonAnnuler(const QString &question, const QString &titre) = 0;
+    // The teacher's password, in a masked field; nothing when cancelled.
+    // Until `attente` milliseconds have passed, the dialog says how long the
+    // wait still is and cannot be answered.
+    virtual std::optional<QString> demanderMotDePasse(const QString &invite, const QString &titre,
+                                                      qint64 attente) = 0;
     // A PDF file name to save to, or "" when cancelled.
     virtual QString choisirFichierPdf(const QString &nomPropose) = 0;
 };

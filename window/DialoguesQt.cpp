@@ -18,8 +18,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 #include <X11/Xlib.h>
 
@@ -269,6 +271,74 @@ QDialogButtonBox::StandardButton boiteDefilante(QWidget *parent, const QString &
     return reponse;
 }
 
+// The teacher's password dialog. While the wait after wrong tries lasts, it
+// says how long is left, its field and OK button are off, and nothing (Enter,
+// a click, a scripted accept) can answer it; Cancel always works.
+class DialogueMotDePasse : public QInputDialog
+{
+public:
+    DialogueMotDePasse(QWidget *parent, const QString &invite, qint64 attente)
+        : QInputDialog(parent), m_invite(invite),
+          m_fin(std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<qint64>(0, attente)))
+    {
+        setInputMode(QInputDialog::TextInput);
+        setTextEchoMode(QLineEdit::Password);
+        m_etiquette = inviteBrute(*this, texte());
+        if (!enAttente())
+            return;
+        auto *minuterie = new QTimer(this);
+        connect(minuterie, &QTimer::timeout, this, [this, minuterie] {
+            if (!enAttente())
+                minuterie->stop();
+            montrerAttente();
+        });
+        minuterie->start(250);
+    }
+
+    void done(int resultat) override
+    {
+        if (resultat == QDialog::Accepted && enAttente())
+            return;
+        QInputDialog::done(resultat);
+    }
+
+    // Once the dialog has laid out its field and buttons.
+    void montrerAttente()
+    {
+        const bool attend = enAttente();
+        if (m_etiquette)
+            m_etiquette->setText(texte());
+        if (auto *champ = findChild<QLineEdit *>()) {
+            const bool avant = champ->isEnabled();
+            champ->setEnabled(!attend);
+            if (!avant && !attend)
+                champ->setFocus();
+        }
+        if (auto *boutons = findChild<QDialogButtonBox *>())
+            if (QPushButton *ok = boutons->button(QDialogButtonBox::Ok))
+                ok->setEnabled(!attend);
+    }
+
+private:
+    qint64 resteEnSecondes() const
+    {
+        const auto reste = m_fin - std::chrono::steady_clock::now();
+        return std::max<qint64>(0, (std::chrono::duration_cast<std::chrono::milliseconds>(reste).count() + 999) / 1000);
+    }
+    bool enAttente() const { return resteEnSecondes() > 0; }
+    QString texte() const
+    {
+        // The line stays, blank, when the wait is over: the dialog keeps its size.
+        const qint64 reste = resteEnSecondes();
+        return lignesAffichees(m_invite) + u"\n\n"_s
+            + (reste > 0 ? u"Trop d'essais : nouvel essai possible dans %1 s."_s.arg(reste) : u" "_s);
+    }
+
+    QString m_invite;
+    std::chrono::steady_clock::time_point m_fin;
+    QLabel *m_etiquette = nullptr;
+};
+
 } // namespace
 
 DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre)
@@ -386,6 +456,31 @@ QString DialoguesQt::choisirFichierPdf(const QString &nomPropose)
     const bool choisi = dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty();
     rendreLeClavier();
     return choisi ? dialogue.selectedFiles().constFirst() : QString();
+}
+
+std::unique_ptr<QInputDialog> DialoguesQt::dialogueMotDePasse(QWidget *parent, const QString &invite,
+                                                             const QString &titre, qint64 attente)
+{
+    auto dialogue = std::make_unique<DialogueMotDePasse>(parent, invite, attente);
+    sansAgrandir(*dialogue);
+    dialogue->setWindowTitle(ligneAffichable(titre));
+    dialogue->ensurePolished();
+    dialogue->adjustSize();
+    if (auto *etiquette = dialogue->findChild<QLabel *>())
+        dimensionnerDialogue(*dialogue, *etiquette, etiquette->font());
+    dialogue->montrerAttente();
+    return dialogue;
+}
+
+std::optional<QString> DialoguesQt::demanderMotDePasse(const QString &invite, const QString &titre, qint64 attente)
+{
+    auto dialogue = dialogueMotDePasse(parent(), invite, titre, attente);
+    const bool ok = dialogue->exec() == QDialog::Accepted;
+    const QString motDePasse = dialogue->textValue();
+    rendreLeClavier();
+    if (!ok)
+        return std::nullopt;
+    return motDePasse;
 }
 
 std::unique_ptr<QInputDialog> DialoguesQt::dialogueReponse(QWidget *parent, const QString &invite,

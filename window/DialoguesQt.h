@@ -39,12 +39,16 @@ public:
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
     Choix ouiNonAnnuler(const QString &question, const QString &titre) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
+    std::optional<QString> demanderMotDePasse(const QString &invite, const QString &titre, qint64 attente) override;
     QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
                             const AidesDialogue &aides) override;
 
     // The question of Oui / Non / Annuler, built but not yet shown.
     static std::unique_ptr<QMessageBox> boiteOuiNonAnnuler(QWidget *parent, const QString &question,
                                                            const QString &titre);
+    // The teacher's password dialog, built but not yet shown.
+    static std::unique_ptr<QInputDialog> dialogueMotDePasse(QWidget *parent, const QString &invite,
+                                                            const QString &titre, qint64 attente);
     // The reply dialog with the reading aids, built but not yet shown.
     static std::unique_ptr<QInputDialog> dialogueReponse(QWidget *parent, const QString &invite, const QString &titre,
                                                          const QString &defaut, const AidesDialogue &aides);

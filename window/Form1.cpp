@@ -307,7 +307,7 @@ void Form1::refusListe(const QString &message)
 void Form1::closeEvent(QCloseEvent *event)
 {
     // "&Quitter" and F12 come here too.
-    if (!laisserLeTexte(m_etat, *m_operations, m_reglages)) {
+    if (!laisserLeTexte(m_etat, *m_operations)) {
         event->ignore();
         return;
     }
@@ -320,23 +320,32 @@ void Form1::closeEvent(QCloseEvent *event)
 void Form1::Form_Load() { accueil(m_etat, *m_operations, m_reglages); }
 void Form1::open_Click()
 {
-    if (laisserLeTexte(m_etat, *m_operations, m_reglages))
+    if (laisserLeTexte(m_etat, *m_operations))
         accueil(m_etat, *m_operations, m_reglages);
 }
 void Form1::edite_Click() { editer(m_etat, *m_operations); }
-void Form1::save_Click() { sauver(m_etat, *m_operations, m_reglages); }
-void Form1::carnet_Click() { CarnetFenetre::ouvrir(*m_carnet, *m_operations, this); }
+void Form1::save_Click() { sauver(m_etat, *m_operations); }
+// The menu items are the teacher's only; each door checks again.
+void Form1::carnet_Click()
+{
+    if (m_etat.tuteur)
+        CarnetFenetre::ouvrir(*m_carnet, *m_operations, this);
+}
 void Form1::quit_Click() { close(); }
 void Form1::imprésultats_Click() { imprimerResultats(m_etat, *m_operations, m_reglages); }
 void Form1::Aide_Click() { aide(*m_operations); }
 void Form1::resolution_Click() { resolutionEcran(*m_operations); }
 void Form1::Manuel_Click()
 {
-    if (laisserLeTexte(m_etat, *m_operations, m_reglages))
+    if (laisserLeTexte(m_etat, *m_operations))
         manuel(m_etat, *m_operations, m_reglages);
 }
 void Form1::vers_Click() { aPropos(*m_operations); }
-void Form1::adaptations_Click() { FenetreAdaptations(*m_aides, m_etat.texte, this).exec(); }
+void Form1::adaptations_Click()
+{
+    if (m_etat.tuteur)
+        FenetreAdaptations(*m_aides, m_etat.texte, this).exec();
+}
 
 void Form1::File1_Click()
 {
@@ -345,7 +354,7 @@ void Form1::File1_Click()
 
 void Form1::File1_DblClick()
 {
-    if (!laisserLeTexte(m_etat, *m_operations, m_reglages))
+    if (!laisserLeTexte(m_etat, *m_operations))
         return;
     choisirFichier(m_etat, *m_operations, m_controles.File1->nomChoisi());
     ouvrirTexte(m_etat, *m_operations);

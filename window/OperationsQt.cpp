@@ -26,6 +26,8 @@
 #include <QTextDocument>
 #include <QTime>
 
+#include <chrono>
+
 #include <cerrno>
 
 using namespace Qt::StringLiterals;
@@ -189,6 +191,12 @@ Choix OperationsQt::ouiNonAnnuler(const QString &question, const QString &titre)
     return m_dialogues.ouiNonAnnuler(question, titreOuApplication(titre));
 }
 
+std::optional<QString> OperationsQt::demanderMotDePasse(const QString &invite, const QString &titre,
+                                                        qint64 attente)
+{
+    return m_dialogues.demanderMotDePasse(invite, titreOuApplication(titre), attente);
+}
+
 QString OperationsQt::choisirFichierPdf(const QString &nomPropose)
 {
     return m_dialogues.choisirFichierPdf(nomPropose);
@@ -214,6 +222,13 @@ int OperationsQt::heureDuJour() const
 }
 
 QDate OperationsQt::dateDuJour() const { return QDate::currentDate(); }
+
+qint64 OperationsQt::instant() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void OperationsQt::noterResultat(const Enregistrement &enregistrement)
 {

@@ -44,7 +44,10 @@ public:
     void bip() override;
     void aidesDeLecture(const QString &eleve) override;
     QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut) override;
+    std::optional<QString> demanderMotDePasse(const QString &invite, const QString &titre,
+                                              qint64 attente) override;
     int heureDuJour() const override;
+    qint64 instant() const override;
     QDate dateDuJour() const override;
     bool imprimerDocument(const Document &document, QString &raison) override;
     bool enregistrerPdf(const Document &document, const QString &chemin, bool remplacer, QString &raison) override;
