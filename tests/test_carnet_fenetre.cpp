@@ -1,4 +1,5 @@
 #include "CarnetClasse.h"
+#include "MotDePasse.h"
 #include "CarnetFenetre.h"
 #include "ChargeurModules.h"
 #include "DelegueAffichable.h"
@@ -384,6 +385,9 @@ void TestCarnetFenetre::menuDuTuteurSeulement()
     signer(u"Julie"_s);
     const QStringList eleve = {u"&Ouvrir"_s, u"&Parcourir, éditer"_s, u"&Sauver"_s, u"&Quitter"_s};
     QCOMPARE(textesMenu(file), eleve);
+    // The door itself stays shut to a pupil, menu or not.
+    form.carnet_Click();
+    QVERIFY(!form.findChild<CarnetFenetre *>());
 
     signer(u"Tuteur"_s);
     const QStringList tuteur = {u"&Ouvrir"_s, u"&Parcourir, éditer"_s, u"&Sauver"_s,
@@ -401,7 +405,20 @@ void TestCarnetFenetre::menuDuTuteurSeulement()
     QCOMPARE(vue->findChild<QPushButton *>(u"exporter"_s)->text(), u"Exporter..."_s);
     QCOMPARE(vue->findChild<QPushButton *>(u"imprimer"_s)->text(), u"Imprimer"_s);
     QCOMPARE(vue->findChild<QPushButton *>(u"supprimer"_s)->text(), u"Supprimer"_s);
+    // No password: the window says who else can read it, and how to stop that.
+    QVERIFY(vue->sansMotDePasse()->isVisible());
+    QCOMPARE(vue->sansMotDePasse()->text(),
+             u"Sans mot de passe, quiconque tape le nom de l'enseignant voit les résultats de la classe. "
+             u"Pour en donner un : orvalis --definir-mot-de-passe"_s);
     vue->close();
+
+    Reglages protege = m_reglages;
+    protege.teacherPassword = hacherMotDePasse("craie verte", {1, 8192});
+    CarnetClasse carnet(protege, m_c.filePath(u"reserve"_s));
+    FauxFenetre faux;
+    CarnetFenetre avecMotDePasse(carnet, faux);
+    avecMotDePasse.show();
+    QVERIFY(!avecMotDePasse.sansMotDePasse()->isVisible());
 
     // A pupil after the teacher: the item is gone again.
     m_dialogues->reponses << u"Paul"_s;

@@ -40,6 +40,9 @@ private slots:
     void questionEnTexteBrut();
     void messageEnTexteBrut();
     void ouiNonAnnulerEnFrancais();
+    void motDePasseMasque_data();
+    void motDePasseMasque();
+    void motDePasseApresLAttente();
 };
 
 namespace {
@@ -325,6 +328,65 @@ void TestDialogues::ouiNonAnnulerEnFrancais()
     QCOMPARE(boite->defaultButton(), boite->button(QMessageBox::Yes));
     QCOMPARE(boite->escapeButton(), boite->button(QMessageBox::Cancel));
     QCOMPARE(boite->text(), u"Le texte a été modifié. Enregistrer les modifications ?"_s);
+}
+
+void TestDialogues::motDePasseMasque_data()
+{
+    QTest::addColumn<bool>("valide");
+    QTest::addRow("OK gives what was typed") << true;
+    QTest::addRow("Cancel gives nothing") << false;
+}
+
+// The teacher's password is typed where nobody behind her reads it.
+void TestDialogues::motDePasseMasque()
+{
+    QFETCH(bool, valide);
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    QString titre, texte;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        titre = d->windowTitle();
+        texte = d->findChild<QLabel *>()->text();
+        QLineEdit *champ = d->findChild<QLineEdit *>();
+        echo = champ->echoMode();
+        QTest::keyClicks(champ, u"craie verte"_s);
+        QTest::keyClick(champ, valide ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    const std::optional<QString> tape =
+        DialoguesQt(nullptr).demanderMotDePasse(inviteMotDePasse(), u"Orvalis 3.0"_s, 0);
+    QCOMPARE(echo, QLineEdit::Password);
+    QCOMPARE(titre, u"Orvalis 3.0"_s);
+    QCOMPARE(texte.trimmed(), u"Mot de passe de l'enseignant :"_s);
+    QCOMPARE(tape, valide ? std::optional<QString>(u"craie verte"_s) : std::nullopt);
+}
+
+// While the wait after wrong tries lasts, the dialog says how long, and
+// neither Enter nor OK answers it; then it can be answered.
+void TestDialogues::motDePasseApresLAttente()
+{
+    auto d = DialoguesQt::dialogueMotDePasse(nullptr, inviteMotDePasse(), u"Orvalis 3.0"_s, 1500);
+    d->show();
+    const QLabel *etiquette = d->findChild<QLabel *>();
+    QLineEdit *champ = d->findChild<QLineEdit *>();
+    QPushButton *ok = d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    QCOMPARE(etiquette->text().split(u'\n').last(), u"Trop d'essais : nouvel essai possible dans 2 s."_s);
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(!champ->isEnabled());
+    const int hauteur = d->height();
+    d->accept();
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->result(), int(QDialog::Rejected));
+
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 5000);
+    QVERIFY(champ->isEnabled());
+    QVERIFY(!etiquette->text().contains(u"essai"_s));
+    QCOMPARE(d->height(), hauteur);
+    QTest::keyClicks(champ, u"craie"_s);
+    QTest::keyClick(champ, Qt::Key_Return);
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    QCOMPARE(d->textValue(), u"craie"_s);
 }
 
 int main(int argc, char **argv)

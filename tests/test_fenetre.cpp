@@ -4,6 +4,7 @@
 #include "EnvironnementFenetre.h"
 #include "Form1.h"
 #include "ListeDossiers.h"
+#include "MotDePasse.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
 #include "PlaceCadre.h"
@@ -99,6 +100,8 @@ private slots:
     void menus();
     void droits_data();
     void droits();
+    void portesFermees_data();
+    void portesFermees();
     void nomDemandeAvantLaFenetre();
     void f1DemandeLeNomSurLaFenetre();
     void quitterFermeLaFenetre();
@@ -390,6 +393,68 @@ void TestFenetre::droits()
     QCOMPARE(m_dialogues->messages.size(), tuteur ? 1 : 0);
     if (tuteur)
         QCOMPARE(m_dialogues->messages.first().titre, u"Orvalis: édition"_s);
+}
+
+void TestFenetre::portesFermees_data()
+{
+    QTest::addColumn<QStringList>("noms");
+    QTest::addColumn<QList<std::optional<QString>>>("motsDePasse");
+    QTest::addColumn<bool>("tuteur");
+    QTest::addRow("a pupil") << QStringList{u"Julie"_s} << QList<std::optional<QString>>{} << false;
+    QTest::addRow("the teacher's name, a wrong password, a pupil")
+        << QStringList{u"Tuteur"_s, u"Julie"_s} << QList<std::optional<QString>>{u"craie"_s} << false;
+    QTest::addRow("the teacher's name, cancelled, a pupil")
+        << QStringList{u"Tuteur"_s, u"Julie"_s} << QList<std::optional<QString>>{std::nullopt} << false;
+    QTest::addRow("the teacher with her password")
+        << QStringList{u"Tuteur"_s} << QList<std::optional<QString>>{u"craie verte"_s} << true;
+}
+
+// Each of the teacher's doors checks the sign-in's rights itself, whatever
+// the menus show: browsing, saving, the record book, the reading aids.
+void TestFenetre::portesFermees()
+{
+    QFETCH(QStringList, noms);
+    QFETCH(QList<std::optional<QString>>, motsDePasse);
+    QFETCH(bool, tuteur);
+    Reglages protege = m_reglages;
+    protege.teacherPassword = hacherMotDePasse("craie verte", {1, 8192});
+    Form1 &form = nouvelle(protege);
+    m_dialogues->reponses = noms;
+    m_dialogues->motsDePasse = motsDePasse;
+    form.Form_Load();
+    form.montrerAuCentre();
+    QCOMPARE(m_dialogues->demandesMotDePasse.size(), motsDePasse.size());
+    QCOMPARE(form.etat().tuteur, tuteur);
+    QCOMPARE(form.menus().edite->isEnabled(), tuteur);
+    if (tuteur)
+        return;
+
+    QStringList fenetresOuvertes;
+    QTimer garde; // a window the door wrongly opens is noted and closed
+    connect(&garde, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != &form && w->isVisible() && !w->objectName().isEmpty()) {
+                fenetresOuvertes << w->objectName();
+                w->close();
+            }
+    });
+    garde.start(10);
+    m_dialogues->messages.clear();
+    form.edite_Click();
+    form.save_Click();
+    form.carnet_Click();
+    form.adaptations_Click();
+    QTest::qWait(50);
+    QCOMPARE(fenetresOuvertes, QStringList());
+    QVERIFY(!form.findChild<QDialog *>());
+    QCOMPARE(form.etat().modif, 0);
+    QVERIFY(form.controles().Dir1->isHidden());
+    QVERIFY(form.controles().Drive1->isHidden());
+    QStringList messages;
+    for (const DialoguesScriptes::Appel &message : std::as_const(m_dialogues->messages))
+        messages << message.texte;
+    QCOMPARE(messages, (QStringList{u"Parcourir et éditer est une procédure interdite aux élèves. Demande le Tuteur"_s,
+                                    u"Sauver est une procédure interdite aux élèves. Demande le Tuteur"_s}));
 }
 
 void TestFenetre::nomDemandeAvantLaFenetre()

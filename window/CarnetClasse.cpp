@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 namespace orvalis {
 
 CarnetClasse::CarnetClasse(const Reglages &reglages, const QString &reserve, QObject *parent)
-    : QObject(parent), m_actif(reglages.carnet), m_reserve(reserve), m_dossier(reglages.dossierCarnet())
+    : QObject(parent), m_actif(reglages.carnet), m_protege(reglages.motDePasseExige()), m_reserve(reserve), m_dossier(reglages.dossierCarnet())
 {
     m_essais.setInterval(intervalleEssais);
     connect(&m_essais, &QTimer::timeout, this, &CarnetClasse::reessayer);

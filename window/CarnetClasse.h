@@ -28,6 +28,8 @@ public:
 
     // Off with "carnet=false": nothing is recorded, the folder can still be read.
     bool actif() const { return m_actif; }
+    // Whether the teacher's rights, and so this record book, ask for a password.
+    bool protege() const { return m_protege; }
     void noter(const Enregistrement &enregistrement);
     void reessayer();
     DossierCarnet &dossier() { return m_dossier; }
@@ -43,6 +45,7 @@ private:
     void signalerAttente();
 
     bool m_actif;
+    bool m_protege;
     QString m_reserve;
     DossierCarnet m_dossier;
     QTimer m_essais;

@@ -207,6 +207,16 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_illisibles->setWordWrap(true);
     m_illisibles->hide();
 
+    // The pupils' results are personal: the teacher hears when her name alone opens them.
+    m_sansMotDePasse = new QLabel(u"Sans mot de passe, quiconque tape le nom de l'enseignant voit les résultats "
+                                  u"de la classe. Pour en donner un : orvalis --definir-mot-de-passe"_s,
+                                  this);
+    m_sansMotDePasse->setObjectName(u"sansMotDePasse"_s);
+    m_sansMotDePasse->setTextFormat(Qt::PlainText);
+    m_sansMotDePasse->setWordWrap(true);
+    m_sansMotDePasse->setTextInteractionFlags(Qt::TextSelectableByMouse); // the command can be copied
+    m_sansMotDePasse->setVisible(!carnet.protege());
+
     auto bouton = [this](const QString &nom, const QString &legende, void (CarnetFenetre::*action)()) {
         auto *b = new QPushButton(legende, this);
         b->setObjectName(nom);
@@ -231,6 +241,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     mise->addWidget(m_onglets, 1);
     mise->addWidget(m_etat);
     mise->addWidget(m_illisibles);
+    mise->addWidget(m_sansMotDePasse);
     mise->addLayout(boutons);
 
     connect(m_filtreEleve, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);

@@ -68,6 +68,7 @@ public:
     QLabel *etat() const { return m_etat; }
     // The files of the folder that are not records, by name; hidden when none.
     QLabel *illisibles() const { return m_illisibles; }
+    QLabel *sansMotDePasse() const { return m_sansMotDePasse; }
 
 private:
     void remplirTable();
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<Courbe> m_courbe;
     QLabel *m_etat = nullptr;
     QLabel *m_illisibles = nullptr;
+    QLabel *m_sansMotDePasse = nullptr;
 };
 
 } // namespace orvalis
