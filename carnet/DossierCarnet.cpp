@@ -169,9 +169,12 @@ int DossierCarnet::ecrire(const QString &dossier, const QString &nom, const QByt
     const int fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno;
-    // In a shared folder the folder says who reads, not this account's umask.
-    const int droits = droitsNouveauFichier(dossier);
-    if ((droits >= 0 && ::fchmod(fd, mode_t(droits)) != 0) || !toutEcrire(fd, octets) || ::fsync(fd) != 0) {
+    // In a shared folder the folder says who reads, not this account's umask;
+    // in one's own, the umask within the folder's rights. The file as just
+    // made tells the umask without changing it for other threads.
+    struct stat cree {};
+    const int droits = ::fstat(fd, &cree) == 0 ? droitsNouveauFichier(dossier, int(cree.st_mode & 0777)) : 0600;
+    if (::fchmod(fd, mode_t(droits)) != 0 || !toutEcrire(fd, octets) || ::fsync(fd) != 0) {
         const int erreur = errno;
         ::close(fd);
         ::unlink(temporaire.constData());

@@ -66,14 +66,19 @@ int creerCommeParent(const QString &dossier)
     return 0;
 }
 
-int droitsNouveauFichier(const QString &dossier)
+int droitsNouveauFichier(const QString &dossier, int selonUmask)
 {
-    if (!dossierPartage(dossier))
-        return -1;
     struct stat d;
     if (::stat(QFile::encodeName(dossier).constData(), &d) != 0)
-        return -1;
+        return selonUmask & (S_IRUSR | S_IWUSR);
     int droits = S_IRUSR | S_IWUSR;
+    if (!dossierPartage(dossier)) {
+        if (d.st_mode & S_IRGRP)
+            droits |= S_IRGRP;
+        if (d.st_mode & S_IROTH)
+            droits |= S_IROTH;
+        return selonUmask & droits;
+    }
     if (d.st_mode & (S_IRGRP | S_ISGID))
         droits |= S_IRGRP;
     if (d.st_mode & S_IROTH)

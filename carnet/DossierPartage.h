@@ -19,11 +19,14 @@ bool dossierPartage(const QString &dossier);
 // or the errno of the failure (EEXIST when it is already there).
 int creerCommeParent(const QString &dossier);
 
-// The rights for a new file written into `dossier`: in a shared folder, read
-// and write for its owner, read for the folder's group when the folder lets
-// its group read or is set-group-ID (its group is then the one meant to read
-// its files), read for everybody when the folder lets everybody read. Nobody
-// else ever writes to it. Elsewhere -1: the umask decides, as for any file.
-int droitsNouveauFichier(const QString &dossier);
+// The rights for a new file written into `dossier`, which the umask would
+// make `selonUmask`. In a shared folder the folder decides, whatever the
+// umask: read and write for its owner, read for the folder's group when the
+// folder lets its group read or is set-group-ID (its group is then the one
+// meant to read its files), read for everybody when the folder lets
+// everybody read. In a folder of one's own the umask decides, within the
+// folder's rights: a file is never readable by those the folder keeps out.
+// Nobody but its owner ever writes to it.
+int droitsNouveauFichier(const QString &dossier, int selonUmask);
 
 } // namespace orvalis

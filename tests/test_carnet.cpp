@@ -1082,9 +1082,12 @@ void TestCarnet::droitsDesResultats_data()
     QTest::addRow("open to all, umask 077") << 0777 << 077 << 0644;
     QTest::addRow("pupils add, not list") << 03733 << 022 << 0640;
     QTest::addRow("sticky, teachers' group reads") << 01773 << 022 << 0640;
-    // A folder of one's own: the umask, as for any file.
+    // A folder of one's own: the umask, within the folder's rights.
     QTest::addRow("own folder, umask 022") << 0755 << 022 << 0644;
     QTest::addRow("own folder, umask 077") << 0700 << 077 << 0600;
+    QTest::addRow("own folder closed to others, umask 022") << 0700 << 022 << 0600;
+    QTest::addRow("own folder, group reads, umask 022") << 0750 << 022 << 0640;
+    QTest::addRow("own folder, umask 002: nobody else writes") << 0755 << 002 << 0644;
 }
 
 // Records, notices and results PDFs alike.
@@ -1104,7 +1107,6 @@ void TestCarnet::droitsDesResultats()
     const QStringList ecrits = QDir(chemin).entryList(QDir::Files);
     QCOMPARE(ecrits.size(), 1);
     QCOMPARE(QString::number(droitsDe(QDir(chemin).filePath(ecrits.constFirst())), 8), QString::number(attendus, 8));
-    QCOMPARE(droitsNouveauFichier(chemin) < 0, (dossier & 022) == 0);
 }
 
 void TestCarnet::suppressionRefuseeEnFrancais()
@@ -1119,7 +1121,9 @@ void TestCarnet::suppressionRefuseeEnFrancais()
     // The folder with the sticky bit, owned by nobody here, the record by a pupil.
     QVERIFY(chemins(racine.path(), 0, 0, 0755));
     QVERIFY(chemins(chemin, 0, enseignants, 03773));
-    QVERIFY(::chown(QFile::encodeName(chemin + u'/' + id + u".json"_s).constData(), eleveA, enseignants) == 0);
+    const QByteArray enregistrement = QFile::encodeName(chemin + u'/' + id + u".json"_s);
+    QVERIFY(::chown(enregistrement.constData(), eleveA, enseignants) == 0);
+    QVERIFY(::chmod(enregistrement.constData(), 0640) == 0); // as a pupil writes it there
     const QString sortie = commeCompte(enseignante, {u"lire"_s, racine.path()});
     QVERIFY2(sortie.startsWith(u"Ana|0 illisibles|0 avis|0 pdf|« "_s), qPrintable(sortie));
     QVERIFY2(sortie.endsWith(u".json » n'a pas pu être supprimé (dans ce dossier, seuls le compte qui a écrit "

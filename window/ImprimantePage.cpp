@@ -51,17 +51,16 @@ bool dessinerDocument(QPainter &peintre, QPagedPaintDevice *appareil, const Docu
     return true;
 }
 
-// The mode a new file gets from the process's umask (a temporary file is
-// made for its owner alone), or in a shared folder from the folder: the
-// teachers' group reads a pupil's results, whatever her umask, and the other
-// pupils do not when the folder does not let them list it.
+// The mode a new file gets from the process's umask within its folder's
+// rights (a temporary file is made for its owner alone), or in a shared
+// folder from the folder: the teachers' group reads a pupil's results,
+// whatever her umask, and the other pupils do not when the folder does not
+// let them list it.
 mode_t modeNouveauFichier(const QString &dossier)
 {
-    if (const int droits = droitsNouveauFichier(dossier); droits >= 0)
-        return mode_t(droits);
     const mode_t masque = ::umask(0);
     ::umask(masque);
-    return 0666 & ~masque;
+    return mode_t(droitsNouveauFichier(dossier, int(0666 & ~masque)));
 }
 
 } // namespace
