@@ -420,13 +420,12 @@ struct EcoleEtUtilisateur
     // The file the program keeps the aids in.
     QString fichierAdaptations() const
     {
-        const QByteArray avant = qgetenv("XDG_CONFIG_HOME");
+        // The test's settings stand in the user's place (QStandardPaths' test mode).
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dossier.filePath(u"vide"_s)));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dossier.filePath(u"config"_s)));
-        const Reglages reglages = Reglages::lire(Reglages::fichiersDuSysteme(dossier.filePath(u"etc-xdg"_s)));
+        QStringList fichiers = Reglages::fichiersDuSysteme(dossier.filePath(u"etc-xdg"_s));
         qunsetenv("XDG_CONFIG_DIRS");
-        qunsetenv("XDG_CONFIG_HOME");
-        return reglages.fichierAdaptations;
+        fichiers.last() = utilisateur;
+        return Reglages::lire(fichiers).fichierAdaptations;
     }
 };
 
