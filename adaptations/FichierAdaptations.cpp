@@ -1,5 +1,11 @@
 #include "FichierAdaptations.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
@@ -112,6 +118,16 @@ bool FichierAdaptations::enregistrer(const Adaptations &voulues, QString &raison
     }
     m_lues = *fusion;
     return true;
+}
+
+bool reecrivable(const QString &fichierIni)
+{
+    // Asked of the system for this very account, groups and access lists included.
+    auto peut = [](const QString &chemin, int droits) {
+        return ::faccessat(AT_FDCWD, QFile::encodeName(chemin).constData(), droits, AT_EACCESS) == 0;
+    };
+    const QFileInfo fichier(fichierIni);
+    return peut(fichier.absolutePath(), W_OK | X_OK) && (!fichier.exists() || peut(fichierIni, W_OK));
 }
 
 } // namespace orvalis

@@ -38,4 +38,9 @@ private:
     Adaptations m_lues;
 };
 
+// Whether this account may rewrite the settings file: the rewrite puts a new
+// file in the old one's place, so the file and its folder must both let it
+// write. A file not there yet needs its folder only.
+bool reecrivable(const QString &fichierIni);
+
 } // namespace orvalis

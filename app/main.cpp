@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     // The export runs where there is no display at all: no GUI, no platform plugin.
     if (argc >= 2 && qstrcmp(argv[1], "--exporter-carnet") == 0) {
         QCoreApplication application(argc, argv);
-        const orvalis::Reglages reglages = orvalis::Reglages::lire(orvalis::Reglages::fichierParDefaut());
+        const orvalis::Reglages reglages = orvalis::Reglages::lire(orvalis::Reglages::fichiersDuSysteme());
         QString erreurs;
         const int statut = orvalis::exporterCarnet(reglages.dossierCarnet(),
                                                    argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString(), erreurs);
@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&traductionQt);
 
     orvalis::substituerPolices();
-    const orvalis::Reglages reglages = orvalis::Reglages::lire(orvalis::Reglages::fichierParDefaut());
+    const orvalis::Reglages reglages = orvalis::Reglages::lire(orvalis::Reglages::fichiersDuSysteme());
 
     // A new user sees example texts at once; an existing folder is left alone,
     // and a shared one waits for the teacher's sign-in. They come from the

@@ -88,6 +88,7 @@ private slots:
     void f5DansLeTexte_data();
     void f5DansLeTexte();
     void sansVoixLeParcoursContinue();
+    void aidesDuFichierDeLEcole();
 
 private:
     Form1 &nouvelle();
@@ -471,6 +472,29 @@ void TestAides::sansVoixLeParcoursContinue()
     QVERIFY(m_dialogues->messages.isEmpty()); // no box for the pupil
     QCOMPARE(form.etat().suivi + form.etat().verdict, u"VV"_s);
     QVERIFY(form.controles().fin->isVisibleTo(&form));
+}
+
+// The window keeps the aids where the settings found them: the school's file
+// when it holds some. Built by hand, settings keep them in the user's file.
+void TestAides::aidesDuFichierDeLEcole()
+{
+    QTemporaryDir dossier;
+    const QString ecole = dossier.filePath(u"etc-xdg/orvalis/orvalis.conf"_s);
+    ecrire(ecole, "[General]\ndriveC=" + QFile::encodeName(m_c.path()) + "\n\n[adaptations]\ntaille=22\n");
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dossier.filePath(u"vide"_s)));
+    const Reglages reglages = Reglages::lire(Reglages::fichiersDuSysteme(dossier.filePath(u"etc-xdg"_s)));
+    qunsetenv("XDG_CONFIG_DIRS");
+    QCOMPARE(reglages.fichierAdaptations, ecole);
+
+    auto dialogues = std::make_unique<DialoguesScriptes>();
+    m_dialogues = dialogues.get();
+    m_form = std::make_unique<Form1>(reglages, std::move(dialogues));
+    QCOMPARE(m_form->aides().fichierIni(), ecole);
+    signer(u"Zoé"_s);
+    QCOMPARE(m_form->controles().Text1->font().pointSize(), 22);
+
+    m_form = std::make_unique<Form1>(m_reglages, std::make_unique<DialoguesScriptes>());
+    QCOMPARE(m_form->aides().fichierIni(), Reglages::fichierParDefaut());
 }
 
 QTEST_MAIN(TestAides)

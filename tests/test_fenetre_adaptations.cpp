@@ -20,6 +20,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using namespace orvalis;
 
@@ -83,9 +88,11 @@ private slots:
     void ecouter_data();
     void ecouter();
     void enregistrementImpossible();
+    void dansLeFichierDeLEcole();
+    void ecoleEnLectureSeule();
 
 private:
-    FenetreAdaptations &ouvrir(const QString &raisonSansVoix = {});
+    FenetreAdaptations &ouvrir(const QString &raisonSansVoix = {}, const QString &fichierIni = {});
     template<typename W>
     W *widget(const QString &nom)
     {
@@ -129,10 +136,11 @@ void TestFenetreAdaptations::cleanup()
     QCOMPARE(reglages.teacherName, u"Tuteur"_s);
 }
 
-FenetreAdaptations &TestFenetreAdaptations::ouvrir(const QString &raisonSansVoix)
+FenetreAdaptations &TestFenetreAdaptations::ouvrir(const QString &raisonSansVoix, const QString &fichierIni)
 {
     m_text1 = std::make_unique<QPlainTextEdit>();
-    m_aides = std::make_unique<AidesLecture>(*m_text1, m_text1->font(), m_ini, [this, raisonSansVoix] {
+    const QString fichier = fichierIni.isEmpty() ? m_ini : fichierIni;
+    m_aides = std::make_unique<AidesLecture>(*m_text1, m_text1->font(), fichier, [this, raisonSansVoix] {
         return std::make_unique<VoixNotee>(m_dits, raisonSansVoix);
     });
     m_aides->setParent(nullptr);
@@ -395,6 +403,109 @@ void TestFenetreAdaptations::enregistrementImpossible()
     QCOMPARE(liste().size(), 3); // nothing added that is not saved
     QCOMPARE(widget<QLineEdit>(u"nom"_s)->text(), u"Ana"_s); // what was typed stays, to try again
     QVERIFY(QDir(m_ini).removeRecursively());
+}
+
+namespace {
+
+// A school's settings holding the aids' default, and a pupil's own file
+// beside them, as the program reads them (the school's folder a test's own).
+struct EcoleEtUtilisateur
+{
+    QTemporaryDir dossier;
+    QString ecole = dossier.filePath(u"etc-xdg/orvalis/orvalis.conf"_s);
+    QString utilisateur = dossier.filePath(u"config/orvalis/orvalis.conf"_s);
+    QByteArray octetsEcole = "[General]\nteacherName=Tuteur\n\n" + neutre;
+    QByteArray octetsUtilisateur = "[General]\ndriveC=/tmp/c\n\n[adaptations]\ntaille=28\n";
+
+    // The file the program keeps the aids in.
+    QString fichierAdaptations() const
+    {
+        // The test's settings stand in the user's place (QStandardPaths' test mode).
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dossier.filePath(u"vide"_s)));
+        QStringList fichiers = Reglages::fichiersDuSysteme(dossier.filePath(u"etc-xdg"_s));
+        qunsetenv("XDG_CONFIG_DIRS");
+        fichiers.last() = utilisateur;
+        return Reglages::lire(fichiers).fichierAdaptations;
+    }
+};
+
+} // namespace
+
+// The school's file holds the aids and the teacher may write it: they are
+// read there and written there, the user's file left alone.
+void TestFenetreAdaptations::dansLeFichierDeLEcole()
+{
+    EcoleEtUtilisateur e;
+    ecrire(e.ecole, e.octetsEcole);
+    ecrire(e.utilisateur, e.octetsUtilisateur);
+    QCOMPARE(e.fichierAdaptations(), e.ecole);
+    ouvrir({}, e.ecole);
+    QCOMPARE(widget<QLabel>(u"lieu"_s)->text(), u"Enregistrées dans « %1 »."_s.arg(e.ecole));
+    QCOMPARE(widget<QSpinBox>(u"taille"_s)->value(), 12); // the school's default, not the user's 28
+    widget<QSpinBox>(u"taille"_s)->setValue(16);
+    cliquer(u"modifier"_s);
+    QCOMPARE(widget<QLabel>(u"message"_s)->text(), u"Adaptations des autres élèves enregistrées."_s);
+    QCOMPARE(Adaptations::lire(e.ecole).parDefaut.taille, 16);
+    QCOMPARE(Reglages::lire(e.ecole).teacherName, u"Tuteur"_s);
+    QCOMPARE(lireOctets(e.utilisateur), e.octetsUtilisateur);
+    m_aides->appliquer(u"Zoé"_s);
+    QCOMPARE(m_text1->font().pointSize(), 16);
+}
+
+// The school's file holds the aids and this account cannot write it: the
+// window says so and changes nothing, here or in the user's file; the
+// pupil still gets the school's aids. Another account, by number only.
+void TestFenetreAdaptations::ecoleEnLectureSeule()
+{
+    if (::geteuid() != 0)
+        QSKIP("another account's file needs root to be made");
+    EcoleEtUtilisateur e;
+    ecrire(e.ecole, e.octetsEcole + "\n[eleve1]\nnom=L\xC3\xA9" "a\ntaille=18\n");
+    QVERIFY(::chmod(QFile::encodeName(e.dossier.path()).constData(), 0755) == 0);
+    const QString dossierUtilisateur = e.dossier.filePath(u"config/orvalis"_s);
+    QVERIFY(QDir().mkpath(dossierUtilisateur));
+    for (const QString &d : {e.dossier.filePath(u"config"_s), dossierUtilisateur})
+        QVERIFY(::chown(QFile::encodeName(d).constData(), 61030, 61030) == 0);
+    const QByteArray octetsEcole = lireOctets(e.ecole);
+
+    const pid_t enfant = ::fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(61030, 61030, 61030) != 0
+            || ::setresuid(61030, 61030, 61030) != 0)
+            ::_exit(126);
+        QStringList ecarts;
+        auto verifier = [&ecarts](bool ok, const char *quoi) {
+            if (!ok)
+                ecarts << QString::fromUtf8(quoi);
+        };
+        verifier(e.fichierAdaptations() == e.ecole, "aids not read from the school's file");
+        ouvrir({}, e.ecole);
+        verifier(widget<QLabel>(u"lieu"_s)->text()
+                     == u"Réglées par l'école dans « %1 » : ce compte ne peut pas les modifier."_s.arg(e.ecole),
+                 "the line of the file");
+        for (const QString &bouton : {u"ajouter"_s, u"modifier"_s, u"retirer"_s}) {
+            widget<QListWidget>(u"eleves"_s)->setCurrentRow(1);
+            verifier(!widget<QPushButton>(bouton)->isEnabled(), "a button that saves is enabled");
+            widget<QLineEdit>(u"nom"_s)->setText(u"Zoé"_s);
+            cliquer(bouton);
+        }
+        verifier(widget<QPushButton>(u"ecouter"_s)->isEnabled(), "listening disabled");
+        verifier(liste() == QStringList({u"(tous les autres élèves)"_s, u"Léa"_s}), "the list changed");
+        verifier(lireOctets(e.ecole) == octetsEcole, "the school's file changed");
+        verifier(QDir(dossierUtilisateur).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 "something written in the user's folder");
+        m_aides->appliquer(u"Léa"_s);
+        verifier(m_text1->font().pointSize() == 18, "the pupil's aids not applied");
+        m_fenetre.reset();
+        std::fputs(qPrintable(ecarts.join(u"; "_s) + u'\n'), stderr);
+        ::_exit(ecarts.isEmpty() ? 0 : 1);
+    }
+    int statut = 0;
+    QCOMPARE(::waitpid(enfant, &statut, 0), enfant);
+    QVERIFY(WIFEXITED(statut));
+    QCOMPARE(WEXITSTATUS(statut), 0);
+    QCOMPARE(lireOctets(e.ecole), octetsEcole);
 }
 
 QTEST_MAIN(TestFenetreAdaptations)

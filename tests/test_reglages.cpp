@@ -1,3 +1,5 @@
+#include "EcrireFichier.h"
+#include "MotDePasse.h"
 #include "Reglages.h"
 #include "TubeNomme.h"
 
@@ -5,6 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
@@ -23,6 +30,12 @@ private slots:
     void enPanne_data();
     void enPanne();
     void tubeNommeSansAttendre();
+    void ecoleAvantUtilisateur_data();
+    void ecoleAvantUtilisateur();
+    void ordreDesFichiers_data();
+    void ordreDesFichiers();
+    void ecoleEnPanne_data();
+    void ecoleEnPanne();
 
 private:
     QTemporaryDir m_maison;
@@ -179,6 +192,208 @@ void TestReglages::tubeNommeSansAttendre()
     QVERIFY2(reglages.probleme.contains(tube.chemin()) && reglages.probleme.contains(u"tube nommé"_s),
              qPrintable(reglages.probleme));
     QVERIFY(!reglages.estTuteur(u"Tuteur"_s));
+}
+
+// A school's folder of settings and a user's, both of the test's own: the
+// school's stands where /etc/xdg stands for the program.
+struct DeuxFichiers
+{
+    QTemporaryDir dossier;
+    QString ecole = dossier.filePath(u"etc-xdg/orvalis/orvalis.conf"_s);
+    QString utilisateur = dossier.filePath(u"config/orvalis/orvalis.conf"_s);
+
+    QStringList fichiers() const { return Reglages::fichiersDuSysteme(dossier.filePath(u"etc-xdg"_s)); }
+};
+
+// Sets an environment variable for one test, and puts it back.
+class Variable
+{
+public:
+    Variable(const char *nom, const QString &valeur) : m_nom(nom), m_avant(qgetenv(nom)), m_etait(qEnvironmentVariableIsSet(nom))
+    {
+        if (valeur.isNull())
+            qunsetenv(nom);
+        else
+            qputenv(nom, QFile::encodeName(valeur));
+    }
+    ~Variable()
+    {
+        if (m_etait)
+            qputenv(m_nom, m_avant);
+        else
+            qunsetenv(m_nom);
+    }
+
+private:
+    const char *m_nom;
+    QByteArray m_avant;
+    bool m_etait;
+};
+
+void TestReglages::ecoleAvantUtilisateur_data()
+{
+    static const QString hache = hacherMotDePasse("craie", {1, 64 * 1024});
+    QVERIFY(estHacheArgon2id(hache));
+    const QString driveCParDefaut = m_maison.filePath(u"donnees/orvalis/c"_s);
+    QTest::addColumn<QByteArray>("ecole");
+    QTest::addColumn<QByteArray>("utilisateur");
+    QTest::addColumn<QString>("teacherName");
+    QTest::addColumn<QString>("driveC");
+    QTest::addColumn<bool>("carnet");
+    QTest::addColumn<bool>("motDePasse");
+    QTest::addColumn<bool>("aidesDeLEcole"); // the aids read from the school's file
+    // Each row: what the pupil's own file gives, and that the school's keys win over it.
+    const QByteArray eleve = "[General]\nteacherName=Pirate\ndriveC=/home/eleve/c\ncarnet=false\nteacherPassword=\n"
+                             "[adaptations]\ntaille=28\n";
+    QTest::addRow("the teacher's name") << QByteArray("[General]\nteacherName=Ma\xC3\xAEtresse\n") << eleve
+                                        << u"Maîtresse"_s << u"/home/eleve/c"_s << false << false << false;
+    QTest::addRow("the shared folder") << QByteArray("[General]\ndriveC=/ecole/c/\n") << eleve << u"Pirate"_s
+                                       << u"/ecole/c"_s << false << false << false;
+    QTest::addRow("the record book") << QByteArray("[General]\ncarnet=true\n") << eleve << u"Pirate"_s
+                                     << u"/home/eleve/c"_s << true << false << false;
+    QTest::addRow("the password") << "[General]\nteacherPassword=" + hache.toLatin1() + "\n" << eleve
+                                  << u"Pirate"_s << u"/home/eleve/c"_s << false << true << false;
+    QTest::addRow("the aids' default") << QByteArray("[adaptations]\ntaille=14\n") << eleve << u"Pirate"_s
+                                       << u"/home/eleve/c"_s << false << false << true;
+    QTest::addRow("a pupil's aids") << QByteArray("[eleve1]\nnom=Ana\ntaille=20\n") << eleve << u"Pirate"_s
+                                    << u"/home/eleve/c"_s << false << false << true;
+    QTest::addRow("no school's file") << QByteArray() << eleve << u"Pirate"_s << u"/home/eleve/c"_s << false
+                                      << false << false;
+    QTest::addRow("no file at all") << QByteArray() << QByteArray() << u"Tuteur"_s << driveCParDefaut << true << false
+                                    << false;
+}
+
+void TestReglages::ecoleAvantUtilisateur()
+{
+    QFETCH(QByteArray, ecole);
+    QFETCH(QByteArray, utilisateur);
+    QFETCH(QString, teacherName);
+    QFETCH(QString, driveC);
+    QFETCH(bool, carnet);
+    QFETCH(bool, motDePasse);
+    QFETCH(bool, aidesDeLEcole);
+    DeuxFichiers f;
+    if (!ecole.isEmpty())
+        ecrire(f.ecole, ecole);
+    if (!utilisateur.isEmpty())
+        ecrire(f.utilisateur, utilisateur);
+    const Variable dossiers("XDG_CONFIG_DIRS", f.dossier.filePath(u"vide"_s));
+    const Variable maison("XDG_CONFIG_HOME", f.dossier.filePath(u"config"_s));
+    const QStringList fichiers = f.fichiers();
+    QCOMPARE(fichiers.first(), f.ecole);
+    QCOMPARE(fichiers.last(), f.utilisateur);
+
+    const Reglages reglages = Reglages::lire(fichiers);
+    QVERIFY2(reglages.probleme.isEmpty(), qPrintable(reglages.probleme));
+    QCOMPARE(reglages.teacherName, teacherName);
+    QCOMPARE(reglages.driveC, driveC);
+    QCOMPARE(reglages.carnet, carnet);
+    QCOMPARE(reglages.motDePasseExige(), motDePasse);
+    QCOMPARE(reglages.fichierAdaptations, aidesDeLEcole ? f.ecole : f.utilisateur);
+
+    // The pupil's account points its settings at an empty folder: every key
+    // the school sets is still the school's.
+    const Variable ailleurs("XDG_CONFIG_HOME", f.dossier.filePath(u"ailleurs"_s));
+    const Reglages sansLeSien = Reglages::lire(f.fichiers());
+    const bool nomDeLEcole = ecole.contains("teacherName");
+    QCOMPARE(sansLeSien.teacherName, nomDeLEcole ? teacherName : u"Tuteur"_s);
+    QCOMPARE(sansLeSien.driveC, ecole.contains("driveC") ? driveC : m_maison.filePath(u"donnees/orvalis/c"_s));
+    QCOMPARE(sansLeSien.carnet, true);
+    QCOMPARE(sansLeSien.motDePasseExige(), motDePasse);
+    QCOMPARE(sansLeSien.fichierAdaptations,
+             aidesDeLEcole ? f.ecole : f.dossier.filePath(u"ailleurs/orvalis/orvalis.conf"_s));
+}
+
+void TestReglages::ordreDesFichiers_data()
+{
+    const QString utilisateur = m_maison.filePath(u"config/orvalis/orvalis.conf"_s);
+    const QString ecole = u"/etc/xdg/orvalis/orvalis.conf"_s;
+    QTest::addColumn<QString>("variable"); // XDG_CONFIG_DIRS, null for unset
+    QTest::addColumn<QStringList>("fichiers");
+    QTest::addRow("unset: /etc/xdg") << QString() << QStringList{ecole, utilisateur};
+    QTest::addRow("empty: /etc/xdg") << u""_s << QStringList{ecole, utilisateur};
+    QTest::addRow("/etc/xdg left out: still first")
+        << u"/usr/local/etc/xdg"_s << QStringList{ecole, u"/usr/local/etc/xdg/orvalis/orvalis.conf"_s, utilisateur};
+    QTest::addRow("another folder before /etc/xdg: after it")
+        << u"/home/eleve/xdg:/etc/xdg/"_s << QStringList{ecole, u"/home/eleve/xdg/orvalis/orvalis.conf"_s, utilisateur};
+    QTest::addRow("relative folders ignored, none twice")
+        << u"xdg:./etc:/opt/xdg/::/opt/xdg:/etc/xdg"_s
+        << QStringList{ecole, u"/opt/xdg/orvalis/orvalis.conf"_s, utilisateur};
+}
+
+void TestReglages::ordreDesFichiers()
+{
+    QFETCH(QString, variable);
+    QFETCH(QStringList, fichiers);
+    const Variable dossiers("XDG_CONFIG_DIRS", variable);
+    QCOMPARE(Reglages::fichiersDuSysteme(), fichiers);
+    QCOMPARE(Reglages::dossierEcole(), u"/etc/xdg"_s);
+}
+
+void TestReglages::ecoleEnPanne_data()
+{
+    QTest::addColumn<int>("sorte");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("raison"); // part of the message beside the school's file's path
+    const QByteArray nom("[General]\nteacherName=Ma\xC3\xAEtresse\n");
+    QTest::addRow("unknown key") << int(Sorte::Contenu) << nom + "TeacherName=Pirate\n" << u"« TeacherName »"_s;
+    QTest::addRow("value that is not UTF-8")
+        << int(Sorte::Contenu) << QByteArray("[General]\nteacherName=Ma\xEEtresse\n") << u"« teacherName »"_s;
+    QTest::addRow("password in clear") << int(Sorte::Contenu) << nom + "teacherPassword=craie\n"
+                                       << u"« teacherPassword »"_s;
+    QTest::addRow("unreadable") << int(Sorte::Illisible) << nom << u"lecture"_s;
+    QTest::addRow("a folder") << int(Sorte::Dossier) << nom << u"dossier"_s;
+}
+
+void TestReglages::ecoleEnPanne()
+{
+    QFETCH(int, sorte);
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, raison);
+    DeuxFichiers f;
+    ecrire(f.utilisateur, "[General]\nteacherName=Ma\xC3\xAEtresse\n"); // a user's file that is fine
+    if (Sorte(sorte) == Sorte::Dossier)
+        QVERIFY(QDir().mkpath(f.ecole));
+    else
+        ecrire(f.ecole, contenu);
+    const Variable dossiers("XDG_CONFIG_DIRS", f.dossier.filePath(u"vide"_s));
+    const Variable maison("XDG_CONFIG_HOME", f.dossier.filePath(u"config"_s));
+
+    auto verifier = [&] {
+        const Reglages reglages = Reglages::lire(f.fichiers());
+        const bool refuse = reglages.probleme.contains(f.ecole) && reglages.probleme.contains(raison)
+            && !reglages.probleme.contains(f.utilisateur) && !reglages.estTuteur(u"Maîtresse"_s)
+            && !reglages.estTuteur(u"Tuteur"_s) && reglages.teacherName.isEmpty();
+        if (!refuse)
+            qWarning("%s", qPrintable(reglages.probleme));
+        return refuse;
+    };
+    if (Sorte(sorte) != Sorte::Illisible) {
+        QVERIFY(verifier());
+        return;
+    }
+    QVERIFY(QFile::setPermissions(f.ecole, QFile::ReadOwner | QFile::WriteOwner));
+    if (::geteuid() != 0) {
+        QVERIFY(verifier());
+        return;
+    }
+    // Root reads any file: the reader is another account, by number only.
+    for (const QString &dossier : {f.dossier.path(), f.dossier.filePath(u"config"_s),
+                                   f.dossier.filePath(u"config/orvalis"_s)})
+        QVERIFY(::chmod(QFile::encodeName(dossier).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(f.utilisateur).constData(), 0644) == 0);
+    const pid_t enfant = ::fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(61020, 61020, 61020) != 0
+            || ::setresuid(61020, 61020, 61020) != 0)
+            ::_exit(126);
+        ::_exit(verifier() ? 0 : 1);
+    }
+    int statut = 0;
+    QCOMPARE(::waitpid(enfant, &statut, 0), enfant);
+    QVERIFY(WIFEXITED(statut));
+    QCOMPARE(WEXITSTATUS(statut), 0);
 }
 
 QTEST_GUILESS_MAIN(TestReglages)

@@ -3,6 +3,7 @@
 #include "AidesLecture.h"
 #include "DelegueAffichable.h"
 #include "MiseEnPageInterligne.h"
+#include "Reglages.h"
 #include "TexteAffichable.h"
 
 #include <QCheckBox>
@@ -104,6 +105,18 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     m_message->setWordWrap(true);
     m_message->setTextFormat(Qt::PlainText); // it may quote a name
 
+    // The user's own file is always tried: writing it says why it fails, as it did.
+    const QString fichier = m_aides.fichierIni();
+    m_modifiable = fichier == Reglages::fichierParDefaut() || reecrivable(fichier);
+    m_lieu = nomme(new QLabel(this), u"lieu"_s);
+    m_lieu->setWordWrap(true);
+    m_lieu->setTextFormat(Qt::PlainText);
+    m_lieu->setText(texteAffichable(
+        m_modifiable ? u"Enregistrées dans « %1 »."_s.arg(fichier)
+                     : u"Réglées par l'école dans « %1 » : ce compte ne peut pas les modifier."_s.arg(fichier)));
+    for (QPushButton *b : {m_ajouter, m_modifier, m_retirer})
+        b->setEnabled(m_modifiable);
+
     auto *formulaire = new QFormLayout;
     formulaire->addRow(u"&Nom de l'élève :"_s, m_nom);
     formulaire->addRow(u"&Police :"_s, m_police);
@@ -132,6 +145,7 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     connect(fermer, &QDialogButtonBox::rejected, this, &QDialog::accept);
     auto *tout = new QVBoxLayout(this);
     tout->addLayout(haut);
+    tout->addWidget(m_lieu);
     tout->addWidget(fermer);
 
     connect(m_eleves, &QListWidget::currentRowChanged, this, &FenetreAdaptations::choisir);
@@ -172,7 +186,7 @@ void FenetreAdaptations::choisir(int ligne)
     m_interligne->setCurrentIndex(m_interligne->findData(a.interligne));
     m_espaceMots->setValue(a.espaceMots);
     m_lectureVoix->setChecked(a.lectureVoix);
-    m_retirer->setEnabled(ligne > 0);
+    m_retirer->setEnabled(m_modifiable && ligne > 0);
     montrerApercu();
 }
 
@@ -206,6 +220,10 @@ int FenetreAdaptations::ligneDe(const QString &nom) const
 
 bool FenetreAdaptations::enregistrer(const Adaptations &voulues)
 {
+    if (!m_modifiable) {
+        signaler(m_lieu->text());
+        return false;
+    }
     const Adaptations avant = adaptations();
     const int ligne = m_eleves->currentRow();
     const QString choisi = ligne > 0 ? avant.eleves.at(ligne - 1).nom : QString();

@@ -22,7 +22,10 @@ class MiseEnPageInterligne;
 // some, with the default for the others first; each change is saved to the
 // settings file at once, over what another window may have saved meanwhile
 // (FichierAdaptations). The preview shows a sample of the text in the
-// chosen font and spacing; "Écouter" tries the voice.
+// chosen font and spacing; "Écouter" tries the voice. A line says which file
+// keeps them; when it is the school's and this account cannot write it,
+// nothing can be changed (saved in the user's file instead, they would not
+// be read: the school's file wins).
 class FenetreAdaptations : public QDialog
 {
     Q_OBJECT
@@ -65,6 +68,8 @@ private:
     MiseEnPageInterligne *m_miseEnPage = nullptr;
     QLabel *m_etatVoix = nullptr;
     QLabel *m_message = nullptr;
+    QLabel *m_lieu = nullptr;
+    bool m_modifiable = true;
 };
 
 } // namespace orvalis
