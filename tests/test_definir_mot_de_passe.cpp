@@ -5,11 +5,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <poll.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +32,9 @@ private slots:
     void ecrire();
     void refuse_data();
     void refuse();
+    void auTerminal_data();
+    void auTerminal();
+    void depuisUnScript();
 
 private:
     QTemporaryDir m_dossier;
@@ -35,6 +43,8 @@ private:
 };
 
 namespace {
+
+constexpr QByteArrayView motDePasseTape = "Lune,bleue 42";
 
 // The rows' "@H@" is the new hash, "@A@" the old one.
 QByteArray avecHaches(QByteArray octets, const QString &nouveau, const QString &ancien)
@@ -53,6 +63,19 @@ void poser(const QString &chemin, const QByteArray &octets)
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(octets), octets.size());
+}
+
+// The program, with neither display nor platform, in a terminal of its own
+// (a pseudo-terminal, whose other end the test holds) or with the given
+// standard input.
+QProcessEnvironment sansEcran(const QString &configuration)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"WAYLAND_DISPLAY"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    env.insert(u"XDG_CONFIG_HOME"_s, configuration);
+    return env;
 }
 
 } // namespace
@@ -252,6 +275,162 @@ void TestDefinirMotDePasse::refuse()
     const QStringList restent =
         QDir(dossier.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(restent, sorte == u"sans dossier"_s ? QStringList() : QStringList{u"orvalis.conf"_s});
+}
+
+void TestDefinirMotDePasse::auTerminal_data()
+{
+    QTest::addColumn<QByteArray>("avant");     // the school's file, null: none (the user's own file)
+    QTest::addColumn<QByteArrayList>("tape");  // each entry, or "^C" for Ctrl+C at its prompt
+    QTest::addColumn<int>("statut");           // -1: stopped by Ctrl+C
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("garde");           // whether the file must be left as it was
+
+    const QByteArray mot = motDePasseTape.toByteArray();
+    QTest::addRow("typed twice, the user's file made")
+        << QByteArray() << QByteArrayList{mot, mot} << 0 << u"Le mot de passe de l'enseignant est maintenant dans "_s
+        << false;
+    QTest::addRow("typed twice, the school's file keeps its other lines")
+        << QByteArray("; l'école\n[General]\nteacherName=M. Prof\nteacherPassword=\"@A@\"\n")
+        << QByteArrayList{mot, mot} << 0
+        << u"Le mot de passe de l'enseignant est maintenant dans "_s << false;
+    QTest::addRow("the two differ")
+        << QByteArray("[General]\nteacherPassword=\"@A@\"\n") << QByteArrayList{mot, mot + 'x'} << 1
+        << u"Les deux mots de passe ne sont pas les mêmes ; rien n'a été changé."_s << true;
+    QTest::addRow("empty removes it")
+        << QByteArray("[General]\nteacherName=M. Prof\nteacherPassword=\"@A@\"\n") << QByteArrayList{"", ""} << 0
+        << u"Le mot de passe de l'enseignant a été retiré de "_s << false;
+    QTest::addRow("Ctrl+C at the second prompt") << QByteArray("[General]\nteacherPassword=\"@A@\"\n")
+                                                 << QByteArrayList{mot, "^C"} << -1 << QString() << true;
+}
+
+// The real program, with no display, in a pseudo-terminal: what is typed is
+// never shown back, and the terminal has its echo again afterwards.
+void TestDefinirMotDePasse::auTerminal()
+{
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArrayList, tape);
+    QFETCH(int, statut);
+    QFETCH(QString, message);
+    QFETCH(bool, garde);
+    avant = avecHaches(avant, m_hache, m_ancien);
+
+    QTemporaryDir dossier(m_dossier.filePath(u"XXXXXX"_s));
+    const QString configuration = dossier.filePath(u"config"_s);
+    const bool ecole = !avant.isNull();
+    const QString fichier = ecole ? dossier.filePath(u"ecole.conf"_s) : configuration + u"/orvalis/orvalis.conf"_s;
+    if (ecole)
+        poser(fichier, avant);
+
+    // Everything the child needs is made before it starts.
+    QByteArrayList arguments{QByteArray(ORVALIS_PROGRAMME), "--definir-mot-de-passe"};
+    if (ecole)
+        arguments << "ecole.conf"; // from the current folder
+    std::vector<char *> argv;
+    for (QByteArray &a : arguments)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    QByteArrayList environnement;
+    const QProcessEnvironment env = sansEcran(configuration);
+    for (const QString &cle : env.keys())
+        environnement << (cle + u'=' + env.value(cle)).toLocal8Bit();
+    std::vector<char *> envp;
+    for (QByteArray &e : environnement)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const QByteArray ici = QFile::encodeName(dossier.path());
+
+    int maitre = -1;
+    const pid_t enfant = ::forkpty(&maitre, nullptr, nullptr, nullptr);
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) {
+        if (::chdir(ici.constData()) == 0)
+            ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+
+    // Everything the terminal shows, read until `attendu` appears (or the end).
+    QByteArray ecran;
+    auto lireJusqua = [&](QByteArrayView attendu) {
+        QDeadlineTimer delai(60'000); // only so that a broken program fails instead of hanging
+        while (attendu.isEmpty() || !ecran.contains(attendu)) {
+            pollfd p{maitre, POLLIN, 0};
+            if (::poll(&p, 1, int(qMax<qint64>(delai.remainingTime(), 0))) <= 0)
+                return false;
+            char morceau[512];
+            const ssize_t n = ::read(maitre, morceau, sizeof morceau);
+            if (n <= 0)
+                return attendu.isEmpty(); // the program has ended (EIO)
+            ecran.append(morceau, n);
+        }
+        return true;
+    };
+    const QByteArrayList invites{"Nouveau mot de passe de l'enseignant (vide : aucun) : ",
+                                 "Tapez-le encore une fois : "};
+    for (qsizetype i = 0; i < tape.size(); ++i) {
+        QVERIFY2(lireJusqua(invites.at(i)), ecran.constData());
+        const QByteArray touches = tape.at(i) == "^C" ? QByteArray("\x03") : tape.at(i) + '\r';
+        QCOMPARE(::write(maitre, touches.constData(), size_t(touches.size())), touches.size());
+    }
+    QVERIFY2(lireJusqua({}), ecran.constData());
+    struct termios apres {};
+    QCOMPARE(::tcgetattr(maitre, &apres), 0);
+    ::close(maitre);
+    int fin = 0;
+    QCOMPARE(::waitpid(enfant, &fin, 0), enfant);
+
+    if (statut < 0) {
+        QVERIFY(WIFSIGNALED(fin));
+        QCOMPARE(WTERMSIG(fin), SIGINT);
+    } else {
+        QVERIFY2(WIFEXITED(fin), ecran.constData());
+        QCOMPARE(WEXITSTATUS(fin), statut);
+    }
+    QVERIFY2(apres.c_lflag & ECHO, "the terminal's echo is still off");
+    // Neither the password nor its hash is ever on the screen.
+    QVERIFY2(!ecran.contains(motDePasseTape.toByteArray()), ecran.constData());
+    QVERIFY2(!ecran.contains("$argon2id"), ecran.constData());
+    QVERIFY2(QString::fromUtf8(ecran).contains(message), ecran.constData());
+
+    if (garde) {
+        QCOMPARE(contenu(fichier), avant);
+        return;
+    }
+    const QByteArray ecrit = contenu(fichier);
+    QVERIFY(!ecrit.contains(motDePasseTape.toByteArray()));
+    QVERIFY(!ecrit.contains(m_ancien.toLatin1()));
+    QVERIFY2(QString::fromUtf8(ecran).contains(fichier), ecran.constData());
+    const Reglages reglages = Reglages::lire(fichier);
+    QCOMPARE(reglages.probleme, QString());
+    if (tape.first().isEmpty()) {
+        QCOMPARE(reglages.teacherPassword, QString());
+        QCOMPARE(ecrit, QByteArray("[General]\nteacherName=M. Prof\n"));
+        return;
+    }
+    QVERIFY(verifierMotDePasse(reglages.teacherPassword, motDePasseTape));
+    QVERIFY(!verifierMotDePasse(reglages.teacherPassword, "Lune,bleue 43"));
+    if (ecole)
+        QVERIFY(ecrit.startsWith("; l'école\n[General]\nteacherName=M. Prof\nteacherPassword=\"$argon2id$"));
+}
+
+// An administrator's script gives the two lines on the standard input.
+void TestDefinirMotDePasse::depuisUnScript()
+{
+    QTemporaryDir dossier(m_dossier.filePath(u"XXXXXX"_s));
+    const QString fichier = dossier.filePath(u"ecole.conf"_s);
+    QProcess programme;
+    programme.setProcessEnvironment(sansEcran(dossier.filePath(u"config"_s)));
+    programme.start(QString::fromLocal8Bit(ORVALIS_PROGRAMME), {u"--definir-mot-de-passe"_s, fichier});
+    QVERIFY(programme.waitForStarted());
+    programme.write(motDePasseTape.toByteArray() + '\n' + motDePasseTape.toByteArray() + '\n');
+    programme.closeWriteChannel();
+    QVERIFY(programme.waitForFinished(60'000));
+    QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programme.exitCode(), 0);
+    QCOMPARE(programme.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QString::fromUtf8(programme.readAllStandardError()),
+             u"Le mot de passe de l'enseignant est maintenant dans %1.\n"_s.arg(fichier));
+    QVERIFY(verifierMotDePasse(Reglages::lire(fichier).teacherPassword, motDePasseTape));
+    QVERIFY(!QFile::exists(dossier.filePath(u"config"_s)));
 }
 
 QTEST_GUILESS_MAIN(TestDefinirMotDePasse)
