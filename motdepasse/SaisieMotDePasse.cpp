@@ -39,7 +39,8 @@ MotDePasseSaisi::~MotDePasseSaisi()
 
 bool MotDePasseSaisi::memeQue(const MotDePasseSaisi &autre) const
 {
-    return m_taille == autre.m_taille && sodium_memcmp(m_octets.data(), autre.m_octets.data(), m_octets.size()) == 0;
+    return m_taille == autre.m_taille
+        && sodium_memcmp(m_octets.data(), autre.m_octets.data(), std::size_t(m_taille)) == 0;
 }
 
 SaisieMotDePasse::SaisieMotDePasse(int entree, std::FILE *sortie) : m_entree(entree), m_sortie(sortie)
@@ -78,6 +79,7 @@ SaisieMotDePasse::Lecture SaisieMotDePasse::lire(const char *invite, MotDePasseS
         std::fputs(invite, m_sortie);
         std::fflush(m_sortie);
     }
+    sodium_memzero(motDePasse.m_octets.data(), motDePasse.m_octets.size());
     motDePasse.m_taille = 0;
     bool lu = false;
     bool tropLong = false;
