@@ -226,7 +226,8 @@ void TestDefinirMotDePasse::refuse()
         EcritureMotDePasse ecriture = EcritureMotDePasse::Ecrit;
         QVERIFY(tube->revientSansAttendre([&] { ecriture = ecrireMotDePasse(fichier, m_hache, false, pourquoi); }));
         QCOMPARE(ecriture, EcritureMotDePasse::Refusee);
-        QVERIFY(QFileInfo(fichier).isFile() == false);
+        struct stat etat {};
+        QVERIFY(::lstat(QFile::encodeName(fichier).constData(), &etat) == 0 && S_ISFIFO(etat.st_mode)); // still the pipe
     } else if (sorte == u"illisible"_s) {
         poser(fichier, ancien);
         QVERIFY(QFile::setPermissions(fichier, QFile::WriteOwner));
