@@ -1,3 +1,4 @@
+#include "CommandeMotDePasse.h"
 #include "ExportCsv.h"
 #include "Exemples.h"
 #include "Form1.h"
@@ -6,10 +7,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cstdio>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +28,18 @@ int main(int argc, char *argv[])
                                                    argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString(), erreurs);
         std::fputs(erreurs.toLocal8Bit().constData(), stderr);
         return statut;
+    }
+    // So does setting the teacher's password, which an administrator may do over ssh.
+    if (argc >= 2 && qstrcmp(argv[1], "--definir-mot-de-passe") == 0) {
+        QCoreApplication application(argc, argv);
+        if (argc > 3) {
+            std::fputs("usage : orvalis --definir-mot-de-passe [FICHIER]\n", stderr);
+            return 2;
+        }
+        const bool fichierUtilisateur = argc < 3;
+        const QString fichier = fichierUtilisateur ? orvalis::Reglages::fichierParDefaut()
+                                                   : QFileInfo(QFile::decodeName(argv[2])).absoluteFilePath();
+        return orvalis::definirMotDePasse(fichier, fichierUtilisateur, STDIN_FILENO, stderr);
     }
 
     QApplication application(argc, argv);
