@@ -358,7 +358,7 @@ void TestDialogues::motDePasseMasque()
         DialoguesQt(nullptr).demanderMotDePasse(inviteMotDePasse(), u"Orvalis 3.0"_s, 0);
     QCOMPARE(echo, QLineEdit::Password);
     QCOMPARE(titre, u"Orvalis 3.0"_s);
-    QCOMPARE(texte.trimmed(), u"Mot de passe de l'enseignant :"_s);
+    QCOMPARE(texte, u"Mot de passe de l'enseignant :"_s);
     QCOMPARE(tape, valide ? std::optional<QString>(u"craie verte"_s) : std::nullopt);
 }
 

@@ -278,7 +278,7 @@ class DialogueMotDePasse : public QInputDialog
 {
 public:
     DialogueMotDePasse(QWidget *parent, const QString &invite, qint64 attente)
-        : QInputDialog(parent), m_invite(invite),
+        : QInputDialog(parent), m_invite(invite), m_aAttendu(attente > 0),
           m_fin(std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<qint64>(0, attente)))
     {
         setInputMode(QInputDialog::TextInput);
@@ -329,12 +329,15 @@ private:
     QString texte() const
     {
         // The line stays, blank, when the wait is over: the dialog keeps its size.
+        if (!m_aAttendu)
+            return lignesAffichees(m_invite);
         const qint64 reste = resteEnSecondes();
         return lignesAffichees(m_invite) + u"\n\n"_s
             + (reste > 0 ? u"Trop d'essais : nouvel essai possible dans %1 s."_s.arg(reste) : u" "_s);
     }
 
     QString m_invite;
+    bool m_aAttendu; // the dialog opened with a wait to show
     std::chrono::steady_clock::time_point m_fin;
     QLabel *m_etiquette = nullptr;
 };

@@ -25,6 +25,17 @@ mkdir -p "$textes"
 cp -r "$ici/textes/." "$textes/"
 printf '[General]\nteacherName=Tuteur\ndriveC=%s\n' "$c" >"$travail/config/orvalis/orvalis.conf"
 export XDG_CONFIG_HOME="$travail/config" XDG_DATA_HOME="$travail/data"
+# The teacher's password in a school's settings file, set as an
+# administrator sets it, from a script.
+ecole="$travail/ecole/orvalis/orvalis.conf"
+mkdir -p "$(dirname "$ecole")"
+export XDG_CONFIG_DIRS="$travail/ecole"
+printf '%s\n%s\n' "craie verte" "craie verte" |
+    "$programme" --definir-mot-de-passe "$ecole" >"$travail/mot-de-passe.log" 2>&1 ||
+    { echo "FAIL: --definir-mot-de-passe: $(cat "$travail/mot-de-passe.log")" >&2; exit 1; }
+grep -q '^teacherPassword="\$argon2id\$' "$ecole" ||
+    { echo "FAIL: no password hash in the school's settings: $(cat "$ecole")" >&2; exit 1; }
+! grep -q "craie" "$ecole" || { echo "FAIL: the password itself is in the file" >&2; exit 1; }
 unset QT_QPA_PLATFORM
 
 etape() { echo "--- $*"; }
@@ -100,15 +111,53 @@ attendre_pdf() { # TEXT-FILE PATTERN -> the new PDF whose text holds PATTERN
         sleep 0.1
     done
 }
-signer_tuteur() { # F1, the teacher's name, her greeting closed
+signer_tuteur() { # [WRONG-PASSWORD]: F1, the teacher's name and password, her greeting closed
     local nom
     nom=$(touche_puis_fenetre F1 '^Orvalis 3\.0$')
-    nom_du_tuteur "$nom"
+    nom_du_tuteur "$nom" "${1:-}"
 }
-nom_du_tuteur() { # NAME-DIALOG: the teacher's name typed there, her greeting closed
-    local bonjour
+# A visible window titled like REGEX other than ID: the dialog that comes
+# after another of the same title.
+autre_fenetre() { # REGEX ID -> window id
+    local id
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+            [[ "$id" != "$2" ]] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    echec "no new window titled like '$1'"
+}
+mot_de_passe="craie verte"
+# NAME-DIALOG [WRONG-PASSWORD]: the teacher's name typed there, then her
+# password (after a wrong one and the wait it brings, when given), her
+# greeting closed.
+nom_du_tuteur() {
+    local bonjour secret nom refus
     xdotool windowfocus "$1" 2>/dev/null || true
     xdotool type --delay 20 "Tuteur"
+    xdotool key Return
+    secret=$(autre_fenetre '^Orvalis 3\.0$' "$1")
+    if [[ -n "${2:-}" ]]; then
+        capture 07-mot-de-passe
+        xdotool windowfocus "$secret" 2>/dev/null || true
+        xdotool type --delay 20 "$2"
+        xdotool key Return
+        refus=$(attendre_fenetre '^Orvalis 3$') # "Mot de passe incorrect."
+        capture 07-mot-de-passe-incorrect
+        xdotool windowfocus "$refus" 2>/dev/null || true
+        xdotool key Return
+        attendre_disparition '^Orvalis 3$'
+        nom=$(autre_fenetre '^Orvalis 3\.0$' "$secret") # the name dialog again
+        xdotool windowfocus "$nom" 2>/dev/null || true
+        xdotool type --delay 20 "Tuteur"
+        xdotool key Return
+        secret=$(autre_fenetre '^Orvalis 3\.0$' "$nom")
+        capture 07-mot-de-passe-attente # "nouvel essai possible dans 1 s."
+        sleep 1.5
+    fi
+    xdotool windowfocus "$secret" 2>/dev/null || true
+    xdotool type --delay 20 "$mot_de_passe"
     xdotool key Return
     bonjour=$(attendre_fenetre '^Orvalis: édition$')
     xdotool windowfocus "$bonjour" 2>/dev/null || true
@@ -211,8 +260,8 @@ else
     echo "(no test print server: printing not tried)"
 fi
 
-etape "sign in as the teacher"
-signer_tuteur
+etape "sign in as the teacher: a wrong password, the wait, her password"
+signer_tuteur "craie rouge"
 
 etape "browse, open the text in edit mode, type, save"
 xdotool windowfocus "$fenetre" 2>/dev/null || true
