@@ -1,5 +1,7 @@
 #include "Adaptations.h"
 
+#include "LignesIni.h"
+
 #include "FichierTexte.h"
 
 #include <QDir>
@@ -105,48 +107,6 @@ bool estCommentaire(QByteArrayView ligne)
     return ligne.trimmed().startsWith(';');
 }
 
-// The file cut into lines as the INI reader cuts it, each with its line
-// end: a line ends at a line feed or a carriage return, but not inside
-// quotes nor just after a backslash, so that a quoted value may run over
-// several lines; a comment (from a ";" out of quotes) ends at the first one.
-QByteArrayList lignesDe(const QByteArray &octets)
-{
-    QByteArrayList lignes;
-    const qsizetype n = octets.size();
-    auto coupe = [&octets](qsizetype i) { return octets.at(i) == '\n' || octets.at(i) == '\r'; };
-    qsizetype debut = 0;
-    while (debut < n) {
-        bool guillemets = false;
-        qsizetype i = debut;
-        while (i < n && (guillemets || !coupe(i))) {
-            const char c = octets.at(i++);
-            if (c == '\\' && i < n) {
-                const bool crlf = octets.at(i) == '\r' && i + 1 < n && octets.at(i + 1) == '\n';
-                i += crlf ? 2 : 1;
-            } else if (c == '"') {
-                guillemets = !guillemets;
-            } else if (c == ';' && !guillemets) {
-                while (i < n && !coupe(i))
-                    ++i;
-            }
-        }
-        if (i < n && octets.at(i) == '\r')
-            ++i;
-        if (i < n && octets.at(i) == '\n')
-            ++i;
-        lignes << octets.mid(debut, i - debut);
-        debut = i;
-    }
-    return lignes;
-}
-
-QByteArray sansFinDeLigne(QByteArray ligne)
-{
-    while (ligne.endsWith('\n') || ligne.endsWith('\r'))
-        ligne.chop(1);
-    return ligne;
-}
-
 // A settings file as the INI reader sees it: our sections, and every other
 // key with its value.
 struct LectureIni
@@ -171,7 +131,7 @@ LectureIni lireIni(const QByteArray &octets)
 
     QHash<QString, QByteArrayList> commentaires;
     QString section = u"General"_s;
-    for (const QByteArray &ligne : lignesDe(octets)) {
+    for (const QByteArray &ligne : lignesIni(octets)) {
         if (const std::optional<QString> nom = sectionDe(ligne))
             section = *nom;
         else if (estCommentaire(ligne) && groupeAdaptations(section))
@@ -361,7 +321,7 @@ bool Adaptations::enregistrerSur(const QString &fichierIni, const QByteArray &an
     // Every line outside our sections stays as it is.
     QByteArray garde;
     bool nous = false;
-    for (const QByteArray &ligne : lignesDe(ancien)) {
+    for (const QByteArray &ligne : lignesIni(ancien)) {
         if (const std::optional<QString> section = sectionDe(ligne))
             nous = groupeAdaptations(*section);
         if (!nous)

@@ -1,6 +1,7 @@
 #include "FichierMotDePasse.h"
 
 #include "FichierTexte.h"
+#include "LignesIni.h"
 #include "Reglages.h"
 
 #include <QDir>
@@ -24,49 +25,6 @@ namespace orvalis {
 namespace {
 
 const QString cleMotDePasse = u"teacherPassword"_s;
-
-// The file cut into lines as the INI reader cuts it, each with its line
-// end: a line ends at a line feed or a carriage return, but not inside
-// quotes nor just after a backslash; a comment (from a ";" out of quotes)
-// ends at the first one.
-QByteArrayList lignesIni(const QByteArray &octets)
-{
-    QByteArrayList lignes;
-    const qsizetype n = octets.size();
-    auto coupe = [&octets](qsizetype i) { return octets.at(i) == '\n' || octets.at(i) == '\r'; };
-    qsizetype debut = 0;
-    while (debut < n) {
-        bool guillemets = false;
-        qsizetype i = debut;
-        while (i < n && (guillemets || !coupe(i))) {
-            const char c = octets.at(i++);
-            if (c == '\\' && i < n) {
-                const bool crlf = octets.at(i) == '\r' && i + 1 < n && octets.at(i + 1) == '\n';
-                i += crlf ? 2 : 1;
-            } else if (c == '"') {
-                guillemets = !guillemets;
-            } else if (c == ';' && !guillemets) {
-                while (i < n && !coupe(i))
-                    ++i;
-            }
-        }
-        if (i < n && octets.at(i) == '\r')
-            ++i;
-        if (i < n && octets.at(i) == '\n')
-            ++i;
-        lignes << octets.mid(debut, i - debut);
-        debut = i;
-    }
-    return lignes;
-}
-
-QByteArray finDe(const QByteArray &ligne)
-{
-    qsizetype debut = ligne.size();
-    while (debut > 0 && (ligne.at(debut - 1) == '\n' || ligne.at(debut - 1) == '\r'))
-        --debut;
-    return ligne.mid(debut);
-}
 
 // What one line is to the INI reader.
 struct LigneIni
@@ -187,7 +145,7 @@ QByteArray avecMotDePasse(const QByteArray &ancien, const QString &hache)
 
     if (hache.isEmpty() || enPlace >= 0) {
         if (enPlace >= 0)
-            lignes[enPlace] = ligneNouvelle + finDe(lignes.at(enPlace));
+            lignes[enPlace] = ligneNouvelle + finDeLigne(lignes.at(enPlace));
         for (auto i = aRetirer.crbegin(); i != aRetirer.crend(); ++i)
             lignes.removeAt(*i);
         return lignes.join();
@@ -198,7 +156,7 @@ QByteArray avecMotDePasse(const QByteArray &ancien, const QString &hache)
     if (apres < 0)
         return "[General]" + fin + ligneNouvelle + fin + (ancien.isEmpty() ? QByteArray() : fin + ancien);
     QByteArray &avant = lignes[apres];
-    const QByteArray finAvant = finDe(avant);
+    const QByteArray finAvant = finDeLigne(avant);
     if (finAvant.isEmpty())
         avant += fin + ligneNouvelle; // the file had no line end at its end, and still has none
     else
