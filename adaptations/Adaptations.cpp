@@ -1,8 +1,8 @@
 #include "Adaptations.h"
 
-#include "LignesIni.h"
-
+#include "CopieIni.h"
 #include "FichierTexte.h"
+#include "LignesIni.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -120,12 +119,10 @@ struct LectureIni
 LectureIni lireIni(const QByteArray &octets)
 {
     LectureIni lecture;
-    // QSettings reads files only: it reads a copy of these very bytes.
-    QTemporaryFile copie;
-    if (!copie.open() || copie.write(octets) != octets.size() || !copie.flush())
+    CopieIni copie(octets);
+    if (!copie.ecrite())
         return lecture;
-    copie.close();
-    QSettings ini(copie.fileName(), QSettings::IniFormat);
+    QSettings &ini = copie.ini();
     lecture.lue = true;
     Adaptations &adaptations = lecture.adaptations;
 

@@ -1,5 +1,6 @@
 #include "FichierMotDePasse.h"
 
+#include "CopieIni.h"
 #include "FichierTexte.h"
 #include "LignesIni.h"
 #include "Reglages.h"
@@ -10,7 +11,6 @@
 #include <QMap>
 #include <QSaveFile>
 #include <QSettings>
-#include <QTemporaryFile>
 #include <QVariant>
 
 #include <cerrno>
@@ -63,12 +63,10 @@ struct LectureIni
 LectureIni lireIni(const QByteArray &octets)
 {
     LectureIni lecture;
-    // QSettings reads files only: it reads a copy of these very bytes.
-    QTemporaryFile copie;
-    if (!copie.open() || copie.write(octets) != octets.size() || !copie.flush())
+    CopieIni copie(octets);
+    if (!copie.ecrite())
         return lecture;
-    copie.close();
-    QSettings ini(copie.fileName(), QSettings::IniFormat);
+    QSettings &ini = copie.ini();
     for (const QString &cle : ini.allKeys())
         lecture.valeurs.insert(cle, ini.value(cle));
     lecture.lue = true;
@@ -79,11 +77,10 @@ LectureIni lireIni(const QByteArray &octets)
 // The program's own reading of these bytes.
 std::optional<Reglages> reglagesDe(const QByteArray &octets)
 {
-    QTemporaryFile copie;
-    if (!copie.open() || copie.write(octets) != octets.size() || !copie.flush())
+    const CopieIni copie(octets);
+    if (!copie.ecrite())
         return std::nullopt;
-    copie.close();
-    return Reglages::lire(copie.fileName());
+    return Reglages::lire(copie.chemin());
 }
 
 // Whether `nouveau` reads as `ancien` with the password `hache` (none when

@@ -1,5 +1,6 @@
 #include "Reglages.h"
 
+#include "CopieIni.h"
 #include "FichierTexte.h"
 #include "MotDePasse.h"
 
@@ -9,7 +10,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <optional>
@@ -111,11 +111,10 @@ CeQueDitUnFichier lireUnFichier(const QString &fichierIni)
 
     // The file was checked and read once: QSettings parses that copy, so
     // that a file changed meanwhile cannot block or differ.
-    QTemporaryFile copie;
-    if (!copie.open() || copie.write(*octets) != octets->size() || !copie.flush())
+    CopieIni copie(*octets);
+    if (!copie.ecrite())
         return refuser(u"sa copie de travail n'a pas pu être écrite"_s);
-    copie.close();
-    QSettings ini(copie.fileName(), QSettings::IniFormat);
+    QSettings &ini = copie.ini();
     if (ini.contains(u"driveC"_s))
         lu.driveC = ini.value(u"driveC"_s).toString();
     if (ini.contains(u"carnet"_s))
