@@ -10,6 +10,12 @@ namespace orvalis {
 
 namespace {
 
+// An empty view may have no data at all; libsodium wants a pointer even then.
+const char *octetsDe(QByteArrayView motDePasse)
+{
+    return motDePasse.isEmpty() ? "" : motDePasse.data();
+}
+
 bool sodiumPret()
 {
     static const bool pret = sodium_init() >= 0;
@@ -22,7 +28,7 @@ QString hacherMotDePasse(QByteArrayView motDePasse, CoutsHachage couts)
 {
     char hache[crypto_pwhash_STRBYTES] = {};
     if (!sodiumPret()
-        || crypto_pwhash_str_alg(hache, motDePasse.data(), static_cast<unsigned long long>(motDePasse.size()),
+        || crypto_pwhash_str_alg(hache, octetsDe(motDePasse), static_cast<unsigned long long>(motDePasse.size()),
                                  couts.passes, couts.memoire, crypto_pwhash_ALG_ARGON2ID13)
             != 0)
         return {};
@@ -34,7 +40,7 @@ bool verifierMotDePasse(const QString &hache, QByteArrayView motDePasse)
     if (!sodiumPret() || !estHacheArgon2id(hache))
         return false;
     const QByteArray encode = hache.toLatin1();
-    return crypto_pwhash_str_verify(encode.constData(), motDePasse.data(),
+    return crypto_pwhash_str_verify(encode.constData(), octetsDe(motDePasse),
                                      static_cast<unsigned long long>(motDePasse.size()))
         == 0;
 }
