@@ -26,16 +26,21 @@ bool groupePrive(gid_t groupe)
     return g && nom == g->gr_name;
 }
 
+// The same as dossierPartage, for a folder already looked at.
+bool partage(const QByteArray &chemin, const struct stat &s)
+{
+    if (!S_ISDIR(s.st_mode) || ::access(chemin.constData(), W_OK | X_OK) != 0)
+        return false;
+    return s.st_uid != ::geteuid() || (s.st_mode & S_IWOTH) || ((s.st_mode & S_IWGRP) && !groupePrive(s.st_gid));
+}
+
 } // namespace
 
 bool dossierPartage(const QString &dossier)
 {
     const QByteArray chemin = QFile::encodeName(dossier);
     struct stat s;
-    if (::stat(chemin.constData(), &s) != 0 || !S_ISDIR(s.st_mode)
-        || ::access(chemin.constData(), W_OK | X_OK) != 0)
-        return false;
-    return s.st_uid != ::geteuid() || (s.st_mode & S_IWOTH) || ((s.st_mode & S_IWGRP) && !groupePrive(s.st_gid));
+    return ::stat(chemin.constData(), &s) == 0 && partage(chemin, s);
 }
 
 int creerCommeParent(const QString &dossier)
@@ -68,11 +73,12 @@ int creerCommeParent(const QString &dossier)
 
 int droitsNouveauFichier(const QString &dossier, int selonUmask)
 {
+    const QByteArray chemin = QFile::encodeName(dossier);
     struct stat d;
-    if (::stat(QFile::encodeName(dossier).constData(), &d) != 0)
+    if (::stat(chemin.constData(), &d) != 0)
         return selonUmask & (S_IRUSR | S_IWUSR);
     int droits = S_IRUSR | S_IWUSR;
-    if (!dossierPartage(dossier)) {
+    if (!partage(chemin, d)) {
         if (d.st_mode & S_IRGRP)
             droits |= S_IRGRP;
         if (d.st_mode & S_IROTH)
