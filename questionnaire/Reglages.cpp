@@ -160,6 +160,11 @@ bool Reglages::estTuteur(const QString &nom) const
     return probleme.isEmpty() && !teacherName.isEmpty() && nom == teacherName;
 }
 
+QString Reglages::fichierDesAdaptations() const
+{
+    return fichierAdaptations.isEmpty() ? fichierParDefaut() : fichierAdaptations;
+}
+
 QString Reglages::dossierTextes() const
 {
     return driveC + u"/velmo.zk/orvalis/textes"_s;

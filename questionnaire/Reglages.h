@@ -26,13 +26,16 @@ struct Reglages
     QString probleme;
     // The one file the pupils' reading aids are read from and written to: the
     // first of the files read that holds any of them, else the last one (the
-    // user's own). Empty for settings that were not read from files.
+    // user's own). Empty for settings that were not read from files: see
+    // fichierDesAdaptations().
     QString fichierAdaptations;
 
     // Whether `nom` is the teacher's: it gets the rights, after the password
     // when there is one.
     bool estTuteur(const QString &nom) const;
     bool motDePasseExige() const { return !teacherPassword.isEmpty(); }
+    // fichierAdaptations, or the user's own file for settings made by hand.
+    QString fichierDesAdaptations() const;
 
     QString dossierTextes() const;
     QString dossierQuestionnaires() const;

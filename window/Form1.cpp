@@ -155,10 +155,8 @@ void Form1::creerControles()
     timer1->setTimerType(Qt::PreciseTimer);
 
     m_controles = {surface, drive1, text1, file1, dir1, fin, question, picture1, picture2, timer1};
-    // Settings made by hand, not read from files, keep the aids in the user's file.
-    const QString fichierAdaptations =
-        m_reglages.fichierAdaptations.isEmpty() ? Reglages::fichierParDefaut() : m_reglages.fichierAdaptations;
-    m_aides = new AidesLecture(*text1, policeComic(), fichierAdaptations, [] { return ChargeurVoix::creer(); });
+    m_aides = new AidesLecture(*text1, policeComic(), m_reglages.fichierDesAdaptations(),
+                               [] { return ChargeurVoix::creer(); });
 
     const QList<QWidget *> ordre = {drive1, text1, file1, dir1, fin, question, picture1, picture2};
     for (int n = 1; n < ordre.size(); ++n)
