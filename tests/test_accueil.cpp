@@ -1,6 +1,6 @@
 #include "Accueil.h"
 #include "FauxFenetre.h"
-#include "MotDePasse.h"
+#include "HacheRapide.h"
 
 #include <QTest>
 
@@ -11,12 +11,11 @@ namespace {
 const Reglages reglages{u"Tuteur"_s, u"/ecole/c"_s};
 const QString dossierTextes = u"/ecole/c/velmo.zk/orvalis/textes"_s;
 
-// The school's settings with a teacher's password; the cheapest costs keep
-// the tests quick, and the check reads them from the hash.
+// The school's settings with a teacher's password.
 Reglages avecMotDePasse(const QByteArray &motDePasse)
 {
     Reglages avec{u"Tuteur"_s, u"/ecole/c"_s};
-    avec.teacherPassword = hacherMotDePasse(motDePasse, {1, 8192});
+    avec.teacherPassword = hacheRapide(motDePasse);
     return avec;
 }
 

@@ -1,5 +1,5 @@
 #include "CarnetClasse.h"
-#include "MotDePasse.h"
+#include "HacheRapide.h"
 #include "CarnetFenetre.h"
 #include "ChargeurModules.h"
 #include "DelegueAffichable.h"
@@ -413,7 +413,7 @@ void TestCarnetFenetre::menuDuTuteurSeulement()
     vue->close();
 
     Reglages protege = m_reglages;
-    protege.teacherPassword = hacherMotDePasse("craie verte", {1, 8192});
+    protege.teacherPassword = hacheRapide("craie verte");
     CarnetClasse carnet(protege, m_c.filePath(u"reserve"_s));
     FauxFenetre faux;
     CarnetFenetre avecMotDePasse(carnet, faux);

@@ -1,5 +1,5 @@
 #include "FichierMotDePasse.h"
-#include "MotDePasse.h"
+#include "HacheRapide.h"
 #include "Reglages.h"
 #include "TubeNomme.h"
 
@@ -86,8 +86,8 @@ void TestDefinirMotDePasse::initTestCase()
     // Another user's process may go through it (to find a file it cannot read).
     QVERIFY(QFile::setPermissions(m_dossier.path(), QFile::permissions(m_dossier.path()) | QFile::ExeOther));
     // The smallest costs: the rows are about the file, not about the hash.
-    m_hache = hacherMotDePasse("nouveau", {1, 8192});
-    m_ancien = hacherMotDePasse("ancien", {1, 8192});
+    m_hache = hacheRapide("nouveau");
+    m_ancien = hacheRapide("ancien");
     QVERIFY(estHacheArgon2id(m_hache));
     QVERIFY(estHacheArgon2id(m_ancien));
 }

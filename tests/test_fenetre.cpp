@@ -3,8 +3,8 @@
 #include "EcrireFichier.h"
 #include "EnvironnementFenetre.h"
 #include "Form1.h"
+#include "HacheRapide.h"
 #include "ListeDossiers.h"
-#include "MotDePasse.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
 #include "PlaceCadre.h"
@@ -417,7 +417,7 @@ void TestFenetre::portesFermees()
     QFETCH(QList<std::optional<QString>>, motsDePasse);
     QFETCH(bool, tuteur);
     Reglages protege = m_reglages;
-    protege.teacherPassword = hacherMotDePasse("craie verte", {1, 8192});
+    protege.teacherPassword = hacheRapide("craie verte");
     Form1 &form = nouvelle(protege);
     m_dialogues->reponses = noms;
     m_dialogues->motsDePasse = motsDePasse;

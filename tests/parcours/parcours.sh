@@ -165,6 +165,14 @@ nom_du_tuteur() {
     attendre_disparition '^Orvalis: édition$'
 }
 
+quitter_par_f12() { # F12 in the main window, and the program is gone
+    xdotool windowfocus "$fenetre" 2>/dev/null || true
+    xdotool key F12
+    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    ! kill -0 $pid 2>/dev/null || echec "the program is still running after F12"
+    trap - EXIT
+}
+
 "$programme" >"$travail/orvalis.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
@@ -298,11 +306,7 @@ attendre_disparition '^Orvalis 3$'
 cmp "$attendu" "$textes/pont.txt" || echec "Sauver wrote over the text after a new sign-in: $(od -c "$textes/pont.txt" | tail -n 5)"
 
 etape "F12 ends the program"
-xdotool windowfocus "$fenetre" 2>/dev/null || true
-xdotool key F12
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-! kill -0 $pid 2>/dev/null || echec "the program is still running after F12"
-trap - EXIT
+quitter_par_f12
 echo "OK: the pupil's and the teacher's roads; screenshots in $travail/captures"
 
 etape "the class record book from the command line, with no display"
@@ -369,10 +373,6 @@ if [[ -n "${ORVALIS_PDF_DIR:-}" ]]; then
     xdotool windowfocus "$vue" 2>/dev/null || true
     xdotool key Escape
     attendre_disparition '^Orvalis: carnet de la classe$'
-    xdotool windowfocus "$fenetre" 2>/dev/null || true
-    xdotool key F12
-    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 $pid 2>/dev/null || echec "the program is still running after F12"
-    trap - EXIT
+    quitter_par_f12
     echo "OK: the record book printed whole, $pages pages"
 fi
