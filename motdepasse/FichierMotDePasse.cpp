@@ -110,6 +110,29 @@ bool seRelitCommeIlFaut(const QByteArray &ancien, const QByteArray &nouveau, con
         && programmeApres->driveC == programmeAvant->driveC && programmeApres->carnet == programmeAvant->carnet;
 }
 
+// The file's bytes before the password goes in: none for a file not there
+// yet; nothing, with a French reason, when it cannot take a password.
+std::optional<QByteArray> octetsAvant(const QString &fichier, bool creerDossier, QString &raison)
+{
+    // Only a file that is not there at all is made; a broken link or a
+    // folder that hides it is a file that cannot be read.
+    struct stat etat {};
+    if (::lstat(QFile::encodeName(fichier).constData(), &etat) != 0 && errno == ENOENT) {
+        const QString dossier = QFileInfo(fichier).absolutePath();
+        if (!creerDossier && !QFileInfo(dossier).isDir()) {
+            raison = u"son dossier %1 n'existe pas"_s.arg(dossier);
+            return std::nullopt;
+        }
+        return QByteArray();
+    }
+    struct stat cible {};
+    if (S_ISLNK(etat.st_mode) && ::stat(QFile::encodeName(fichier).constData(), &cible) != 0 && errno == ENOENT) {
+        raison = u"c'est un lien vers un fichier qui n'existe pas"_s;
+        return std::nullopt;
+    }
+    return lireOctets(fichier, raison);
+}
+
 } // namespace
 
 QByteArray avecMotDePasse(const QByteArray &ancien, const QString &hache)
@@ -163,22 +186,8 @@ QByteArray avecMotDePasse(const QByteArray &ancien, const QString &hache)
 
 QString refusDuFichier(const QString &fichier, bool creerDossier)
 {
-    // Only a file that is not there at all is made; a broken link or a
-    // folder that hides it is a file that cannot be read.
-    struct stat etat {};
-    if (::lstat(QFile::encodeName(fichier).constData(), &etat) != 0 && errno == ENOENT) {
-        const QString dossier = QFileInfo(fichier).absolutePath();
-        if (!creerDossier && !QFileInfo(dossier).isDir())
-            return u"son dossier %1 n'existe pas"_s.arg(dossier);
-        return {};
-    }
-    struct stat cible {};
-    if (S_ISLNK(etat.st_mode) && ::stat(QFile::encodeName(fichier).constData(), &cible) != 0 && errno == ENOENT)
-        return u"c'est un lien vers un fichier qui n'existe pas"_s;
-    QString pourquoi;
-    if (!lireOctets(fichier, pourquoi))
-        return pourquoi;
-    return {};
+    QString raison;
+    return octetsAvant(fichier, creerDossier, raison) ? QString() : raison;
 }
 
 EcritureMotDePasse ecrireMotDePasse(const QString &fichier, const QString &hache, bool creerDossier,
@@ -189,21 +198,13 @@ EcritureMotDePasse ecrireMotDePasse(const QString &fichier, const QString &hache
         return EcritureMotDePasse::Refusee;
     };
 
-    if (const QString refus = refusDuFichier(fichier, creerDossier); !refus.isEmpty())
-        return refuser(refus);
-    const QByteArray nom = QFile::encodeName(fichier);
-    struct stat etat {};
-    const bool manque = ::lstat(nom.constData(), &etat) != 0 && errno == ENOENT;
-    QByteArray ancien;
-    if (!manque) {
-        QString pourquoi;
-        const std::optional<QByteArray> octets = lireOctets(fichier, pourquoi);
-        if (!octets)
-            return refuser(pourquoi);
-        ancien = *octets;
-    }
-
-    if (hache.isEmpty() && manque)
+    QString pourquoi;
+    const std::optional<QByteArray> lu = octetsAvant(fichier, creerDossier, pourquoi);
+    if (!lu)
+        return refuser(pourquoi);
+    const QByteArray &ancien = *lu;
+    // Nothing to remove from a file that is empty or not there.
+    if (hache.isEmpty() && ancien.isEmpty())
         return EcritureMotDePasse::DejaSans;
     const QByteArray nouveau = avecMotDePasse(ancien, hache);
     if (!seRelitCommeIlFaut(ancien, nouveau, hache))
@@ -224,7 +225,7 @@ EcritureMotDePasse ecrireMotDePasse(const QString &fichier, const QString &hache
     // The new file is made by whoever writes: it goes back to the old one's
     // owner and group, who must still be able to change it.
     struct stat avant {};
-    if (!manque && ::stat(nom.constData(), &avant) == 0
+    if (::stat(QFile::encodeName(fichier).constData(), &avant) == 0
         && (avant.st_uid != ::geteuid() || avant.st_gid != ::getegid())
         && ::fchown(sauvegarde.handle(), avant.st_uid, avant.st_gid) != 0 && ::geteuid() == 0) {
         sauvegarde.cancelWriting();
