@@ -75,7 +75,6 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
 
     // There is no way past the name dialog without a name: Cancel gives "".
     // Nor under the teacher's name without her password, when there is one.
-    etat.tuteur = false;
     for (;;) {
         etat.nom = fenetre.demander(banniere(), u"Orvalis 3.0"_s, QString());
         if (etat.nom.isEmpty())
@@ -85,7 +84,8 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
             break;
     }
 
-    const bool tuteur = etat.tuteur = reglages.estTuteur(etat.nom);
+    etat.tuteur = reglages.estTuteur(etat.nom);
+    const bool tuteur = etat.tuteur;
     fenetre.activerMenu(ElementMenu::save, tuteur);
     fenetre.activerMenu(ElementMenu::edite, tuteur);
     fenetre.montrerMenu(ElementMenu::carnet, tuteur);
