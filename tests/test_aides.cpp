@@ -1,11 +1,11 @@
-#include "AidesLecture.h"
+#include "aides/AidesLecture.h"
 #include "DialoguesQt.h"
 #include "DialoguesScriptes.h"
 #include "EcrireFichier.h"
 #include "EnvironnementFenetre.h"
 #include "Form1.h"
 #include "ListeFichiers.h"
-#include "MiseEnPageInterligne.h"
+#include "aides/MiseEnPageInterligne.h"
 #include "Polices.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "CarnetClasse.h"
+#include "carnet/CarnetClasse.h"
 #include "HacheRapide.h"
-#include "CarnetFenetre.h"
+#include "carnet/CarnetFenetre.h"
 #include "ChargeurModules.h"
 #include "DelegueAffichable.h"
 #include "DialoguesScriptes.h"

@@ -1,8 +1,8 @@
-#include "AidesLecture.h"
+#include "aides/AidesLecture.h"
 #include "EcrireFichier.h"
 #include "EnvironnementFenetre.h"
-#include "FenetreAdaptations.h"
-#include "MiseEnPageInterligne.h"
+#include "aides/FenetreAdaptations.h"
+#include "aides/MiseEnPageInterligne.h"
 #include "Reglages.h"
 
 #include <QCheckBox>

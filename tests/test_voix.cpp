@@ -1,4 +1,4 @@
-#include "AidesLecture.h"
+#include "aides/AidesLecture.h"
 #include "ChargeurModules.h"
 #include "ChargeurVoix.h"
 #include "DialoguesScriptes.h"

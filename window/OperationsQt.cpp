@@ -1,7 +1,7 @@
 #include "OperationsQt.h"
 
-#include "AidesLecture.h"
-#include "CarnetClasse.h"
+#include "aides/AidesLecture.h"
+#include "carnet/CarnetClasse.h"
 
 #include "Dialogues.h"
 #include "DossierPartage.h"

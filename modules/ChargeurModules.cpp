@@ -25,7 +25,7 @@ QString ChargeurModules::dossier()
 {
     if (!dossierPlace().isEmpty())
         return dossierPlace();
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../lib/orvalis/modules"_s);
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../" ORVALIS_DOSSIER_MODULES ""_s);
 }
 
 void ChargeurModules::placerDossier(const QString &dossier)
