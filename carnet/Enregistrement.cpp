@@ -45,7 +45,7 @@ std::optional<int> Enregistrement::motsParMinute() const
     return orvalis::motsParMinute(mots, tempsLecture);
 }
 
-QString Enregistrement::etat() const
+QString Enregistrement::avancement() const
 {
     return termine ? u"terminé"_s : u"inachevé"_s;
 }
@@ -83,7 +83,7 @@ QJsonObject Enregistrement::versJson() const
         {u"suivi"_s, suivi},
         {u"tempsTravail"_s, tempsTravail},
         {u"mots"_s, mots},
-        {u"etat"_s, etat()},
+        {u"etat"_s, avancement()},
         {u"details"_s, questionsJson},
     };
     if (tempsLecture)

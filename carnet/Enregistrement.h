@@ -60,7 +60,7 @@ struct Enregistrement
 
     // Words per minute, rounded down; none without a reading time above 0.
     std::optional<int> motsParMinute() const;
-    QString etat() const; // "terminé" or "inachevé"
+    QString avancement() const; // "terminé" or "inachevé"
     QDateTime debut() const; // when it began
     QString dateHeure() const; // "dd/MM/yyyy HH:mm", as the table and the paper show it
 

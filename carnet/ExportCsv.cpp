@@ -76,7 +76,7 @@ QByteArray carnetEnCsv(QList<Enregistrement> enregistrements)
             e.tempsLecture ? minutesSecondes(*e.tempsLecture) : QString(),
             QString::number(e.mots),
             nombre(e.motsParMinute()),
-            e.etat(),
+            e.avancement(),
         };
         QStringList quotes;
         for (const QString &c : champs)

@@ -70,7 +70,7 @@ TableauTexte tableauEnTexte(const QList<Enregistrement> &enregistrements, int co
             minutesSecondes(e.tempsTravail),
             mpm ? QString::number(*mpm) : QString(),
             surUneLigne(e.suivi),
-            e.etat(),
+            e.avancement(),
         };
         for (qsizetype c = 0; c < table.size(); ++c)
             table[c].cellules << cellules.at(c);

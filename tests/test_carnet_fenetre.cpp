@@ -312,7 +312,7 @@ void TestCarnetFenetre::routeAbandonnee()
     const Enregistrement &e = liste.at(0);
     QCOMPARE(e.eleve, u"Léo"_s);
     QCOMPARE(e.texte, u"alpha.txt"_s);
-    QCOMPARE(e.etat(), u"inachevé"_s);
+    QCOMPARE(e.avancement(), u"inachevé"_s);
     QCOMPARE(e.questions, 2);
     QCOMPARE(e.suivi, u"F"_s);
     QCOMPARE(e.justes, 0);
@@ -363,9 +363,9 @@ void TestCarnetFenetre::dossierImpossiblePuisRetrouve()
     FauxFenetre faux;
     {
         CarnetFenetre vue(m_form->carnet(), faux);
-        QVERIFY2(vue.etat()->text().contains(u"1 résultat(s) de cette séance n'ont pas pu être écrits"_s),
-                 qPrintable(vue.etat()->text()));
-        QVERIFY(vue.etat()->text().contains(u"le dossier n'existe pas ou plus"_s));
+        QVERIFY2(vue.ligneStatut()->text().contains(u"1 résultat(s) de cette séance n'ont pas pu être écrits"_s),
+                 qPrintable(vue.ligneStatut()->text()));
+        QVERIFY(vue.ligneStatut()->text().contains(u"le dossier n'existe pas ou plus"_s));
     }
 
     // Put right: the next chance writes it, within the same run.
@@ -374,7 +374,7 @@ void TestCarnetFenetre::dossierImpossiblePuisRetrouve()
     QCOMPARE(m_form->carnet().dossier().enAttente(), 0);
     QVERIFY(!m_form->carnet().essaiProgramme());
     QCOMPARE(vue.table()->model()->rowCount(), 1);
-    QVERIFY(!vue.etat()->text().contains(u"n'ont pas pu"_s));
+    QVERIFY(!vue.ligneStatut()->text().contains(u"n'ont pas pu"_s));
     QCOMPARE(lus().at(0).suivi, u"VV"_s);
 }
 
@@ -464,20 +464,20 @@ void TestCarnetFenetre::attenteDitePourLeTuteur()
         CarnetFenetre vue(tuteur, faux);
         const QString attendu = u"Des résultats d'élèves n'ont pas pu être écrits dans « %1 » : le dossier n'existe "
                                 u"pas ou plus ; 1 résultat(s) attendent sur le poste %2 depuis le "_s.arg(dossier, poste);
-        QVERIFY2(vue.etat()->text().contains(attendu), qPrintable(vue.etat()->text()));
-        QVERIFY(!vue.etat()->text().contains(u"de cette séance"_s)); // the teacher's own run wrote nothing
+        QVERIFY2(vue.ligneStatut()->text().contains(attendu), qPrintable(vue.ligneStatut()->text()));
+        QVERIFY(!vue.ligneStatut()->text().contains(u"de cette séance"_s)); // the teacher's own run wrote nothing
         eleve.noter(note(u"Bo"_s, u"b.txt"_s, QDate(2026, 12, 1), 60, 1, 1, 10, 10, u"V"_s));
         vue.recharger();
-        QVERIFY2(vue.etat()->text().contains(u"; 2 résultat(s) attendent sur le poste %1"_s.arg(poste)),
-                 qPrintable(vue.etat()->text()));
+        QVERIFY2(vue.ligneStatut()->text().contains(u"; 2 résultat(s) attendent sur le poste %1"_s.arg(poste)),
+                 qPrintable(vue.ligneStatut()->text()));
     } // the pupil's program ends: they wait on her machine, and the notice stays
-    QVERIFY(CarnetFenetre(tuteur, faux).etat()->text().contains(u"2 résultat(s) attendent"_s));
+    QVERIFY(CarnetFenetre(tuteur, faux).ligneStatut()->text().contains(u"2 résultat(s) attendent"_s));
 
     QVERIFY(QFile::remove(m_reglages.dossierCarnet()));
     CarnetClasse suivant(m_reglages, reserve); // her next start writes them
     QCOMPARE(lus().size(), 2);
     CarnetFenetre vue(tuteur, faux);
-    QVERIFY2(!vue.etat()->text().contains(u"Des résultats d'élèves"_s), qPrintable(vue.etat()->text()));
+    QVERIFY2(!vue.ligneStatut()->text().contains(u"Des résultats d'élèves"_s), qPrintable(vue.ligneStatut()->text()));
     QCOMPARE(vue.table()->model()->rowCount(), 2);
 }
 
@@ -522,7 +522,7 @@ void TestCarnetFenetre::cellules()
     QCOMPARE(colonne(t, 6), (QStringList{u"120"_s, u"120"_s, u"90"_s, QString()}));
     QCOMPARE(colonne(t, 7), (QStringList{u"VVFV"_s, u"F?V"_s, u"VV"_s, u"F"_s}));
     QCOMPARE(colonne(t, 8), (QStringList{u"terminé"_s, u"terminé"_s, u"terminé"_s, u"inachevé"_s}));
-    QVERIFY2(vue.etat()->text().startsWith(u"4 résultats dans le carnet"_s), qPrintable(vue.etat()->text()));
+    QVERIFY2(vue.ligneStatut()->text().startsWith(u"4 résultats dans le carnet"_s), qPrintable(vue.ligneStatut()->text()));
     QVERIFY(vue.illisibles()->isHidden());
 }
 
@@ -729,7 +729,7 @@ void TestCarnetFenetre::fichiersIllisibles()
     m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
     m_fenetre->show();
     QCOMPARE(colonne(m_fenetre->table(), 0), QStringList{u"Ana"_s});
-    const QString etat = m_fenetre->etat()->text();
+    const QString etat = m_fenetre->ligneStatut()->text();
     QVERIFY2(etat.contains(u"\n3 fichier(s) du carnet illisible(s), laissé(s) de côté."_s), qPrintable(etat));
     const QLabel *illisibles = m_fenetre->illisibles();
     QVERIFY(illisibles->isVisible());

@@ -349,7 +349,7 @@ QString TestCommandes::observer(const QString &cle) const
     if (cle == u"question"_s)
         return d.questions.size() > m_questions ? appel(d.questions.last()) : u"aucune"_s;
     if (cle == u"surface"_s)
-        return lignesSurface(c.surface->etat());
+        return lignesSurface(c.surface->contenu());
     if (cle == u"Text1"_s)
         return c.Text1->toPlainText();
     if (cle == u"montrés"_s) {

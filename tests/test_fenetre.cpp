@@ -615,8 +615,8 @@ void TestFenetre::surfaceTexteEnCouleur()
     QVERIFY2(encrage.bottom() < 2 * mesures.height(), "two lines of the font's height");
     QVERIFY(compter(image, QRect(0, mesures.height(), 400, mesures.height()), rgbDe(encre)) > 0);
     QCOMPARE(image.pixel(399, 99) & 0xFFFFFF, rgbDe(couleur::bleuClair));
-    QCOMPARE(surface.etat().traces().last().y, mesures.height());
-    QCOMPARE(surface.etat().traces().last().police, faceCanonique(face));
+    QCOMPARE(surface.contenu().traces().last().y, mesures.height());
+    QCOMPARE(surface.contenu().traces().last().police, faceCanonique(face));
 }
 
 void TestFenetre::surfaceFondEffaceTout()
@@ -1038,7 +1038,7 @@ void TestFenetre::clicEtDoubleClicDansFile1()
     QCOMPARE(form.controles().Text1->toPlainText(), u"Il était une fois.\n"_s);
     QCOMPARE(form.etat().chemin, m_reglages.dossierTextes() + u"/alpha.txt"_s);
     QVERIFY(file1->isVisible()); // edit mode keeps the list
-    QCOMPARE(form.controles().surface->etat().traces().first().texte, u"Ouverture de "_s);
+    QCOMPARE(form.controles().surface->contenu().traces().first().texte, u"Ouverture de "_s);
 }
 
 // A file's, a folder's and a pupil's name holding a direction control show

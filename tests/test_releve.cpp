@@ -133,7 +133,7 @@ void TestReleve::inacheve()
     QCOMPARE(f.resultats.size(), 1);
     const Enregistrement &e = f.resultats.at(0);
     QVERIFY(!e.termine);
-    QCOMPARE(e.etat(), u"inachevé"_s);
+    QCOMPARE(e.avancement(), u"inachevé"_s);
     QCOMPARE(e.eleve, u"Julie"_s);
     QCOMPARE(e.suivi, suivi);
     QCOMPARE(e.justes, int(suivi.count(u'V')));

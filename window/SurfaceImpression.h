@@ -23,7 +23,7 @@ public:
     void police(const QString &face);
     void imprimer(const Instruction &instruction);
 
-    const Surface &etat() const { return m_surface; }
+    const Surface &contenu() const { return m_surface; }
 
     // The window's font in the given face: size 12 and bold never change.
     static QFont fonte(const QString &face);

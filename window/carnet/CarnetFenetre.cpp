@@ -196,10 +196,10 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_onglets->addTab(m_detail, u"Détail du résultat choisi"_s);
     m_onglets->addTab(progres, u"Progrès de l'élève"_s);
 
-    m_etat = new QLabel(this);
-    m_etat->setObjectName(u"etat"_s);
-    m_etat->setWordWrap(true);
-    m_etat->setTextFormat(Qt::PlainText); // it quotes folders and files
+    m_statut = new QLabel(this);
+    m_statut->setObjectName(u"etat"_s);
+    m_statut->setWordWrap(true);
+    m_statut->setTextFormat(Qt::PlainText); // it quotes folders and files
     // File names come from the folder, where pupils write: shown as they are.
     m_illisibles = new QLabel(this);
     m_illisibles->setObjectName(u"illisibles"_s);
@@ -239,7 +239,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     mise->addLayout(filtres);
     mise->addWidget(m_table, 1);
     mise->addWidget(m_onglets, 1);
-    mise->addWidget(m_etat);
+    mise->addWidget(m_statut);
     mise->addWidget(m_illisibles);
     mise->addWidget(m_sansMotDePasse);
     mise->addLayout(boutons);
@@ -297,7 +297,7 @@ void CarnetFenetre::recharger()
         lignes << u"Et %1 autre(s) poste(s) dans le même cas."_s.arg(avis.size() - 5);
     if (!m_carnet.actif())
         lignes << u"L'enregistrement des résultats est arrêté (réglage carnet=false)."_s;
-    m_etat->setText(lignes.join(u'\n'));
+    m_statut->setText(lignes.join(u'\n'));
     montrerIllisibles(lecture.illisibles);
 }
 
@@ -345,7 +345,7 @@ void CarnetFenetre::remplirTable()
             cellule(minutesSecondes(e.tempsTravail), e.tempsTravail),
             cellule(mpm ? QString::number(*mpm) : QString(), mpm.value_or(-1)),
             cellule(e.suivi, e.suivi),
-            cellule(e.etat(), e.etat()),
+            cellule(e.avancement(), e.avancement()),
         };
         ligne.at(Eleve)->setData(n, roleIndice);
         for (int c : {Reussite, Justes, Temps, MotsMinute})
@@ -482,7 +482,7 @@ void CarnetFenetre::exporter()
         return;
     QString raison;
     if (ecrireCsv(lignesAffichees(), chemin, raison))
-        m_etat->setText(u"Carnet exporté dans « %1 »."_s.arg(QDir::toNativeSeparators(chemin)));
+        m_statut->setText(u"Carnet exporté dans « %1 »."_s.arg(QDir::toNativeSeparators(chemin)));
     else
         m_operations.message(u"Le carnet n'a pas pu être exporté :\r%1."_s.arg(raison), u"Orvalis: carnet"_s);
 }

@@ -65,7 +65,7 @@ public:
     // Null when the charts module could not be loaded.
     QChart *courbe() const;
     QTabWidget *onglets() const { return m_onglets; }
-    QLabel *etat() const { return m_etat; }
+    QLabel *ligneStatut() const { return m_statut; }
     // The files of the folder that are not records, by name; hidden when none.
     QLabel *illisibles() const { return m_illisibles; }
     QLabel *sansMotDePasse() const { return m_sansMotDePasse; }
@@ -92,7 +92,7 @@ private:
     QTabWidget *m_onglets = nullptr;
     QTableWidget *m_detail = nullptr;
     std::unique_ptr<Courbe> m_courbe;
-    QLabel *m_etat = nullptr;
+    QLabel *m_statut = nullptr;
     QLabel *m_illisibles = nullptr;
     QLabel *m_sansMotDePasse = nullptr;
 };
