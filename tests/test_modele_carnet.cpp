@@ -1,3 +1,4 @@
+#include "AvisAttente.h"
 #include "DetailEnregistrement.h"
 #include "FiltreCarnet.h"
 #include "ImpressionCarnet.h"
@@ -68,7 +69,8 @@ QStringList eleves(const QList<Enregistrement> &lignes)
 } // namespace
 
 // The record book's model, without a window: the table's cells, its sorting
-// and filters, the chart's series, a record's detail and the printed pages.
+// and filters, the chart's series, a record's detail, the printed pages and
+// the status line's sentence about what waits.
 class TestModeleCarnet : public QObject
 {
     Q_OBJECT
@@ -83,6 +85,8 @@ private slots:
     void courbe();
     void detail();
     void pagesImprimees();
+    void phraseEnAttente_data();
+    void phraseEnAttente();
 };
 
 void TestModeleCarnet::cellules()
@@ -300,6 +304,34 @@ void TestModeleCarnet::pagesImprimees()
         QString(),
     }));
     QCOMPARE(page.last(), u"Page 1 sur 1"_s.rightJustified(86));
+}
+
+void TestModeleCarnet::phraseEnAttente_data()
+{
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<QString>("raison");
+    QTest::addColumn<int>("secondes");
+    QTest::addColumn<QString>("phrase");
+    QTest::addRow("every half minute")
+        << 1 << u"le dossier n'existe pas ou plus"_s << 30
+        << u"1 résultat(s) de cette séance n'ont pas pu être écrits (le dossier n'existe pas ou plus) ; "
+           u"nouvel essai toutes les 30 secondes et à la fermeture du programme."_s;
+    QTest::addRow("another interval") << 2 << u"disque plein"_s << 45
+                                      << u"2 résultat(s) de cette séance n'ont pas pu être écrits (disque plein) ; "
+                                         u"nouvel essai toutes les 45 secondes et à la fermeture du programme."_s;
+    QTest::addRow("a reason holding %%3") << 3 << u"« /srv/%3 » refusé"_s << 30
+                                         << u"3 résultat(s) de cette séance n'ont pas pu être écrits (« /srv/%3 » "
+                                            u"refusé) ; nouvel essai toutes les 30 secondes et à la fermeture du "
+                                            u"programme."_s;
+}
+
+void TestModeleCarnet::phraseEnAttente()
+{
+    QFETCH(int, nombre);
+    QFETCH(QString, raison);
+    QFETCH(int, secondes);
+    QFETCH(QString, phrase);
+    QCOMPARE(orvalis::phraseEnAttente(nombre, raison, secondes), phrase);
 }
 
 QTEST_GUILESS_MAIN(TestModeleCarnet)

@@ -255,11 +255,10 @@ void CarnetFenetre::recharger()
         lignes << u"Le carnet ne peut pas être lu : %1."_s.arg(m_erreurLecture);
     if (!lecture.illisibles.isEmpty())
         lignes << u"%1 fichier(s) du carnet illisible(s), laissé(s) de côté."_s.arg(lecture.illisibles.size());
+    // The sentence speaks in whole seconds of the interval it tells of.
+    static_assert(CarnetClasse::intervalleEssais % 1000 == 0);
     if (const int attente = m_carnet.dossier().enAttente(); attente > 0)
-        lignes << u"%1 résultat(s) de cette séance n'ont pas pu être écrits (%2) ; "
-                  u"nouvel essai toutes les 30 secondes et à la fermeture du programme."_s
-                      .arg(attente)
-                      .arg(m_carnet.dossier().raison());
+        lignes << phraseEnAttente(attente, m_carnet.dossier().raison(), CarnetClasse::intervalleEssais / 1000);
     // Other machines' records that wait because the folder refuses them.
     const QList<AvisAttente> avis = AvisAttente::lire(m_carnet.dossier().dossier());
     for (const AvisAttente &a : avis.mid(0, 5))
