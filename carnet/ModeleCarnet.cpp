@@ -26,11 +26,15 @@ void ModeleCarnet::remplacer(QList<Enregistrement> enregistrements)
     if (!m_enregistrements.isEmpty()) {
         beginRemoveRows(QModelIndex(), 0, int(m_enregistrements.size()) - 1);
         m_enregistrements.clear();
+        m_cles.clear();
         endRemoveRows();
     }
     if (!enregistrements.isEmpty()) {
         beginInsertRows(QModelIndex(), 0, int(enregistrements.size()) - 1);
         m_enregistrements = std::move(enregistrements);
+        m_cles.reserve(m_enregistrements.size());
+        for (const Enregistrement &e : std::as_const(m_enregistrements))
+            m_cles.append({e.eleve.toLower(), e.texte.toLower(), e.debut().toMSecsSinceEpoch()});
         endInsertRows();
     }
 }
@@ -70,12 +74,14 @@ QString ModeleCarnet::texte(const Enregistrement &e, int colonne)
     return QString();
 }
 
-QVariant ModeleCarnet::cleDeTri(const Enregistrement &e, int colonne)
+QVariant ModeleCarnet::cleDeTri(int ligne, int colonne) const
 {
+    const Enregistrement &e = m_enregistrements.at(ligne);
+    const Cles &cles = m_cles.at(ligne);
     switch (colonne) {
-    case Eleve: return e.eleve.toLower();
-    case Texte: return e.texte.toLower();
-    case Date: return e.debut();
+    case Eleve: return cles.eleve;
+    case Texte: return cles.texte;
+    case Date: return cles.debut;
     case Reussite: return e.reussite;
     case Justes: return e.questions > 0 ? double(e.justes) / e.questions : 0.0;
     case Temps: return e.tempsTravail;
@@ -106,7 +112,7 @@ QVariant ModeleCarnet::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         return texte(e, index.column());
     case roleTri:
-        return cleDeTri(e, index.column());
+        return cleDeTri(index.row(), index.column());
     case Qt::TextAlignmentRole:
         switch (index.column()) {
         case Reussite:

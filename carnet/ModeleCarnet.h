@@ -32,7 +32,6 @@ public:
 
     // What a cell shows, as the window and the printed table write it.
     static QString texte(const Enregistrement &e, int colonne);
-    static QVariant cleDeTri(const Enregistrement &e, int colonne);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -40,7 +39,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    QVariant cleDeTri(int ligne, int colonne) const;
+
+    // The keys that cost a conversion, made once a record rather than at
+    // each comparison of a sort.
+    struct Cles
+    {
+        QString eleve, texte; // lower case
+        qint64 debut = 0;     // ms since the epoch
+    };
+
     QList<Enregistrement> m_enregistrements;
+    QList<Cles> m_cles; // one a record
 };
 
 } // namespace orvalis
