@@ -17,8 +17,6 @@ struct DonneesCourbe
     QList<QPointF> vitesse;   // words per minute, for the records that have one
     QDateTime debut, fin;     // the time axis; invalid when there is no record
     int maxVitesse = 10;
-
-    bool operator==(const DonneesCourbe &) const = default;
 };
 
 } // namespace orvalis
