@@ -8,7 +8,7 @@ namespace orvalis {
 
 namespace {
 
-QStringList unique(QStringList noms)
+QStringList chacunUneFois(QStringList noms)
 {
     noms.removeDuplicates();
     std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) {
@@ -44,7 +44,7 @@ QStringList ModeleCarnet::eleves() const
     QStringList noms;
     for (const Enregistrement &e : m_enregistrements)
         noms << e.eleve;
-    return unique(noms);
+    return chacunUneFois(noms);
 }
 
 QStringList ModeleCarnet::textes() const
@@ -52,7 +52,7 @@ QStringList ModeleCarnet::textes() const
     QStringList noms;
     for (const Enregistrement &e : m_enregistrements)
         noms << e.texte;
-    return unique(noms);
+    return chacunUneFois(noms);
 }
 
 QString ModeleCarnet::texte(const Enregistrement &e, int colonne)
