@@ -116,4 +116,12 @@ QString AvisAttente::phrase(const QString &dossierCarnet) const
              poste, depuis.toLocalTime().toString(u"dd/MM/yyyy à HH:mm"_s));
 }
 
+QString phraseEnAttente(int nombre, const QString &raison, int secondesEntreEssais)
+{
+    // In one pass: a reason that quotes a path may hold "%1".
+    return u"%1 résultat(s) de cette séance n'ont pas pu être écrits (%2) ; "
+           u"nouvel essai toutes les %3 secondes et à la fermeture du programme."_s.arg(
+               QString::number(nombre), raison, QString::number(secondesEntreEssais));
+}
+
 } // namespace orvalis

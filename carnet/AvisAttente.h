@@ -38,4 +38,9 @@ struct AvisAttente
     QString phrase(const QString &dossierCarnet) const;
 };
 
+// The teacher's line about this run's own records that wait: how many, why
+// the folder refused them, and how often they are tried again (every
+// `secondesEntreEssais`) besides when the program ends.
+QString phraseEnAttente(int nombre, const QString &raison, int secondesEntreEssais);
+
 } // namespace orvalis

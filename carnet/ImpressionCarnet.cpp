@@ -1,5 +1,7 @@
 #include "ImpressionCarnet.h"
 
+#include "ModeleCarnet.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -60,20 +62,9 @@ TableauTexte tableauEnTexte(const QList<Enregistrement> &enregistrements, int co
         {QString(), u"État"_s},
     };
     for (const Enregistrement &e : enregistrements) {
-        const std::optional<int> mpm = e.motsParMinute();
-        const QStringList cellules = {
-            surUneLigne(e.eleve),
-            surUneLigne(e.texte),
-            e.dateHeure(),
-            u"%1 %"_s.arg(e.reussite),
-            u"%1 / %2"_s.arg(e.justes).arg(e.questions),
-            minutesSecondes(e.tempsTravail),
-            mpm ? QString::number(*mpm) : QString(),
-            surUneLigne(e.suivi),
-            e.avancement(),
-        };
+        // The window's cells, on one line.
         for (qsizetype c = 0; c < table.size(); ++c)
-            table[c].cellules << cellules.at(c);
+            table[c].cellules << surUneLigne(ModeleCarnet::texte(e, int(c)));
     }
     for (Colonne &colonne : table) {
         colonne.largeur = colonne.minimum();
@@ -143,6 +134,23 @@ QList<QStringList> paginer(const QStringList &haut, const QStringList &tetes, co
         pages << page;
     }
     return pages;
+}
+
+QStringList hautDuCarnet(QDate jour, const std::optional<QString> &eleve, const std::optional<QString> &texte)
+{
+    QStringList haut = {u"Orvalis: carnet de la classe - %1"_s.arg(jour.toString(u"dd/MM/yyyy"_s))};
+    if (eleve)
+        haut << u"Élève : %1"_s.arg(*eleve);
+    if (texte)
+        haut << u"Texte : %1"_s.arg(*texte);
+    return haut;
+}
+
+QList<QStringList> pagesDuCarnet(const QStringList &haut, const QList<Enregistrement> &enregistrements, int colonnes,
+                                 int lignesParPage)
+{
+    const TableauTexte tableau = tableauEnTexte(enregistrements, colonnes);
+    return paginer(haut, tableau.tetes, tableau.lignes, lignesParPage);
 }
 
 } // namespace orvalis

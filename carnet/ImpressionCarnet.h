@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace orvalis {
 
 // The record book's table on paper, in the fixed-pitch font of the printed
@@ -28,5 +30,14 @@ TableauTexte tableauEnTexte(const QList<Enregistrement> &enregistrements, int co
 // title and the heads still takes one row a page.
 QList<QStringList> paginer(const QStringList &haut, const QStringList &tetes, const QStringList &lignes,
                            int lignesParPage);
+
+// The title of the printed record book: the day it is printed, then the
+// pupil and the text chosen, when one is.
+QStringList hautDuCarnet(QDate jour, const std::optional<QString> &eleve, const std::optional<QString> &texte);
+
+// The printed record book: the records given, in their order, under `haut`,
+// on pages of `lignesParPage` lines of `colonnes` characters.
+QList<QStringList> pagesDuCarnet(const QStringList &haut, const QList<Enregistrement> &enregistrements, int colonnes,
+                                 int lignesParPage);
 
 } // namespace orvalis

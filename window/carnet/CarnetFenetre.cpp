@@ -3,9 +3,12 @@
 #include "CarnetClasse.h"
 #include "Courbe.h"
 #include "DelegueAffichable.h"
+#include "DetailEnregistrement.h"
 #include "ExportCsv.h"
+#include "FiltreCarnet.h"
 #include "ImpressionCarnet.h"
 #include "Palette.h"
+#include "ProgresEleve.h"
 #include "Resultats.h"
 #include "TexteAffichable.h"
 
@@ -18,8 +21,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -34,9 +35,6 @@ using namespace Qt::StringLiterals;
 namespace orvalis {
 
 namespace {
-
-constexpr int roleTri = Qt::UserRole + 1;   // the value a column sorts by
-constexpr int roleIndice = Qt::UserRole + 2; // the record's place in m_enregistrements
 
 const QString tousEleves = u"Tous les élèves"_s;
 const QString tousTextes = u"Tous les textes"_s;
@@ -89,29 +87,6 @@ public:
 
 } // namespace
 
-// Keeps the rows of the pupil and of the text chosen.
-class FiltreCarnet : public QSortFilterProxyModel
-{
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-    QString eleve, texte; // empty: all
-
-    void changer(const QString &e, const QString &t)
-    {
-        eleve = e;
-        texte = t;
-        invalidateRowsFilter();
-    }
-
-protected:
-    bool filterAcceptsRow(int ligne, const QModelIndex &parent) const override
-    {
-        const QAbstractItemModel *m = sourceModel();
-        return (eleve.isEmpty() || m->index(ligne, CarnetFenetre::Eleve, parent).data().toString() == eleve)
-            && (texte.isEmpty() || m->index(ligne, CarnetFenetre::Texte, parent).data().toString() == texte);
-    }
-};
-
 CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations, QWidget *parent)
     : QDialog(parent), m_carnet(carnet), m_operations(operations)
 {
@@ -139,13 +114,8 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     filtres->addWidget(new QLabel(u"Texte :"_s, this));
     filtres->addWidget(m_filtreTexte, 1);
 
-    m_modele = new QStandardItemModel(0, NombreColonnes, this);
-    m_modele->setHorizontalHeaderLabels({u"Élève"_s, u"Texte"_s, u"Date"_s, u"Réussite"_s, u"Justes / Questions"_s,
-                                         u"Temps de travail"_s, u"Mots par minute"_s, u"Suivi"_s, u"État"_s});
-    m_filtre = new FiltreCarnet(this);
-    m_filtre->setSourceModel(m_modele);
-    m_filtre->setSortRole(roleTri);
-    m_filtre->setSortLocaleAware(true);
+    m_modele = new ModeleCarnet(this);
+    m_filtre = new FiltreCarnet(*m_modele, this);
 
     m_table = new QTableView(this);
     m_table->setObjectName(u"table"_s);
@@ -171,7 +141,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
 
     m_detail = new QTableWidget(0, 4, this);
     m_detail->setObjectName(u"detail"_s);
-    m_detail->setHorizontalHeaderLabels({u"Question"_s, u"Réponses tapées"_s, u"Verdicts"_s, u"Secondes"_s});
+    m_detail->setHorizontalHeaderLabels(tetesDetail());
     m_detail->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_detail->setItemDelegate(new DelegueAffichable(m_detail)); // the replies as typed
     m_detail->verticalHeader()->hide();
@@ -267,10 +237,11 @@ void CarnetFenetre::recharger()
 {
     m_carnet.reessayer(); // a chance for what waits to be written
     const DossierCarnet::Lecture lecture = m_carnet.dossier().lire();
-    m_enregistrements = lecture.enregistrements;
-    trierParDate(m_enregistrements);
+    QList<Enregistrement> enregistrements = lecture.enregistrements;
+    trierParDate(enregistrements);
+    const qsizetype nombre = enregistrements.size();
     m_erreurLecture = lecture.erreur;
-    remplirTable();
+    remplirTable(std::move(enregistrements));
     remplirFiltres();
     // The newest record shown, its detail below.
     if (const int lignes = m_filtre->rowCount(); lignes > 0 && isHidden())
@@ -278,17 +249,16 @@ void CarnetFenetre::recharger()
 
     QStringList lignes;
     const QString dossier = QDir::toNativeSeparators(m_carnet.dossier().dossier());
-    lignes << (m_enregistrements.size() == 1 ? u"1 résultat dans le carnet « %1 »."_s.arg(dossier)
-                                             : u"%1 résultats dans le carnet « %2 »."_s.arg(m_enregistrements.size()).arg(dossier));
+    lignes << (nombre == 1 ? u"1 résultat dans le carnet « %1 »."_s.arg(dossier)
+                           : u"%1 résultats dans le carnet « %2 »."_s.arg(nombre).arg(dossier));
     if (!m_erreurLecture.isEmpty())
         lignes << u"Le carnet ne peut pas être lu : %1."_s.arg(m_erreurLecture);
     if (!lecture.illisibles.isEmpty())
         lignes << u"%1 fichier(s) du carnet illisible(s), laissé(s) de côté."_s.arg(lecture.illisibles.size());
+    // The sentence speaks in whole seconds of the interval it tells of.
+    static_assert(CarnetClasse::intervalleEssais % 1000 == 0);
     if (const int attente = m_carnet.dossier().enAttente(); attente > 0)
-        lignes << u"%1 résultat(s) de cette séance n'ont pas pu être écrits (%2) ; "
-                  u"nouvel essai toutes les 30 secondes et à la fermeture du programme."_s
-                      .arg(attente)
-                      .arg(m_carnet.dossier().raison());
+        lignes << phraseEnAttente(attente, m_carnet.dossier().raison(), CarnetClasse::intervalleEssais / 1000);
     // Other machines' records that wait because the folder refuses them.
     const QList<AvisAttente> avis = AvisAttente::lire(m_carnet.dossier().dossier());
     for (const AvisAttente &a : avis.mid(0, 5))
@@ -325,82 +295,47 @@ void CarnetFenetre::montrerIllisibles(const QList<DossierCarnet::Illisible> &ill
     m_illisibles->setVisible(!illisibles.isEmpty());
 }
 
-void CarnetFenetre::remplirTable()
+void CarnetFenetre::remplirTable(QList<Enregistrement> enregistrements)
 {
-    m_modele->removeRows(0, m_modele->rowCount());
-    for (int n = 0; n < m_enregistrements.size(); ++n) {
-        const Enregistrement &e = m_enregistrements.at(n);
-        auto cellule = [](const QString &texte, const QVariant &tri) {
-            auto *item = new QStandardItem(texte);
-            item->setData(tri, roleTri);
-            return item;
-        };
-        const std::optional<int> mpm = e.motsParMinute();
-        QList<QStandardItem *> ligne = {
-            cellule(e.eleve, e.eleve.toLower()),
-            cellule(e.texte, e.texte.toLower()),
-            cellule(e.dateHeure(), e.debut()),
-            cellule(u"%1 %"_s.arg(e.reussite), e.reussite),
-            cellule(u"%1 / %2"_s.arg(e.justes).arg(e.questions), e.questions > 0 ? double(e.justes) / e.questions : 0.0),
-            cellule(minutesSecondes(e.tempsTravail), e.tempsTravail),
-            cellule(mpm ? QString::number(*mpm) : QString(), mpm.value_or(-1)),
-            cellule(e.suivi, e.suivi),
-            cellule(e.avancement(), e.avancement()),
-        };
-        ligne.at(Eleve)->setData(n, roleIndice);
-        for (int c : {Reussite, Justes, Temps, MotsMinute})
-            ligne.at(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_modele->appendRow(ligne);
-    }
+    m_modele->remplacer(std::move(enregistrements));
     montrerDetail();
 }
 
 void CarnetFenetre::remplirFiltres()
 {
-    auto remplir = [](QComboBox *liste, const QString &tous, QStringList noms) {
+    auto remplir = [](QComboBox *liste, const QString &tous, const QStringList &noms) {
         const QString avant = liste->currentIndex() > 0 ? liste->currentText() : QString();
-        noms.removeDuplicates();
-        std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) {
-            return QString::localeAwareCompare(a, b) < 0;
-        });
         const QSignalBlocker blocage(liste);
         liste->clear();
         liste->addItem(tous);
         liste->addItems(noms);
         liste->setCurrentIndex(std::max(0, int(noms.indexOf(avant)) + 1));
     };
-    QStringList eleves, textes;
-    for (const Enregistrement &e : std::as_const(m_enregistrements)) {
-        eleves << e.eleve;
-        textes << e.texte;
-    }
-    remplir(m_filtreEleve, tousEleves, eleves);
-    remplir(m_filtreTexte, tousTextes, textes);
+    remplir(m_filtreEleve, tousEleves, m_modele->eleves());
+    remplir(m_filtreTexte, tousTextes, m_modele->textes());
     filtrer();
+}
+
+std::optional<QString> CarnetFenetre::eleveChoisi() const
+{
+    return m_filtreEleve->currentIndex() > 0 ? std::optional(m_filtreEleve->currentText()) : std::nullopt;
+}
+
+std::optional<QString> CarnetFenetre::texteChoisi() const
+{
+    return m_filtreTexte->currentIndex() > 0 ? std::optional(m_filtreTexte->currentText()) : std::nullopt;
 }
 
 void CarnetFenetre::filtrer()
 {
-    m_filtre->changer(m_filtreEleve->currentIndex() > 0 ? m_filtreEleve->currentText() : QString(),
-                      m_filtreTexte->currentIndex() > 0 ? m_filtreTexte->currentText() : QString());
+    m_filtre->changer(eleveChoisi().value_or(QString()), texteChoisi().value_or(QString()));
     montrerDetail();
     tracerCourbe();
 }
 
-const Enregistrement *CarnetFenetre::enregistrementDe(int ligneVue) const
-{
-    const QModelIndex index = m_filtre->index(ligneVue, Eleve);
-    if (!index.isValid())
-        return nullptr;
-    return &m_enregistrements.at(index.data(roleIndice).toInt());
-}
-
 QList<Enregistrement> CarnetFenetre::lignesAffichees() const
 {
-    QList<Enregistrement> lignes;
-    for (int n = 0; n < m_filtre->rowCount(); ++n)
-        lignes << *enregistrementDe(n);
-    return lignes;
+    return m_filtre->lignes();
 }
 
 QList<Enregistrement> CarnetFenetre::lignesChoisies() const
@@ -411,7 +346,7 @@ QList<Enregistrement> CarnetFenetre::lignesChoisies() const
     std::sort(vues.begin(), vues.end());
     QList<Enregistrement> lignes;
     for (int n : vues)
-        lignes << *enregistrementDe(n);
+        lignes << *m_filtre->enregistrement(n);
     return lignes;
 }
 
@@ -419,22 +354,14 @@ void CarnetFenetre::montrerDetail()
 {
     m_detail->setRowCount(0);
     const QModelIndex courant = m_table->selectionModel() ? m_table->selectionModel()->currentIndex() : QModelIndex();
-    const Enregistrement *e = courant.isValid() ? enregistrementDe(courant.row()) : nullptr;
+    const Enregistrement *e = courant.isValid() ? m_filtre->enregistrement(courant.row()) : nullptr;
     if (!e)
         return;
-    m_detail->setRowCount(int(e->details.size()));
-    for (int n = 0; n < e->details.size(); ++n) {
-        const QuestionNotee &q = e->details.at(n);
-        QStringList saisies, verdicts;
-        for (const ReponseNotee &r : q.reponses) {
-            saisies << (r.saisie.isEmpty() ? u"(rien)"_s : r.saisie);
-            verdicts << r.verdict;
-        }
-        const QStringList cellules = {QString::number(n + 1), saisies.join(u", "_s), verdicts.join(u' '),
-                                      q.reponses.isEmpty() ? QString() : QString::number(q.secondes)};
-        for (int c = 0; c < cellules.size(); ++c)
-            m_detail->setItem(n, c, new QTableWidgetItem(cellules.at(c)));
-    }
+    const QList<QStringList> lignes = lignesDetail(*e);
+    m_detail->setRowCount(int(lignes.size()));
+    for (int n = 0; n < lignes.size(); ++n)
+        for (int c = 0; c < lignes.at(n).size(); ++c)
+            m_detail->setItem(n, c, new QTableWidgetItem(lignes.at(n).at(c)));
     m_detail->resizeColumnToContents(0);
 }
 
@@ -445,32 +372,8 @@ QChart *CarnetFenetre::courbe() const
 
 void CarnetFenetre::tracerCourbe()
 {
-    if (!m_courbe)
-        return;
-    DonneesCourbe d;
-    if (m_filtreEleve->currentIndex() <= 0) {
-        d.titre = u"Choisissez un élève pour voir ses progrès."_s;
-        m_courbe->tracer(d);
-        return;
-    }
-    d.titre = u"Progrès de %1"_s.arg(ligneAffichable(m_filtreEleve->currentText()));
-    d.eleveChoisi = true;
-    QList<Enregistrement> lignes = lignesAffichees();
-    trierParDate(lignes);
-    for (const Enregistrement &e : std::as_const(lignes)) {
-        const qreal x = qreal(e.debut().toMSecsSinceEpoch());
-        d.reussite.append({x, qreal(e.reussite)});
-        if (const std::optional<int> mpm = e.motsParMinute()) {
-            d.vitesse.append({x, qreal(*mpm)});
-            d.maxVitesse = std::max(d.maxVitesse, *mpm);
-        }
-    }
-    if (!lignes.isEmpty()) {
-        // A single day still gets a width.
-        d.debut = lignes.constFirst().debut().addSecs(-3600);
-        d.fin = lignes.constLast().debut().addSecs(3600);
-    }
-    m_courbe->tracer(d);
+    if (m_courbe)
+        m_courbe->tracer(progresEleve(eleveChoisi(), lignesAffichees()));
 }
 
 void CarnetFenetre::exporter()
@@ -489,18 +392,13 @@ void CarnetFenetre::exporter()
 
 Document CarnetFenetre::documentTable() const
 {
-    QStringList haut = {u"Orvalis: carnet de la classe - %1"_s.arg(m_operations.dateDuJour().toString(u"dd/MM/yyyy"_s))};
-    if (m_filtreEleve->currentIndex() > 0)
-        haut << u"Élève : %1"_s.arg(m_filtreEleve->currentText());
-    if (m_filtreTexte->currentIndex() > 0)
-        haut << u"Texte : %1"_s.arg(m_filtreTexte->currentText());
     // Nine columns in the page's fixed-pitch font: a row on one line takes
     // the width of a sheet on its side.
     return {u"Orvalis: carnet de la classe"_s, true,
-            [haut, lignes = lignesAffichees()](const Feuille &feuille) {
-                const TableauTexte tableau = tableauEnTexte(lignes, feuille.colonnes);
+            [haut = hautDuCarnet(m_operations.dateDuJour(), eleveChoisi(), texteChoisi()),
+             lignes = lignesAffichees()](const Feuille &feuille) {
                 QList<Page> pages;
-                for (const QStringList &page : paginer(haut, tableau.tetes, tableau.lignes, feuille.lignes))
+                for (const QStringList &page : pagesDuCarnet(haut, lignes, feuille.colonnes, feuille.lignes))
                     pages << pageDeLignes(page);
                 return pages;
             }};

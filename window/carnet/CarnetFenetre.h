@@ -2,19 +2,19 @@
 
 #include "DossierCarnet.h"
 #include "Enregistrement.h"
+#include "ModeleCarnet.h"
 #include "OperationsFenetre.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QChart;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSortFilterProxyModel;
-class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
@@ -27,14 +27,16 @@ class FiltreCarnet;
 
 // The teacher's view of the class record book: the records in a table that
 // sorts and filters, the detail of one, a pupil's progress as a chart, and
-// export, printing and removal.
+// export, printing and removal. What they show comes from the record book's
+// model (ModeleCarnet, FiltreCarnet); this window holds the widgets.
 class CarnetFenetre : public QDialog
 {
     Q_OBJECT
 
 public:
-    // The table's columns.
-    enum Colonne { Eleve, Texte, Date, Reussite, Justes, Temps, MotsMinute, Suivi, EtatColonne, NombreColonnes };
+    // The table's columns, the model's.
+    using Colonne = ModeleCarnet::Colonne;
+    using enum ModeleCarnet::Colonne;
 
     CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations, QWidget *parent = nullptr);
     ~CarnetFenetre() override;
@@ -71,20 +73,21 @@ public:
     QLabel *sansMotDePasse() const { return m_sansMotDePasse; }
 
 private:
-    void remplirTable();
+    void remplirTable(QList<Enregistrement> enregistrements);
     void remplirFiltres();
     void filtrer();
     void montrerDetail();
     void tracerCourbe();
     void montrerIllisibles(const QList<DossierCarnet::Illisible> &illisibles);
-    const Enregistrement *enregistrementDe(int ligneVue) const;
+    // The pupil and the text chosen in the lists; none for "Tous les...".
+    std::optional<QString> eleveChoisi() const;
+    std::optional<QString> texteChoisi() const;
 
     CarnetClasse &m_carnet;
     OperationsFenetre &m_operations;
-    QList<Enregistrement> m_enregistrements;
     QString m_erreurLecture;
 
-    QStandardItemModel *m_modele = nullptr;
+    ModeleCarnet *m_modele = nullptr;
     FiltreCarnet *m_filtre = nullptr;
     QTableView *m_table = nullptr;
     QComboBox *m_filtreEleve = nullptr;

@@ -1,0 +1,339 @@
+#include "AvisAttente.h"
+#include "DetailEnregistrement.h"
+#include "FiltreCarnet.h"
+#include "ImpressionCarnet.h"
+#include "ModeleCarnet.h"
+#include "ProgresEleve.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace orvalis;
+
+namespace {
+
+// A record of `questions` questions, the first `justes` right, its track
+// given; two and a half minutes of work.
+Enregistrement note(const QString &eleve, const QString &texte, QDate date, int heure, int justes, int questions,
+                    std::optional<int> lecture, int mots, const QString &suivi, bool termine = true)
+{
+    Enregistrement e;
+    e.eleve = eleve;
+    e.texte = texte;
+    e.date = date;
+    e.heure = heure;
+    e.questions = questions;
+    e.justes = justes;
+    e.erreurs = int(suivi.count(u'F'));
+    e.divers = int(suivi.count(u'?'));
+    e.reussite = questions > 0 ? justes * 100 / questions : 0;
+    e.suivi = suivi;
+    e.tempsTravail = 150;
+    e.tempsLecture = lecture;
+    e.mots = mots;
+    e.termine = termine;
+    for (int q = 0; q < questions; ++q)
+        e.details.append(QuestionNotee{{{QString::number(q + 1), u"V"_s}}, 10 + q});
+    return e;
+}
+
+// Four records of a class's December, oldest first.
+QList<Enregistrement> decembre()
+{
+    const QDate d(2026, 12, 1);
+    return {
+        note(u"Zoé"_s, u"loup.txt"_s, d, 9 * 3600, 3, 4, 60, 120, u"VVFV"_s),
+        note(u"Ali"_s, u"phare.txt"_s, d.addDays(7), 10 * 3600 + 5 * 60 + 9, 1, 2, 30, 60, u"F?V"_s),
+        note(u"Zoé"_s, u"phare.txt"_s, d.addDays(14), 8 * 3600, 2, 2, 40, 60, u"VV"_s),
+        note(u"Zoé"_s, u"loup.txt"_s, d.addDays(21), 8 * 3600, 0, 2, std::nullopt, 120, u"F"_s, false),
+    };
+}
+
+QStringList colonne(const QAbstractItemModel &modele, int c, int role = Qt::DisplayRole)
+{
+    QStringList textes;
+    for (int r = 0; r < modele.rowCount(); ++r)
+        textes << modele.index(r, c).data(role).toString();
+    return textes;
+}
+
+QStringList eleves(const QList<Enregistrement> &lignes)
+{
+    QStringList noms;
+    for (const Enregistrement &e : lignes)
+        noms << e.eleve;
+    return noms;
+}
+
+} // namespace
+
+// The record book's model, without a window: the table's cells, its sorting
+// and filters, the chart's series, a record's detail, the printed pages and
+// the status line's sentence about what waits.
+class TestModeleCarnet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cellules();
+    void remplacerGardeLeTri();
+    void triSurLesValeurs_data();
+    void triSurLesValeurs();
+    void filtres_data();
+    void filtres();
+    void courbe();
+    void detail();
+    void pagesImprimees();
+    void phraseEnAttente_data();
+    void phraseEnAttente();
+};
+
+void TestModeleCarnet::cellules()
+{
+    ModeleCarnet modele;
+    QAbstractItemModelTester controle(&modele, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    modele.remplacer(decembre());
+    QStringList tetes;
+    for (int c = 0; c < modele.columnCount(); ++c)
+        tetes << modele.headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(tetes, (QStringList{u"Élève"_s, u"Texte"_s, u"Date"_s, u"Réussite"_s, u"Justes / Questions"_s,
+                                 u"Temps de travail"_s, u"Mots par minute"_s, u"Suivi"_s, u"État"_s}));
+    QCOMPARE(colonne(modele, ModeleCarnet::Eleve), (QStringList{u"Zoé"_s, u"Ali"_s, u"Zoé"_s, u"Zoé"_s}));
+    QCOMPARE(colonne(modele, ModeleCarnet::Date), (QStringList{u"01/12/2026 09:00"_s, u"08/12/2026 10:05"_s,
+                                                             u"15/12/2026 08:00"_s, u"22/12/2026 08:00"_s}));
+    QCOMPARE(colonne(modele, ModeleCarnet::Reussite), (QStringList{u"75 %"_s, u"50 %"_s, u"100 %"_s, u"0 %"_s}));
+    QCOMPARE(colonne(modele, ModeleCarnet::Justes), (QStringList{u"3 / 4"_s, u"1 / 2"_s, u"2 / 2"_s, u"0 / 2"_s}));
+    QCOMPARE(colonne(modele, ModeleCarnet::Temps), QStringList(4, u"02:30"_s));
+    QCOMPARE(colonne(modele, ModeleCarnet::MotsMinute), (QStringList{u"120"_s, u"120"_s, u"90"_s, QString()}));
+    QCOMPARE(colonne(modele, ModeleCarnet::Suivi), (QStringList{u"VVFV"_s, u"F?V"_s, u"VV"_s, u"F"_s}));
+    QCOMPARE(colonne(modele, ModeleCarnet::EtatColonne),
+             (QStringList{u"terminé"_s, u"terminé"_s, u"terminé"_s, u"inachevé"_s}));
+    // Figures line up on their right, the rest as the view likes.
+    const QModelIndex ali = modele.index(1, 0);
+    for (int c = 0; c < ModeleCarnet::NombreColonnes; ++c) {
+        const bool chiffre = c == ModeleCarnet::Reussite || c == ModeleCarnet::Justes || c == ModeleCarnet::Temps
+            || c == ModeleCarnet::MotsMinute;
+        const QVariant alignement = ali.siblingAtColumn(c).data(Qt::TextAlignmentRole);
+        QCOMPARE(alignement.isValid(), chiffre);
+        if (chiffre)
+            QCOMPARE(alignement.value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignVCenter);
+    }
+    // The pupils and texts to choose from, each once.
+    QCOMPARE(modele.eleves(), (QStringList{u"Ali"_s, u"Zoé"_s}));
+    QCOMPARE(modele.textes(), (QStringList{u"loup.txt"_s, u"phare.txt"_s}));
+}
+
+// A new reading of the folder keeps the order the teacher chose.
+void TestModeleCarnet::remplacerGardeLeTri()
+{
+    ModeleCarnet modele;
+    FiltreCarnet filtre(modele);
+    QAbstractItemModelTester controle(&filtre, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    filtre.sort(ModeleCarnet::Reussite, Qt::DescendingOrder);
+    modele.remplacer(decembre());
+    QCOMPARE(colonne(filtre, ModeleCarnet::Reussite), (QStringList{u"100 %"_s, u"75 %"_s, u"50 %"_s, u"0 %"_s}));
+    QList<Enregistrement> moins = decembre();
+    moins.removeAt(2);
+    modele.remplacer(moins);
+    QCOMPARE(colonne(filtre, ModeleCarnet::Reussite), (QStringList{u"75 %"_s, u"50 %"_s, u"0 %"_s}));
+    modele.remplacer({});
+    QCOMPARE(filtre.rowCount(), 0);
+    QVERIFY(!filtre.enregistrement(0));
+}
+
+void TestModeleCarnet::triSurLesValeurs_data()
+{
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<Qt::SortOrder>("ordre");
+    QTest::addColumn<QStringList>("attendus");
+    // Three records whose cells sort one way as text and another as values:
+    // "02/11/2027" comes before "15/11/2026", "9 %" after "50 %", "1 / 1"
+    // before "2 / 3", "100:00" before "20:00".
+    const QStringList parDate = {u"bob"_s, u"Ali"_s, u"Zoé"_s};
+    QTest::addRow("dates as moments") << int(ModeleCarnet::Date) << Qt::AscendingOrder << parDate;
+    QTest::addRow("dates, newest first") << int(ModeleCarnet::Date) << Qt::DescendingOrder
+                                         << QStringList{u"Zoé"_s, u"Ali"_s, u"bob"_s};
+    QTest::addRow("success as a number") << int(ModeleCarnet::Reussite) << Qt::AscendingOrder
+                                         << QStringList{u"Zoé"_s, u"Ali"_s, u"bob"_s};
+    QTest::addRow("right answers as a share") << int(ModeleCarnet::Justes) << Qt::AscendingOrder
+                                              << QStringList{u"Zoé"_s, u"bob"_s, u"Ali"_s};
+    QTest::addRow("work time as seconds") << int(ModeleCarnet::Temps) << Qt::AscendingOrder
+                                          << QStringList{u"Zoé"_s, u"Ali"_s, u"bob"_s};
+    QTest::addRow("words per minute, none first") << int(ModeleCarnet::MotsMinute) << Qt::AscendingOrder
+                                                  << QStringList{u"Zoé"_s, u"bob"_s, u"Ali"_s};
+    QTest::addRow("names whatever their case") << int(ModeleCarnet::Eleve) << Qt::AscendingOrder
+                                               << QStringList{u"Ali"_s, u"bob"_s, u"Zoé"_s};
+}
+
+void TestModeleCarnet::triSurLesValeurs()
+{
+    QFETCH(int, colonne);
+    QFETCH(Qt::SortOrder, ordre);
+    QFETCH(QStringList, attendus);
+    Enregistrement bob = note(u"bob"_s, u"a.txt"_s, QDate(2026, 11, 15), 8 * 3600, 2, 3, 60, 90, u"VFV"_s);
+    bob.reussite = 100;
+    bob.tempsTravail = 6000; // "100:00"
+    Enregistrement ali = note(u"Ali"_s, u"a.txt"_s, QDate(2026, 12, 1), 9 * 3600, 1, 1, 60, 120, u"V"_s);
+    ali.tempsTravail = 1200; // "20:00"
+    ali.reussite = 50;
+    Enregistrement zoe = note(u"Zoé"_s, u"a.txt"_s, QDate(2027, 11, 2), 9 * 3600, 0, 2, std::nullopt, 60, u"FF"_s);
+    zoe.reussite = 9;
+    zoe.tempsTravail = 59;
+
+    ModeleCarnet modele;
+    FiltreCarnet filtre(modele);
+    modele.remplacer({ali, zoe, bob});
+    filtre.sort(colonne, ordre);
+    QCOMPARE(eleves(filtre.lignes()), attendus);
+}
+
+void TestModeleCarnet::filtres_data()
+{
+    QTest::addColumn<QString>("eleve");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("dates");
+    QTest::addRow("all") << QString() << QString()
+                         << QStringList{u"01/12/2026 09:00"_s, u"08/12/2026 10:05"_s, u"15/12/2026 08:00"_s,
+                                        u"22/12/2026 08:00"_s};
+    QTest::addRow("one pupil") << u"Zoé"_s << QString()
+                               << QStringList{u"01/12/2026 09:00"_s, u"15/12/2026 08:00"_s, u"22/12/2026 08:00"_s};
+    QTest::addRow("one pupil, one text") << u"Zoé"_s << u"loup.txt"_s
+                                         << QStringList{u"01/12/2026 09:00"_s, u"22/12/2026 08:00"_s};
+    QTest::addRow("one text") << QString() << u"phare.txt"_s
+                              << QStringList{u"08/12/2026 10:05"_s, u"15/12/2026 08:00"_s};
+    QTest::addRow("a name no record has") << u"zoé"_s << QString() << QStringList();
+}
+
+void TestModeleCarnet::filtres()
+{
+    QFETCH(QString, eleve);
+    QFETCH(QString, texte);
+    QFETCH(QStringList, dates);
+    ModeleCarnet modele;
+    FiltreCarnet filtre(modele);
+    QAbstractItemModelTester controle(&filtre, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    modele.remplacer(decembre());
+    filtre.changer(eleve, texte);
+    QCOMPARE(colonne(filtre, ModeleCarnet::Date), dates);
+    // The records behind the rows shown, in the same order.
+    QStringList datesDesLignes;
+    for (const Enregistrement &e : filtre.lignes())
+        datesDesLignes << e.dateHeure();
+    QCOMPARE(datesDesLignes, dates);
+    QVERIFY(!filtre.enregistrement(int(dates.size())));
+    if (!dates.isEmpty())
+        QCOMPARE(filtre.enregistrement(0)->dateHeure(), dates.first());
+}
+
+void TestModeleCarnet::courbe()
+{
+    const QList<Enregistrement> tous = decembre();
+    const DonneesCourbe personne = progresEleve(std::nullopt, tous);
+    QCOMPARE(personne.titre, u"Choisissez un élève pour voir ses progrès."_s);
+    QVERIFY(!personne.eleveChoisi);
+    QVERIFY(personne.reussite.isEmpty());
+    QVERIFY(!personne.debut.isValid());
+
+    // Zoé's records, handed newest first: the series run oldest first.
+    const QList<Enregistrement> zoe = {tous.at(3), tous.at(0), tous.at(2)};
+    const DonneesCourbe d = progresEleve(u"Zoé"_s, zoe);
+    QCOMPARE(d.titre, u"Progrès de Zoé"_s);
+    QVERIFY(d.eleveChoisi);
+    auto x = [](int jour, int heure) {
+        return qreal(QDateTime(QDate(2026, 12, jour), QTime(heure, 0)).toMSecsSinceEpoch());
+    };
+    QCOMPARE(d.reussite, (QList<QPointF>{{x(1, 9), 75}, {x(15, 8), 100}, {x(22, 8), 0}}));
+    // No reading time, no point.
+    QCOMPARE(d.vitesse, (QList<QPointF>{{x(1, 9), 120}, {x(15, 8), 90}}));
+    QCOMPARE(d.maxVitesse, 120);
+    QCOMPARE(d.debut, QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+    QCOMPARE(d.fin, QDateTime(QDate(2026, 12, 22), QTime(9, 0)));
+
+    // A name shows its direction controls; slow readers keep the axis at 10.
+    Enregistrement lent = tous.at(0);
+    lent.eleve = u"Léa\u202E"_s;
+    lent.mots = 4;
+    const DonneesCourbe lea = progresEleve(lent.eleve, {lent});
+    QCOMPARE(lea.titre, u"Progrès de Léa\uFFFD"_s);
+    QCOMPARE(lea.vitesse, (QList<QPointF>{{x(1, 9), 4}}));
+    QCOMPARE(lea.maxVitesse, 10);
+    // Chosen, with no record shown: an empty chart, no time axis.
+    const DonneesCourbe vide = progresEleve(u"Zoé"_s, {});
+    QVERIFY(vide.eleveChoisi);
+    QVERIFY(vide.reussite.isEmpty());
+    QVERIFY(!vide.debut.isValid());
+}
+
+void TestModeleCarnet::detail()
+{
+    Enregistrement e = note(u"Ali"_s, u"phare.txt"_s, QDate(2026, 12, 8), 0, 1, 3, 30, 60, u"?FV"_s);
+    e.details[0] = {{{u"9"_s, u"?"_s}, {QString(), u"F"_s}, {u"2"_s, u"V"_s}}, 17};
+    e.details[2] = {}; // not reached
+    QCOMPARE(tetesDetail(), (QStringList{u"Question"_s, u"Réponses tapées"_s, u"Verdicts"_s, u"Secondes"_s}));
+    QCOMPARE(lignesDetail(e), (QList<QStringList>{
+                                  {u"1"_s, u"9, (rien), 2"_s, u"? F V"_s, u"17"_s},
+                                  {u"2"_s, u"2"_s, u"V"_s, u"11"_s},
+                                  {u"3"_s, QString(), QString(), QString()},
+                              }));
+}
+
+// The rows of one text, as the window prints them on a sheet of A4 on its
+// side in the page's 12 pt font.
+void TestModeleCarnet::pagesImprimees()
+{
+    ModeleCarnet modele;
+    FiltreCarnet filtre(modele);
+    modele.remplacer(decembre());
+    filtre.sort(ModeleCarnet::Date, Qt::AscendingOrder);
+    filtre.changer(QString(), u"phare.txt"_s);
+    const QStringList haut = hautDuCarnet(QDate(2026, 12, 22), std::nullopt, u"phare.txt"_s);
+    QCOMPARE(haut, (QStringList{u"Orvalis: carnet de la classe - 22/12/2026"_s, u"Texte : phare.txt"_s}));
+    QCOMPARE(hautDuCarnet(QDate(2026, 12, 22), u"Zoé"_s, std::nullopt).at(1), u"Élève : Zoé"_s);
+    const QList<QStringList> pages = pagesDuCarnet(haut, filtre.lignes(), 105, 37);
+    QCOMPARE(pages.size(), 1);
+    const QStringList page = pages.at(0);
+    QCOMPARE(page.size(), 37);
+    QCOMPARE(page.mid(0, 3), haut + QStringList{QString()});
+    QCOMPARE(page.mid(3, 6), (QStringList{
+        u"                                             Justes / Temps de Mots par"_s,
+        u"Élève  Texte      Date             Réussite Questions  travail   minute Suivi  État"_s,
+        QString(86, u'-'),
+        u"Ali    phare.txt  08/12/2026 10:05     50 %     1 / 2    02:30      120 F?V    terminé"_s,
+        u"Zoé    phare.txt  15/12/2026 08:00    100 %     2 / 2    02:30       90 VV     terminé"_s,
+        QString(),
+    }));
+    QCOMPARE(page.last(), u"Page 1 sur 1"_s.rightJustified(86));
+}
+
+void TestModeleCarnet::phraseEnAttente_data()
+{
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<QString>("raison");
+    QTest::addColumn<int>("secondes");
+    QTest::addColumn<QString>("phrase");
+    QTest::addRow("every half minute")
+        << 1 << u"le dossier n'existe pas ou plus"_s << 30
+        << u"1 résultat(s) de cette séance n'ont pas pu être écrits (le dossier n'existe pas ou plus) ; "
+           u"nouvel essai toutes les 30 secondes et à la fermeture du programme."_s;
+    QTest::addRow("another interval") << 2 << u"disque plein"_s << 45
+                                      << u"2 résultat(s) de cette séance n'ont pas pu être écrits (disque plein) ; "
+                                         u"nouvel essai toutes les 45 secondes et à la fermeture du programme."_s;
+    QTest::addRow("a reason holding %%3") << 3 << u"« /srv/%3 » refusé"_s << 30
+                                         << u"3 résultat(s) de cette séance n'ont pas pu être écrits (« /srv/%3 » "
+                                            u"refusé) ; nouvel essai toutes les 30 secondes et à la fermeture du "
+                                            u"programme."_s;
+}
+
+void TestModeleCarnet::phraseEnAttente()
+{
+    QFETCH(int, nombre);
+    QFETCH(QString, raison);
+    QFETCH(int, secondes);
+    QFETCH(QString, phrase);
+    QCOMPARE(orvalis::phraseEnAttente(nombre, raison, secondes), phrase);
+}
+
+QTEST_GUILESS_MAIN(TestModeleCarnet)
+
+#include "test_modele_carnet.moc"
