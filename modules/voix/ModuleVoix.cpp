@@ -1,10 +1,27 @@
 // The voice module: the program loads it when a voice is first asked for
 // (see ChargeurVoix), so that Qt TextToSpeech is not loaded at start-up.
+#include "InterfaceVoix.h"
 #include "VoixQt.h"
 
-extern "C" Q_DECL_EXPORT orvalis::Voix *orvalis_creerVoix(const QString &moteur, bool (*sortieSon)())
+#include <QObject>
+
+namespace orvalis {
+
+class ModuleVoix final : public QObject, public InterfaceVoix
 {
-    if (!sortieSon)
-        return new orvalis::VoixQt(moteur);
-    return new orvalis::VoixQt(moteur, sortieSon);
-}
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ORVALIS_IID_VOIX)
+    Q_INTERFACES(orvalis::InterfaceVoix)
+
+public:
+    std::unique_ptr<Voix> creerVoix(const QString &moteur, bool (*sortieSon)()) override
+    {
+        if (!sortieSon)
+            return std::make_unique<VoixQt>(moteur);
+        return std::make_unique<VoixQt>(moteur, sortieSon);
+    }
+};
+
+} // namespace orvalis
+
+#include "ModuleVoix.moc"
