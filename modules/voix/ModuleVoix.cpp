@@ -16,9 +16,11 @@ class ModuleVoix final : public QObject, public InterfaceVoix
 public:
     std::unique_ptr<Voix> creerVoix(const QString &moteur, bool (*sortieSon)()) override
     {
-        if (!sortieSon)
-            return std::make_unique<VoixQt>(moteur);
-        return std::make_unique<VoixQt>(moteur, sortieSon);
+        // A lambda, not the bare function pointer: std::function keeps the
+        // typeinfo of what it holds, and that of bool (*)(), a type made of the
+        // language's own, would be exported whatever the visibility.
+        return std::make_unique<VoixQt>(
+            moteur, [sortieSon] { return sortieSon ? sortieSon() : VoixQt::sortieSonPresente(); });
     }
 };
 
