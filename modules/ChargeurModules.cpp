@@ -47,8 +47,8 @@ QObject *ChargeurModules::instance(const QString &nom, const char *iid, QString 
     if (!racine) {
         // Of a file that is not there, Qt's plugin loader says only that it
         // was not found; its library loader names it, with the system's reason.
-        QLibrary absente(chemin);
-        erreur = !QFileInfo::exists(chemin) && !absente.load() ? absente.errorString() : module->errorString();
+        QLibrary bibliotheque(chemin);
+        erreur = !QFileInfo::exists(chemin) && !bibliotheque.load() ? bibliotheque.errorString() : module->errorString();
         return nullptr;
     }
     if (!racine->qt_metacast(iid)) {
