@@ -4,7 +4,10 @@
 # entry under X with an English system, checks that its dialogs answer in
 # French, then removes the package and checks that nothing of it is left.
 #
-#   test-paquet.sh <build folder> [<source folder>]
+#   test-paquet.sh <build folder> <source folder> <modules folder>
+#
+# <modules folder>: where the package puts the modules below its prefix, as
+# the build says it (ORVALIS_DOSSIER_MODULES, modules/CMakeLists.txt).
 #
 # Needs root (debootstrap, chroot, mount) and debootstrap; without them it
 # exits with 77, which ctest reports as skipped. The clean root is made once
@@ -21,8 +24,10 @@
 set -euo pipefail
 
 SAUTE=77
-construction=$(realpath "${1:?usage: test-paquet.sh <dossier de construction> [<dossier des sources>]}")
-sources=$(realpath "${2:-$(dirname "$0")/..}")
+usage="usage: test-paquet.sh <dossier de construction> <dossier des sources> <dossier des modules>"
+construction=$(realpath "${1:?$usage}")
+sources=$(realpath "${2:?$usage}")
+modules=${3:?$usage}
 miroir=${ORVALIS_MIROIR_DEBIAN:-http://deb.debian.org/debian}
 cache=$construction/paquet-chroot
 base=$cache/base
@@ -151,7 +156,7 @@ fi
 # The modules, loaded when first needed: each one there, and every library
 # it links installed by the declared dependencies.
 for nom in impression courbe voix; do
-    module=/usr/lib/orvalis/modules/liborvalis_$nom.so
+    module=/usr/$modules/liborvalis_$nom.so
     [[ -f $racine$module ]] || echec "le module $module manque."
     manque=$(dans ldd "$module" | grep 'not found' || true)
     [[ -z $manque ]] || echec "le module $module ne trouve pas : $manque"

@@ -1,6 +1,7 @@
 #include "Courbe.h"
 
 #include "ChargeurModules.h"
+#include "InterfaceCourbe.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,10 +9,9 @@ namespace orvalis {
 
 std::unique_ptr<Courbe> Courbe::creer(QWidget *parent, QString &raison)
 {
-    using Creer = Courbe *(*)(QWidget *);
     QString erreur;
-    if (const auto f = reinterpret_cast<Creer>(ChargeurModules::fonction(u"courbe"_s, "orvalis_creerCourbe", erreur)))
-        return std::unique_ptr<Courbe>(f(parent));
+    if (InterfaceCourbe *module = ChargeurModules::module<InterfaceCourbe>(u"courbe"_s, erreur))
+        return module->creerCourbe(parent);
     raison = u"La courbe des progrès n'est pas disponible : le module des courbes n'a pas pu être chargé (%1)."_s.arg(
         erreur);
     return nullptr;

@@ -1,7 +1,7 @@
 // The charts module: the record book window loads it when it opens (see
 // Courbe::creer), so that Qt Charts, and Qt OpenGL through it, are not
 // loaded at start-up.
-#include "Courbe.h"
+#include "InterfaceCourbe.h"
 
 #include <QChart>
 #include <QChartView>
@@ -79,9 +79,16 @@ private:
 
 } // namespace
 
+class ModuleCourbe final : public QObject, public InterfaceCourbe
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ORVALIS_IID_COURBE)
+    Q_INTERFACES(orvalis::InterfaceCourbe)
+
+public:
+    std::unique_ptr<Courbe> creerCourbe(QWidget *parent) override { return std::make_unique<CourbeCharts>(parent); }
+};
+
 } // namespace orvalis
 
-extern "C" Q_DECL_EXPORT orvalis::Courbe *orvalis_creerCourbe(QWidget *parent)
-{
-    return new orvalis::CourbeCharts(parent);
-}
+#include "ModuleCourbe.moc"

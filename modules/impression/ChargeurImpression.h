@@ -7,8 +7,8 @@
 namespace orvalis {
 
 // imprimerSurImprimante and ecrireDansPdf (ImprimantePage.h), from the
-// printing module, loaded at the first call from lib/orvalis/modules beside the
-// program's bin folder. Without the module both refuse with a French reason.
+// printing module (InterfaceImpression), loaded at the first call
+// (ChargeurModules). Without the module both refuse with a French reason.
 class ChargeurImpression
 {
 public:

@@ -1,6 +1,7 @@
 #include "ChargeurVoix.h"
 
 #include "ChargeurModules.h"
+#include "InterfaceVoix.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,10 +26,9 @@ private:
 
 std::unique_ptr<Voix> ChargeurVoix::creer(const QString &moteur, bool (*sortieSon)())
 {
-    using Creer = Voix *(*)(const QString &, bool (*)());
     QString erreur;
-    if (const auto f = reinterpret_cast<Creer>(ChargeurModules::fonction(u"voix"_s, "orvalis_creerVoix", erreur)))
-        return std::unique_ptr<Voix>(f(moteur, sortieSon));
+    if (InterfaceVoix *module = ChargeurModules::module<InterfaceVoix>(u"voix"_s, erreur))
+        return module->creerVoix(moteur, sortieSon);
     return std::make_unique<VoixAbsente>(u"La lecture à voix haute n'est pas possible sur cet ordinateur : "
                                          "le module de lecture à voix haute d'Orvalis n'a pas pu être chargé (%1)."_s
                                              .arg(erreur));
