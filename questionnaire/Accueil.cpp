@@ -123,7 +123,7 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
     etat.justes = 0;
     etat.lettre.clear();
     etat.saisie.clear();
-    fenetre.activerMenu(ElementMenu::impresultats, false);
+    fenetre.activerMenu(ElementMenu::imprésultats, false);
     etat.modif = 0;
     fenetre.montrer(Controle::File1, true);
     fenetre.couleurFond(couleur::bleuClair);

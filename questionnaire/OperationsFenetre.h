@@ -16,7 +16,7 @@ namespace orvalis {
 enum class Controle { Drive1, Text1, File1, Dir1, fin, Question, Picture1, Picture2 };
 
 // The menu items that can be enabled or disabled.
-enum class ElementMenu { open, edite, save, carnet, quit, impresultats, Aide, resolution, Manuel, vers, adaptations };
+enum class ElementMenu { open, edite, save, carnet, quit, imprésultats, Aide, resolution, Manuel, vers, adaptations };
 
 // Everything the questionnaire logic does to the outside world goes through
 // here: the print surface, the controls, the dialogs, the beep, the clock and

@@ -344,7 +344,7 @@ void TestQuestionnaire::finQuestionnaire()
     QCOMPARE(traceDe(message.surface, QString(67, u'_'))->couleur, couleur::blanc);
     QVERIFY(!fenetre.visibles[Controle::fin]);
     QVERIFY(!fenetre.visibles[Controle::Question]);
-    QCOMPARE(fenetre.menus[ElementMenu::impresultats], true);
+    QCOMPARE(fenetre.menus[ElementMenu::imprésultats], true);
 }
 
 void TestQuestionnaire::tauxGardeApresUneNouvelleConnexion()
@@ -356,7 +356,7 @@ void TestQuestionnaire::tauxGardeApresUneNouvelleConnexion()
     Reglages reglages{u"Tuteur"_s, u"/nulle/part"_s};
     fenetre.reponses << u"Paul"_s;
     accueil(etat, fenetre, reglages);
-    QCOMPARE(fenetre.menus[ElementMenu::impresultats], false);
+    QCOMPARE(fenetre.menus[ElementMenu::imprésultats], false);
     etat.numquestion = 1;
     repondre(etat, fenetre, u"1"_s);
     QCOMPARE(FauxFenetre::lignes(fenetre.demandes.last().surface).value(2), u"Réussite:  50  %  Justes:  0  /  0 "_s);

@@ -273,7 +273,7 @@ QAction *Form1::menu(ElementMenu element) const
     case ElementMenu::save: return m.save;
     case ElementMenu::carnet: return m.carnet;
     case ElementMenu::quit: return m.quit;
-    case ElementMenu::impresultats: return m.imprésultats;
+    case ElementMenu::imprésultats: return m.imprésultats;
     case ElementMenu::Aide: return m.Aide;
     case ElementMenu::resolution: return m.resolution;
     case ElementMenu::Manuel: return m.Manuel;
