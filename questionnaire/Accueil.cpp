@@ -86,10 +86,7 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
 
     etat.tuteur = reglages.estTuteur(etat.nom);
     const bool tuteur = etat.tuteur;
-    fenetre.activerMenu(ElementMenu::save, tuteur);
-    fenetre.activerMenu(ElementMenu::edite, tuteur);
-    fenetre.montrerMenu(ElementMenu::carnet, tuteur);
-    fenetre.montrerMenu(ElementMenu::adaptations, tuteur);
+    droitsDesMenus(fenetre, tuteur);
     if (!tuteur)
         fenetre.aidesDeLecture(etat.nom);
     if (tuteur) {

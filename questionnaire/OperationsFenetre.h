@@ -2,6 +2,7 @@
 
 #include "Choix.h"
 #include "Document.h"
+#include "ElementsMenu.h"
 #include "Enregistrement.h"
 #include "Impression.h"
 #include "Palette.h"
@@ -14,9 +15,6 @@ namespace orvalis {
 
 // The controls of the window that the program shows or hides.
 enum class Controle { Drive1, Text1, File1, Dir1, fin, Question, Picture1, Picture2 };
-
-// The menu items that can be enabled or disabled.
-enum class ElementMenu { open, edite, save, carnet, quit, imprésultats, Aide, resolution, Manuel, vers, adaptations };
 
 // Everything the questionnaire logic does to the outside world goes through
 // here: the print surface, the controls, the dialogs, the beep, the clock and

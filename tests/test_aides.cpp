@@ -311,7 +311,7 @@ void TestAides::menuDeLEnseignant()
         touches << touche;
     }
     if (present)
-        QVERIFY(form.menus().adaptations->isEnabled());
+        QVERIFY(form.menu(ElementMenu::adaptations)->isEnabled());
 }
 
 void TestAides::menuOuvreLaFenetreDesAdaptations()
@@ -330,7 +330,7 @@ void TestAides::menuOuvreLaFenetreDesAdaptations()
                 eleves << liste->item(k)->text();
         fenetre->close();
     });
-    form.menus().adaptations->trigger();
+    form.menu(ElementMenu::adaptations)->trigger();
     QCOMPARE(titre, u"Orvalis: adaptations des élèves"_s);
     // The pupils written by hand in the settings are listed.
     QVERIFY2(eleves.contains(u"Léa"_s), qPrintable(eleves.join(u", "_s)));

@@ -297,7 +297,7 @@ void TestCarnetFenetre::routeAbandonnee()
         QTest::keyClick(&form, Qt::Key_F1);
     } else if (comment == u"ouvrir"_s) {
         m_dialogues->reponses << u"Paul"_s;
-        form.menus().open->trigger();
+        form.menu(ElementMenu::open)->trigger();
     } else if (comment == u"texte"_s) {
         form.controles().File1->setCurrentRow(1);
         form.File1_DblClick();
@@ -393,10 +393,10 @@ void TestCarnetFenetre::menuDuTuteurSeulement()
     const QStringList tuteur = {u"&Ouvrir"_s, u"&Parcourir, éditer"_s, u"&Sauver"_s,
                                 u"Carnet de la &classe..."_s, u"&Quitter"_s};
     QCOMPARE(textesMenu(file), tuteur);
-    QVERIFY(form.menus().carnet->isEnabled());
+    QVERIFY(form.menu(ElementMenu::carnet)->isEnabled());
 
     form.montrerAuCentre();
-    form.menus().carnet->trigger();
+    form.menu(ElementMenu::carnet)->trigger();
     auto *vue = form.findChild<CarnetFenetre *>();
     QVERIFY(vue);
     QVERIFY(vue->isVisible());

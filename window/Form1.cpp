@@ -27,17 +27,22 @@
 #include "TitreHorloge.h"
 #include "Twips.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+
+#include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +76,31 @@ W *placer(W *widget, const QString &nom, const QRect &geometrie)
     widget->setGeometry(geometrie);
     return widget;
 }
+
+// Each menu item's handler, in the order of elementsMenu.
+using Gestion = void (Form1::*)();
+constexpr std::array<std::pair<ElementMenu, Gestion>, elementsMenu.size()> gestionnaires{{
+    {ElementMenu::open, &Form1::open_Click},
+    {ElementMenu::edite, &Form1::edite_Click},
+    {ElementMenu::save, &Form1::save_Click},
+    {ElementMenu::carnet, &Form1::carnet_Click},
+    {ElementMenu::quit, &Form1::quit_Click},
+    {ElementMenu::imprésultats, &Form1::imprésultats_Click},
+    {ElementMenu::Aide, &Form1::Aide_Click},
+    {ElementMenu::resolution, &Form1::resolution_Click},
+    {ElementMenu::Manuel, &Form1::Manuel_Click},
+    {ElementMenu::vers, &Form1::vers_Click},
+    {ElementMenu::adaptations, &Form1::adaptations_Click},
+}};
+
+constexpr bool gestionnairesDansLOrdre()
+{
+    for (std::size_t n = 0; n < gestionnaires.size(); ++n)
+        if (gestionnaires[n].first != ElementMenu(n))
+            return false;
+    return true;
+}
+static_assert(gestionnairesDansLOrdre(), "one handler per menu item, in the order of elementsMenu");
 
 } // namespace
 
@@ -197,36 +227,24 @@ bool Form1::event(QEvent *evenement)
 
 void Form1::creerMenus()
 {
-    auto element = [this](QMenu *menu, const QString &nom, const QString &legende, void (Form1::*gestion)()) {
-        QAction *action = menu->addAction(legende);
-        action->setObjectName(nom);
+    std::array<QMenu *, menusBarre.size()> menus{};
+    for (const DescriptionMenu &description : menusBarre) {
+        QMenu *menu = menuBar()->addMenu(description.legende.toString());
+        menu->setObjectName(description.nom.toString());
+        menus[std::size_t(description.menu)] = menu;
+    }
+    for (const auto &[element, gestion] : gestionnaires) {
+        const DescriptionElement &description = descriptionDe(element);
+        QAction *action = menus[std::size_t(description.menu)]->addAction(description.legende.toString());
+        action->setObjectName(description.nom.toString());
+        if (description.raccourci)
+            action->setShortcut(description.raccourci);
+        // The teacher's own items wait for her to sign in.
+        if (description.pour == Destinataire::tuteurSeul)
+            action->setVisible(false);
         connect(action, &QAction::triggered, this, gestion);
-        return action;
-    };
-
-    QMenu *file = menuBar()->addMenu(u"&Fichier"_s);
-    file->setObjectName(u"file"_s);
-    m_menus.open = element(file, u"open"_s, u"&Ouvrir"_s, &Form1::open_Click);
-    m_menus.open->setShortcut(Qt::Key_F1);
-    m_menus.edite = element(file, u"edite"_s, u"&Parcourir, éditer"_s, &Form1::edite_Click);
-    m_menus.save = element(file, u"save"_s, u"&Sauver"_s, &Form1::save_Click);
-    m_menus.carnet = element(file, u"carnet"_s, u"Carnet de la &classe..."_s, &Form1::carnet_Click);
-    m_menus.carnet->setVisible(false);
-    m_menus.quit = element(file, u"quit"_s, u"&Quitter"_s, &Form1::quit_Click);
-    m_menus.quit->setShortcut(Qt::Key_F12);
-
-    QMenu *imprimer = menuBar()->addMenu(u"&Imprimer"_s);
-    imprimer->setObjectName(u"imprimer"_s);
-    m_menus.imprésultats = element(imprimer, u"imprésultats"_s, u"Résultats"_s, &Form1::imprésultats_Click);
-
-    QMenu *help = menuBar()->addMenu(u"?"_s);
-    help->setObjectName(u"help"_s);
-    m_menus.Aide = element(help, u"Aide"_s, u"&Aide"_s, &Form1::Aide_Click);
-    m_menus.resolution = element(help, u"resolution"_s, u"&Résolution d'écran"_s, &Form1::resolution_Click);
-    m_menus.Manuel = element(help, u"Manuel"_s, u"&Manuel"_s, &Form1::Manuel_Click);
-    m_menus.vers = element(help, u"vers"_s, u"A &propos de..."_s, &Form1::vers_Click);
-    m_menus.adaptations = element(help, u"adaptations"_s, u"A&daptations des élèves..."_s, &Form1::adaptations_Click);
-    m_menus.adaptations->setVisible(false);
+        m_menus.actions[std::size_t(element)] = action;
+    }
 }
 
 void Form1::enchainer()
@@ -266,21 +284,7 @@ QWidget *Form1::controle(Controle controle) const
 
 QAction *Form1::menu(ElementMenu element) const
 {
-    const Menus &m = m_menus;
-    switch (element) {
-    case ElementMenu::open: return m.open;
-    case ElementMenu::edite: return m.edite;
-    case ElementMenu::save: return m.save;
-    case ElementMenu::carnet: return m.carnet;
-    case ElementMenu::quit: return m.quit;
-    case ElementMenu::imprésultats: return m.imprésultats;
-    case ElementMenu::Aide: return m.Aide;
-    case ElementMenu::resolution: return m.resolution;
-    case ElementMenu::Manuel: return m.Manuel;
-    case ElementMenu::vers: return m.vers;
-    case ElementMenu::adaptations: return m.adaptations;
-    }
-    Q_UNREACHABLE();
+    return m_menus.action(element);
 }
 
 void Form1::montrerAuCentre()

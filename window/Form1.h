@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActionsMenu.h"
 #include "Dialogues.h"
 #include "Etat.h"
 #include "OperationsFenetre.h"
@@ -46,14 +47,6 @@ public:
         QLabel *Picture2 = nullptr;
         QTimer *Timer1 = nullptr;
     };
-    struct Menus
-    {
-        QAction *open = nullptr, *edite = nullptr, *save = nullptr, *quit = nullptr;
-        QAction *carnet = nullptr; // in "&Fichier" for the teacher only
-        QAction *imprésultats = nullptr;
-        QAction *Aide = nullptr, *resolution = nullptr, *Manuel = nullptr, *vers = nullptr;
-        QAction *adaptations = nullptr; // the teacher's only
-    };
 
     // Without dialogs of its own the window uses Qt's.
     explicit Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues = {},
@@ -90,7 +83,6 @@ public:
     AidesLecture &aides() { return *m_aides; }
     CarnetClasse &carnet() { return *m_carnet; }
     const Controles &controles() const { return m_controles; }
-    const Menus &menus() const { return m_menus; }
     QWidget *controle(Controle controle) const;
     QAction *menu(ElementMenu element) const;
 
@@ -110,7 +102,7 @@ private:
     Reglages m_reglages;
     std::unique_ptr<Dialogues> m_dialogues;
     Controles m_controles;
-    Menus m_menus;
+    ActionsMenu m_menus;
     std::unique_ptr<OperationsQt> m_operations;
     AidesLecture *m_aides = nullptr;
     std::unique_ptr<CarnetClasse> m_carnet;
