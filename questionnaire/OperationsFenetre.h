@@ -75,8 +75,10 @@ public:
     // of this pupil ("" for none); most pupils have none, and nothing changes.
     virtual void aidesDeLecture(const QString &eleve) = 0;
     // The input dialog of a question's reply, shown with the pupil's reading
-    // aids (and read aloud when they say so, without waiting for the voice).
-    virtual QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut) = 0;
+    // aids (and `aDire` read aloud when they say so, without waiting for the
+    // voice).
+    virtual QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
+                                    const QString &aDire) = 0;
 
     // Clock: the time of day in whole seconds since midnight, and the date.
     virtual int heureDuJour() const = 0;

@@ -96,6 +96,9 @@ void TestQuestionnaire::ecranDeQuestion()
     QCOMPARE(demande.invite, u"Où vit le loup ?\r 1- Dans la forêt\r 2- Dans la mer\r 3- Dans le ciel\r"_s);
     QCOMPARE(demande.titre, u"Question n° 1 de 2    Utilisateur: Julie"_s);
     QCOMPARE(demande.defaut, u"0"_s);
+    // What the reply dialog reads aloud, for a pupil whose aids say so.
+    QCOMPARE(demande.aDire,
+             u"Où vit le loup ? Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer. Réponse 3 : Dans le ciel."_s);
     QCOMPARE(FauxFenetre::lignes(demande.surface),
              (QStringList{u"Temps= 02:35  Suivi: "_s, QString(70, u'_'), u"Réussite:  %  Justes:  0  /  0 "_s,
                           u"     Julie"_s, u"     Question numéro: 1 "_s, QString(47, u'_'), u"Où vit le loup ?"_s,

@@ -118,7 +118,8 @@ Form1::Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues, QWi
     creerControles();
     creerMenus();
     enchainer();
-    m_operations = std::make_unique<OperationsQt>(*this, *m_dialogues);
+    m_operations = std::make_unique<OperationsQt>(*this, m_controles, m_menus, *m_aides, *m_carnet, m_reglages,
+                                                  *m_dialogues);
 
     // Fixed single border: the window keeps the size of its client area and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -268,18 +269,7 @@ OperationsFenetre &Form1::operations()
 
 QWidget *Form1::controle(Controle controle) const
 {
-    const Controles &c = m_controles;
-    switch (controle) {
-    case Controle::Drive1: return c.Drive1;
-    case Controle::Text1: return c.Text1;
-    case Controle::File1: return c.File1;
-    case Controle::Dir1: return c.Dir1;
-    case Controle::fin: return c.fin;
-    case Controle::Question: return c.Question;
-    case Controle::Picture1: return c.Picture1;
-    case Controle::Picture2: return c.Picture2;
-    }
-    Q_UNREACHABLE();
+    return m_controles.controle(controle);
 }
 
 QAction *Form1::menu(ElementMenu element) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActionsMenu.h"
+#include "Controles.h"
 #include "Dialogues.h"
 #include "Etat.h"
 #include "OperationsFenetre.h"
@@ -11,20 +12,12 @@
 #include <memory>
 
 class QAction;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTimer;
 
 namespace orvalis {
 
 class AidesLecture;
 class CarnetClasse;
-class ListeDossiers;
-class ListeFichiers;
-class ListeLecteurs;
 class OperationsQt;
-class SurfaceImpression;
 
 // The program's only window: it owns the state of the work, the settings and
 // every control, and hands each event to the procedure that does the work.
@@ -33,20 +26,7 @@ class Form1 : public QMainWindow
     Q_OBJECT
 
 public:
-    // The controls, named as the program names them.
-    struct Controles
-    {
-        SurfaceImpression *surface = nullptr; // the client area, under every control
-        ListeLecteurs *Drive1 = nullptr;
-        QPlainTextEdit *Text1 = nullptr;
-        ListeFichiers *File1 = nullptr;
-        ListeDossiers *Dir1 = nullptr;
-        QPushButton *fin = nullptr;
-        QPushButton *Question = nullptr;
-        QLabel *Picture1 = nullptr;
-        QLabel *Picture2 = nullptr;
-        QTimer *Timer1 = nullptr;
-    };
+    using Controles = orvalis::Controles;
 
     // Without dialogs of its own the window uses Qt's.
     explicit Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues = {},
