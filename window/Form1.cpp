@@ -12,6 +12,7 @@
 #include "aides/FenetreAdaptations.h"
 #include "EtapeQuestion.h"
 #include "FinQuestionnaire.h"
+#include "Horloge.h"
 #include "IconesPartagees.h"
 #include "Images.h"
 #include "ListeDossiers.h"
@@ -30,7 +31,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -49,9 +49,6 @@ using namespace Qt::StringLiterals;
 namespace orvalis {
 
 namespace {
-
-// How long after a key or a click the title clock looks again, in ms.
-constexpr int apresUnGeste = 30;
 
 // Client area: 11916 x 8388 twips.
 constexpr QSize tailleClient(pixels(11916), pixels(8388));
@@ -124,9 +121,7 @@ Form1::Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues, QWi
     // Fixed single border: the window keeps the size of its client area and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_controles.Timer1->start();
-    // Every change the title clock shows follows the pupil's keys or mouse.
-    QCoreApplication::instance()->installEventFilter(this);
+    m_horloge->demarrer();
 }
 
 Form1::~Form1() = default;
@@ -179,11 +174,8 @@ void Form1::creerControles()
     auto *picture1 = image(u"Picture1"_s, Images::content());
     auto *picture2 = image(u"Picture2"_s, Images::mecontent());
 
-    auto *timer1 = new QTimer(this);
-    timer1->setObjectName(u"Timer1"_s);
-    timer1->setInterval(100);
-    // Re-armed for the start of each second: a coarse timer could wake just before it.
-    timer1->setTimerType(Qt::PreciseTimer);
+    m_horloge = new Horloge(this);
+    QTimer *timer1 = m_horloge->minuterie();
 
     m_controles = {surface, drive1, text1, file1, dir1, fin, question, picture1, picture2, timer1};
     m_aides = new AidesLecture(*text1, policeComic(), m_reglages.fichierDesAdaptations(),
@@ -374,35 +366,7 @@ void Form1::Timer1_Timer()
     const QString titre = ligneAffichable(titreHorloge(m_etat, m_operations->heureDuJour()));
     if (titre != windowTitle())
         setWindowTitle(titre);
-    // The clock shows whole seconds: between two of them nothing but the
-    // pupil can change the title (see eventFilter), so the timer sleeps until
-    // just after the next second begins instead of waking ten times a second,
-    // which alone cost most of the idle program's CPU time.
-    const qint64 dansLaSeconde = QDateTime::currentMSecsSinceEpoch() % 1000;
-    m_controles.Timer1->start(int(1000 - dansLaSeconde) + 2);
-}
-
-bool Form1::eventFilter(QObject *objet, QEvent *evenement)
-{
-    // A key or a click may change the name, the file or the title itself:
-    // the clock looks again soon after its handler is done, well within the
-    // 100 ms of a timer that would tick all the time.
-    switch (evenement->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: {
-        QTimer *horloge = m_controles.Timer1;
-        const int reste = horloge->remainingTime();
-        if (reste < 0 || reste > apresUnGeste)
-            horloge->start(apresUnGeste);
-        break;
-    }
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(objet, evenement);
+    m_horloge->rearmer();
 }
 
 } // namespace orvalis

@@ -17,6 +17,7 @@ namespace orvalis {
 
 class AidesLecture;
 class CarnetClasse;
+class Horloge;
 class OperationsQt;
 
 // The program's only window: it owns the state of the work, the settings and
@@ -68,7 +69,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *objet, QEvent *evenement) override;
     bool event(QEvent *evenement) override;
 
 private:
@@ -86,6 +86,7 @@ private:
     std::unique_ptr<OperationsQt> m_operations;
     AidesLecture *m_aides = nullptr;
     std::unique_ptr<CarnetClasse> m_carnet;
+    Horloge *m_horloge = nullptr;
 };
 
 } // namespace orvalis
