@@ -331,7 +331,7 @@ void TestAides::menuOuvreLaFenetreDesAdaptations()
         fenetre->close();
     });
     form.menu(ElementMenu::adaptations)->trigger();
-    QCOMPARE(titre, u"Orvalis: adaptations des élèves"_s);
+    QTRY_COMPARE(titre, u"Orvalis: adaptations des élèves"_s);
     // The pupils written by hand in the settings are listed.
     QVERIFY2(eleves.contains(u"Léa"_s), qPrintable(eleves.join(u", "_s)));
     QVERIFY2(eleves.contains(u"Noam"_s), qPrintable(eleves.join(u", "_s)));

@@ -11,6 +11,7 @@
 #include "Edition.h"
 #include "aides/FenetreAdaptations.h"
 #include "EtapeQuestion.h"
+#include "FenetreEnseignant.h"
 #include "FinQuestionnaire.h"
 #include "Horloge.h"
 #include "IconesPartagees.h"
@@ -315,7 +316,7 @@ void Form1::save_Click() { sauver(m_etat, *m_operations); }
 void Form1::carnet_Click()
 {
     if (m_etat.tuteur)
-        CarnetFenetre::ouvrir(*m_carnet, *m_operations, this);
+        ouvrirFenetreEnseignant(new CarnetFenetre(*m_carnet, *m_operations, this));
 }
 void Form1::quit_Click() { close(); }
 void Form1::imprésultats_Click() { imprimerResultats(m_etat, *m_operations, m_reglages); }
@@ -330,7 +331,7 @@ void Form1::vers_Click() { aPropos(*m_operations); }
 void Form1::adaptations_Click()
 {
     if (m_etat.tuteur)
-        FenetreAdaptations(*m_aides, m_etat.texte, this).exec();
+        ouvrirFenetreEnseignant(new FenetreAdaptations(*m_aides, m_etat.texte, this));
 }
 
 void Form1::File1_Click()
