@@ -30,7 +30,7 @@ using namespace orvalis;
 
 namespace {
 
-// A voice that says what it was asked to say, for the road's tests.
+// A voice that says what it was asked to say, for the round's tests.
 class VoixNotee : public Voix
 {
 public:
@@ -87,7 +87,7 @@ private slots:
     void questionLueAVoixHaute();
     void f5DansLeTexte_data();
     void f5DansLeTexte();
-    void sansVoixLeParcoursContinue();
+    void sansVoixLeTourContinue();
     void aidesDuFichierDeLEcole();
 
 private:
@@ -458,7 +458,7 @@ void TestAides::f5DansLeTexte()
     QCOMPARE(m_dits, QStringList{dit});
 }
 
-void TestAides::sansVoixLeParcoursContinue()
+void TestAides::sansVoixLeTourContinue()
 {
     Form1 &form = nouvelle();
     form.aides().placerFabriqueVoix(
