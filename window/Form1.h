@@ -27,6 +27,7 @@ class Form1 : public QMainWindow
     Q_OBJECT
 
 public:
+    // The controls, named as the program names them.
     using Controles = orvalis::Controles;
 
     // Without dialogs of its own the window uses Qt's.
