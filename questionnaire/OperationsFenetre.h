@@ -9,6 +9,7 @@
 
 #include <QDate>
 
+#include <functional>
 #include <optional>
 
 namespace orvalis {
@@ -75,10 +76,11 @@ public:
     // of this pupil ("" for none); most pupils have none, and nothing changes.
     virtual void aidesDeLecture(const QString &eleve) = 0;
     // The input dialog of a question's reply, shown with the pupil's reading
-    // aids (and `aDire` read aloud when they say so, without waiting for the
-    // voice).
+    // aids (and what `aDire` gives read aloud when they say so, without
+    // waiting for the voice). `aDire` is asked only for a pupil with aids:
+    // most have none, and their questions cost no text more.
     virtual QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
-                                    const QString &aDire) = 0;
+                                    const std::function<QString()> &aDire) = 0;
 
     // Clock: the time of day in whole seconds since midnight, and the date.
     virtual int heureDuJour() const = 0;

@@ -66,11 +66,11 @@ void FauxFenetre::montrerMenu(ElementMenu element, bool visible) { menusVisibles
 void FauxFenetre::aidesDeLecture(const QString &eleve) { aides << eleve; }
 
 QString FauxFenetre::demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
-                                     const QString &aDire)
+                                     const std::function<QString()> &aDire)
 {
     ++reponsesDemandees;
     const QString reponse = demander(invite, titre, defaut);
-    demandes.last().aDire = aDire;
+    demandes.last().aDire = aDire();
     return reponse;
 }
 void FauxFenetre::titre(const QString &texte) { titreFenetre = texte; }

@@ -127,7 +127,7 @@ public:
     void bip() override;
     void aidesDeLecture(const QString &eleve) override;
     QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
-                            const QString &aDire) override;
+                            const std::function<QString()> &aDire) override;
     std::optional<QString> demanderMotDePasse(const QString &invite, const QString &titre,
                                               qint64 attente) override;
     int heureDuJour() const override;

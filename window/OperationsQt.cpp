@@ -210,11 +210,11 @@ void OperationsQt::bip() { QApplication::beep(); }
 void OperationsQt::aidesDeLecture(const QString &eleve) { m_aides.appliquer(eleve); }
 
 QString OperationsQt::demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
-                                      const QString &aDire)
+                                      const std::function<QString()> &aDire)
 {
     if (m_aides.adaptation().neutre())
         return demander(invite, titre, defaut);
-    return m_dialogues.demanderReponse(invite, titreOuApplication(titre), defaut, m_aides.pourDialogue(aDire));
+    return m_dialogues.demanderReponse(invite, titreOuApplication(titre), defaut, m_aides.pourDialogue(aDire()));
 }
 
 int OperationsQt::heureDuJour() const
