@@ -2,6 +2,7 @@
 #include "EnvironnementFenetre.h"
 #include "Form1.h"
 #include "Polices.h"
+#include "Voix.h"
 #include "aides/AidesLecture.h"
 
 #include <QAction>
@@ -16,6 +17,19 @@
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
+
+namespace {
+
+// No speech server is reached: the reading aids' window only asks whether it could speak.
+class VoixMuette : public Voix
+{
+public:
+    QString indisponible() override { return {}; }
+    void dire(const QString &) override {}
+    void taire() override {}
+};
+
+} // namespace
 
 // The teacher's two windows, the record book and the reading aids, open the
 // same way from their menu items.
@@ -60,6 +74,7 @@ void TestFenetresEnseignant::ouverture()
     dialogues->reponses << u"Tuteur"_s;
     Form1 form(m_reglages, std::move(dialogues));
     form.aides().placerFichierIni(m_c.filePath(u"orvalis.conf"_s));
+    form.aides().placerFabriqueVoix([] { return std::make_unique<VoixMuette>(); });
     form.Form_Load();
     form.montrerAuCentre();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
