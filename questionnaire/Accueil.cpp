@@ -86,10 +86,7 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
 
     etat.tuteur = reglages.estTuteur(etat.nom);
     const bool tuteur = etat.tuteur;
-    fenetre.activerMenu(ElementMenu::save, tuteur);
-    fenetre.activerMenu(ElementMenu::edite, tuteur);
-    fenetre.montrerMenu(ElementMenu::carnet, tuteur);
-    fenetre.montrerMenu(ElementMenu::adaptations, tuteur);
+    droitsDesMenus(fenetre, tuteur);
     if (!tuteur)
         fenetre.aidesDeLecture(etat.nom);
     if (tuteur) {
@@ -123,7 +120,7 @@ void accueil(Etat &etat, OperationsFenetre &fenetre, const Reglages &reglages)
     etat.justes = 0;
     etat.lettre.clear();
     etat.saisie.clear();
-    fenetre.activerMenu(ElementMenu::impresultats, false);
+    fenetre.activerMenu(ElementMenu::imprésultats, false);
     etat.modif = 0;
     fenetre.montrer(Controle::File1, true);
     fenetre.couleurFond(couleur::bleuClair);

@@ -4,6 +4,7 @@
 #include "Releve.h"
 #include "Suivi.h"
 #include "TempsEcoule.h"
+#include "TexteADire.h"
 #include "ValeurReponse.h"
 
 #include <cmath>
@@ -110,7 +111,8 @@ void etapeQuestion(Etat &etat, OperationsFenetre &fenetre)
 
     const QString titre = u"Question n°"_s + texteNombre(etat.numquestion) + u" de"_s
         + texteNombre(etat.nbquestions) + u"    Utilisateur: "_s + etat.nom;
-    etat.saisie = fenetre.demanderReponse(etat.invite, titre, u"0"_s);
+    etat.saisie = fenetre.demanderReponse(etat.invite, titre, u"0"_s,
+                                          [&etat] { return texteADire(etat, etat.numquestion); });
 
     fenetre.couleurFond(couleur::noir);
     fenetre.police(u"comic sans ms"_s);

@@ -36,7 +36,7 @@ void finQuestionnaire(Etat &etat, OperationsFenetre &fenetre)
     fenetre.montrer(Controle::fin, false);
     fenetre.message(u"Travail terminé."_s, u"Fin de questionnaire"_s);
     terminerReleve(etat, fenetre, heureEcran);
-    fenetre.activerMenu(ElementMenu::impresultats, true);
+    fenetre.activerMenu(ElementMenu::imprésultats, true);
 }
 
 } // namespace orvalis

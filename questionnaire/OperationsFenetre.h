@@ -2,21 +2,20 @@
 
 #include "Choix.h"
 #include "Document.h"
+#include "ElementsMenu.h"
 #include "Enregistrement.h"
 #include "Impression.h"
 #include "Palette.h"
 
 #include <QDate>
 
+#include <functional>
 #include <optional>
 
 namespace orvalis {
 
 // The controls of the window that the program shows or hides.
 enum class Controle { Drive1, Text1, File1, Dir1, fin, Question, Picture1, Picture2 };
-
-// The menu items that can be enabled or disabled.
-enum class ElementMenu { open, edite, save, carnet, quit, impresultats, Aide, resolution, Manuel, vers, adaptations };
 
 // Everything the questionnaire logic does to the outside world goes through
 // here: the print surface, the controls, the dialogs, the beep, the clock and
@@ -77,8 +76,11 @@ public:
     // of this pupil ("" for none); most pupils have none, and nothing changes.
     virtual void aidesDeLecture(const QString &eleve) = 0;
     // The input dialog of a question's reply, shown with the pupil's reading
-    // aids (and read aloud when they say so, without waiting for the voice).
-    virtual QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut) = 0;
+    // aids (and what `aDire` gives read aloud when they say so, without
+    // waiting for the voice). `aDire` is asked only for a pupil with aids:
+    // most have none, and their questions cost no text more.
+    virtual QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
+                                    const std::function<QString()> &aDire) = 0;
 
     // Clock: the time of day in whole seconds since midnight, and the date.
     virtual int heureDuJour() const = 0;

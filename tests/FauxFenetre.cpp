@@ -65,10 +65,13 @@ void FauxFenetre::activerMenu(ElementMenu element, bool actif) { menus[element] 
 void FauxFenetre::montrerMenu(ElementMenu element, bool visible) { menusVisibles[element] = visible; }
 void FauxFenetre::aidesDeLecture(const QString &eleve) { aides << eleve; }
 
-QString FauxFenetre::demanderReponse(const QString &invite, const QString &titre, const QString &defaut)
+QString FauxFenetre::demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
+                                     const std::function<QString()> &aDire)
 {
     ++reponsesDemandees;
-    return demander(invite, titre, defaut);
+    const QString reponse = demander(invite, titre, defaut);
+    demandes.last().aDire = aDire();
+    return reponse;
 }
 void FauxFenetre::titre(const QString &texte) { titreFenetre = texte; }
 QString FauxFenetre::dossierFichiers() const { return dossierDesFichiers; }
@@ -103,7 +106,7 @@ void FauxFenetre::demandeListe(const QString &demande)
 
 QString FauxFenetre::demander(const QString &invite, const QString &titre, const QString &defaut)
 {
-    demandes.append({invite, titre, defaut, surface.traces()});
+    demandes.append({invite, titre, defaut, surface.traces(), {}});
     if (reponses.isEmpty())
         qFatal("FauxFenetre: no reply scripted for the dialog \"%s\"", qPrintable(titre));
     return reponses.takeFirst();

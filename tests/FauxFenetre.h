@@ -21,6 +21,7 @@ public:
     {
         QString invite, titre, defaut;
         QList<Trace> surface; // what the surface showed behind the dialog
+        QString aDire;        // a question's reply: what it is to read aloud
     };
     struct Message
     {
@@ -125,7 +126,8 @@ public:
     QString choisirFichierPdf(const QString &nomPropose) override;
     void bip() override;
     void aidesDeLecture(const QString &eleve) override;
-    QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut) override;
+    QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
+                            const std::function<QString()> &aDire) override;
     std::optional<QString> demanderMotDePasse(const QString &invite, const QString &titre,
                                               qint64 attente) override;
     int heureDuJour() const override;

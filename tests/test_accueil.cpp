@@ -160,7 +160,7 @@ void TestAccueil::ecranApresAccueil()
         {Controle::Picture1, false}, {Controle::Picture2, false},
     };
     QCOMPARE(fenetre.visibles, attendu);
-    QCOMPARE(fenetre.menus.value(ElementMenu::impresultats, true), false);
+    QCOMPARE(fenetre.menus.value(ElementMenu::imprésultats, true), false);
 }
 
 void TestAccueil::remiseAZeroPartielle()

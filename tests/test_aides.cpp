@@ -30,7 +30,7 @@ using namespace orvalis;
 
 namespace {
 
-// A voice that says what it was asked to say, for the road's tests.
+// A voice that says what it was asked to say, for the round's tests.
 class VoixNotee : public Voix
 {
 public:
@@ -87,7 +87,7 @@ private slots:
     void questionLueAVoixHaute();
     void f5DansLeTexte_data();
     void f5DansLeTexte();
-    void sansVoixLeParcoursContinue();
+    void sansVoixLeTourContinue();
     void aidesDuFichierDeLEcole();
 
 private:
@@ -311,7 +311,7 @@ void TestAides::menuDeLEnseignant()
         touches << touche;
     }
     if (present)
-        QVERIFY(form.menus().adaptations->isEnabled());
+        QVERIFY(form.menu(ElementMenu::adaptations)->isEnabled());
 }
 
 void TestAides::menuOuvreLaFenetreDesAdaptations()
@@ -330,8 +330,8 @@ void TestAides::menuOuvreLaFenetreDesAdaptations()
                 eleves << liste->item(k)->text();
         fenetre->close();
     });
-    form.menus().adaptations->trigger();
-    QCOMPARE(titre, u"Orvalis: adaptations des élèves"_s);
+    form.menu(ElementMenu::adaptations)->trigger();
+    QTRY_COMPARE(titre, u"Orvalis: adaptations des élèves"_s);
     // The pupils written by hand in the settings are listed.
     QVERIFY2(eleves.contains(u"Léa"_s), qPrintable(eleves.join(u", "_s)));
     QVERIFY2(eleves.contains(u"Noam"_s), qPrintable(eleves.join(u", "_s)));
@@ -458,7 +458,7 @@ void TestAides::f5DansLeTexte()
     QCOMPARE(m_dits, QStringList{dit});
 }
 
-void TestAides::sansVoixLeParcoursContinue()
+void TestAides::sansVoixLeTourContinue()
 {
     Form1 &form = nouvelle();
     form.aides().placerFabriqueVoix(

@@ -110,7 +110,7 @@ int compter(const QImage &image, const QRect &zone, uint32_t rgb)
 
 } // namespace
 
-// The class record book in the window: the records a pupil's road leaves,
+// The class record book in the window: the records a pupil's round leaves,
 // the teacher's menu item and window, the command line export.
 class TestCarnetFenetre : public QObject
 {
@@ -121,9 +121,9 @@ private slots:
     void init();
     void cleanup();
 
-    void routeTerminee();
-    void routeAbandonnee_data();
-    void routeAbandonnee();
+    void tourTermine();
+    void tourAbandonne_data();
+    void tourAbandonne();
     void carnetDesactive();
     void dossierImpossiblePuisRetrouve();
     void menuDuTuteurSeulement();
@@ -220,7 +220,7 @@ void TestCarnetFenetre::ouvrirAlpha()
     QVERIFY(!m_form->controles().Question->isHidden());
 }
 
-void TestCarnetFenetre::routeTerminee()
+void TestCarnetFenetre::tourTermine()
 {
     const QDate jour = QDate::currentDate();
     const int avant = maintenant();
@@ -270,7 +270,7 @@ void TestCarnetFenetre::routeTerminee()
     QCOMPARE(lus().size(), 1);
 }
 
-void TestCarnetFenetre::routeAbandonnee_data()
+void TestCarnetFenetre::tourAbandonne_data()
 {
     QTest::addColumn<QString>("comment");
     QTest::addRow("a new sign-in with F1") << u"F1"_s;
@@ -280,7 +280,7 @@ void TestCarnetFenetre::routeAbandonnee_data()
     QTest::addRow("the window closed") << u"fermer"_s;
 }
 
-void TestCarnetFenetre::routeAbandonnee()
+void TestCarnetFenetre::tourAbandonne()
 {
     QFETCH(QString, comment);
     Form1 &form = nouvelle(m_reglages);
@@ -297,7 +297,7 @@ void TestCarnetFenetre::routeAbandonnee()
         QTest::keyClick(&form, Qt::Key_F1);
     } else if (comment == u"ouvrir"_s) {
         m_dialogues->reponses << u"Paul"_s;
-        form.menus().open->trigger();
+        form.menu(ElementMenu::open)->trigger();
     } else if (comment == u"texte"_s) {
         form.controles().File1->setCurrentRow(1);
         form.File1_DblClick();
@@ -393,10 +393,10 @@ void TestCarnetFenetre::menuDuTuteurSeulement()
     const QStringList tuteur = {u"&Ouvrir"_s, u"&Parcourir, éditer"_s, u"&Sauver"_s,
                                 u"Carnet de la &classe..."_s, u"&Quitter"_s};
     QCOMPARE(textesMenu(file), tuteur);
-    QVERIFY(form.menus().carnet->isEnabled());
+    QVERIFY(form.menu(ElementMenu::carnet)->isEnabled());
 
     form.montrerAuCentre();
-    form.menus().carnet->trigger();
+    form.menu(ElementMenu::carnet)->trigger();
     auto *vue = form.findChild<CarnetFenetre *>();
     QVERIFY(vue);
     QVERIFY(vue->isVisible());

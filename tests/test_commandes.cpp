@@ -234,7 +234,7 @@ void TestCommandes::preparer(const QString &depart)
     }
     if (depart.contains(u"résultats"_s)) {
         form->fin_Click();
-        QVERIFY(form->menus().imprésultats->isEnabled());
+        QVERIFY(form->menu(ElementMenu::imprésultats)->isEnabled());
     }
     if (depart.contains(u"vu CLE"_s)) {
         c.Drive1->setFocus();
@@ -365,7 +365,7 @@ QString TestCommandes::observer(const QString &cle) const
     if (cle == u"Question"_s)
         return c.Question->text();
     if (cle == u"Résultats"_s)
-        return form.menus().imprésultats->isEnabled() ? u"actif"_s : u"inactif"_s;
+        return form.menu(ElementMenu::imprésultats)->isEnabled() ? u"actif"_s : u"inactif"_s;
     if (cle == u"Drive1"_s)
         return c.Drive1->currentText();
     if (cle == u"Dir1"_s)

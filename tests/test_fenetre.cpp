@@ -384,11 +384,12 @@ void TestFenetre::droits()
     QFETCH(bool, tuteur);
     Form1 &form = nouvelle();
     signer(nom);
-    const Form1::Menus &m = form.menus();
-    QCOMPARE(m.edite->isEnabled(), tuteur);
-    QCOMPARE(m.save->isEnabled(), tuteur);
-    QVERIFY(!m.imprésultats->isEnabled());
-    for (QAction *toujours : {m.open, m.quit, m.Aide, m.resolution, m.Manuel, m.vers})
+    auto m = [&form](ElementMenu element) { return form.menu(element); };
+    QCOMPARE(m(ElementMenu::edite)->isEnabled(), tuteur);
+    QCOMPARE(m(ElementMenu::save)->isEnabled(), tuteur);
+    QVERIFY(!m(ElementMenu::imprésultats)->isEnabled());
+    for (QAction *toujours : {m(ElementMenu::open), m(ElementMenu::quit), m(ElementMenu::Aide),
+                              m(ElementMenu::resolution), m(ElementMenu::Manuel), m(ElementMenu::vers)})
         QVERIFY2(toujours->isEnabled(), qPrintable(toujours->objectName()));
     QCOMPARE(m_dialogues->messages.size(), tuteur ? 1 : 0);
     if (tuteur)
@@ -425,7 +426,7 @@ void TestFenetre::portesFermees()
     form.montrerAuCentre();
     QCOMPARE(m_dialogues->demandesMotDePasse.size(), motsDePasse.size());
     QCOMPARE(form.etat().tuteur, tuteur);
-    QCOMPARE(form.menus().edite->isEnabled(), tuteur);
+    QCOMPARE(form.menu(ElementMenu::edite)->isEnabled(), tuteur);
     if (tuteur)
         return;
 

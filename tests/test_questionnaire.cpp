@@ -96,6 +96,9 @@ void TestQuestionnaire::ecranDeQuestion()
     QCOMPARE(demande.invite, u"Où vit le loup ?\r 1- Dans la forêt\r 2- Dans la mer\r 3- Dans le ciel\r"_s);
     QCOMPARE(demande.titre, u"Question n° 1 de 2    Utilisateur: Julie"_s);
     QCOMPARE(demande.defaut, u"0"_s);
+    // What the reply dialog reads aloud, for a pupil whose aids say so.
+    QCOMPARE(demande.aDire,
+             u"Où vit le loup ? Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer. Réponse 3 : Dans le ciel."_s);
     QCOMPARE(FauxFenetre::lignes(demande.surface),
              (QStringList{u"Temps= 02:35  Suivi: "_s, QString(70, u'_'), u"Réussite:  %  Justes:  0  /  0 "_s,
                           u"     Julie"_s, u"     Question numéro: 1 "_s, QString(47, u'_'), u"Où vit le loup ?"_s,
@@ -344,7 +347,7 @@ void TestQuestionnaire::finQuestionnaire()
     QCOMPARE(traceDe(message.surface, QString(67, u'_'))->couleur, couleur::blanc);
     QVERIFY(!fenetre.visibles[Controle::fin]);
     QVERIFY(!fenetre.visibles[Controle::Question]);
-    QCOMPARE(fenetre.menus[ElementMenu::impresultats], true);
+    QCOMPARE(fenetre.menus[ElementMenu::imprésultats], true);
 }
 
 void TestQuestionnaire::tauxGardeApresUneNouvelleConnexion()
@@ -356,7 +359,7 @@ void TestQuestionnaire::tauxGardeApresUneNouvelleConnexion()
     Reglages reglages{u"Tuteur"_s, u"/nulle/part"_s};
     fenetre.reponses << u"Paul"_s;
     accueil(etat, fenetre, reglages);
-    QCOMPARE(fenetre.menus[ElementMenu::impresultats], false);
+    QCOMPARE(fenetre.menus[ElementMenu::imprésultats], false);
     etat.numquestion = 1;
     repondre(etat, fenetre, u"1"_s);
     QCOMPARE(FauxFenetre::lignes(fenetre.demandes.last().surface).value(2), u"Réussite:  50  %  Justes:  0  /  0 "_s);

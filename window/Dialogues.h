@@ -10,8 +10,6 @@
 
 namespace orvalis {
 
-// The modal dialogs of the window, kept apart so that tests can script them.
-// Texts come as the program writes them: lines separated by a lone CR.
 // How the reply dialog shows a question for a pupil with reading aids.
 struct AidesDialogue
 {
@@ -20,6 +18,8 @@ struct AidesDialogue
     std::function<void()> lire; // reads the question aloud; empty when silent
 };
 
+// The modal dialogs of the window, kept apart so that tests can script them.
+// Texts come as the program writes them: lines separated by a lone CR.
 class Dialogues
 {
 public:

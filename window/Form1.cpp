@@ -11,7 +11,9 @@
 #include "Edition.h"
 #include "aides/FenetreAdaptations.h"
 #include "EtapeQuestion.h"
+#include "FenetreEnseignant.h"
 #include "FinQuestionnaire.h"
+#include "Horloge.h"
 #include "IconesPartagees.h"
 #include "Images.h"
 #include "ListeDossiers.h"
@@ -27,11 +29,12 @@
 #include "TitreHorloge.h"
 #include "Twips.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,14 +42,14 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <array>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
 
 namespace {
-
-// How long after a key or a click the title clock looks again, in ms.
-constexpr int apresUnGeste = 30;
 
 // Client area: 11916 x 8388 twips.
 constexpr QSize tailleClient(pixels(11916), pixels(8388));
@@ -72,6 +75,31 @@ W *placer(W *widget, const QString &nom, const QRect &geometrie)
     return widget;
 }
 
+// Each menu item's handler, in the order of elementsMenu.
+using Gestion = void (Form1::*)();
+constexpr std::array<std::pair<ElementMenu, Gestion>, elementsMenu.size()> gestionnaires{{
+    {ElementMenu::open, &Form1::open_Click},
+    {ElementMenu::edite, &Form1::edite_Click},
+    {ElementMenu::save, &Form1::save_Click},
+    {ElementMenu::carnet, &Form1::carnet_Click},
+    {ElementMenu::quit, &Form1::quit_Click},
+    {ElementMenu::imprésultats, &Form1::imprésultats_Click},
+    {ElementMenu::Aide, &Form1::Aide_Click},
+    {ElementMenu::resolution, &Form1::resolution_Click},
+    {ElementMenu::Manuel, &Form1::Manuel_Click},
+    {ElementMenu::vers, &Form1::vers_Click},
+    {ElementMenu::adaptations, &Form1::adaptations_Click},
+}};
+
+constexpr bool gestionnairesDansLOrdre()
+{
+    for (std::size_t n = 0; n < gestionnaires.size(); ++n)
+        if (gestionnaires[n].first != ElementMenu(n))
+            return false;
+    return true;
+}
+static_assert(gestionnairesDansLOrdre(), "one handler per menu item, in the order of elementsMenu");
+
 } // namespace
 
 Form1::Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues, QWidget *parent)
@@ -88,14 +116,13 @@ Form1::Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues, QWi
     creerControles();
     creerMenus();
     enchainer();
-    m_operations = std::make_unique<OperationsQt>(*this, *m_dialogues);
+    m_operations = std::make_unique<OperationsQt>(*this, m_controles, m_menus, *m_aides, *m_carnet, m_reglages,
+                                                  *m_dialogues);
 
     // Fixed single border: the window keeps the size of its client area and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_controles.Timer1->start();
-    // Every change the title clock shows follows the pupil's keys or mouse.
-    QCoreApplication::instance()->installEventFilter(this);
+    m_horloge->demarrer();
 }
 
 Form1::~Form1() = default;
@@ -148,11 +175,8 @@ void Form1::creerControles()
     auto *picture1 = image(u"Picture1"_s, Images::content());
     auto *picture2 = image(u"Picture2"_s, Images::mecontent());
 
-    auto *timer1 = new QTimer(this);
-    timer1->setObjectName(u"Timer1"_s);
-    timer1->setInterval(100);
-    // Re-armed for the start of each second: a coarse timer could wake just before it.
-    timer1->setTimerType(Qt::PreciseTimer);
+    m_horloge = new Horloge(this);
+    QTimer *timer1 = m_horloge->minuterie();
 
     m_controles = {surface, drive1, text1, file1, dir1, fin, question, picture1, picture2, timer1};
     m_aides = new AidesLecture(*text1, policeComic(), m_reglages.fichierDesAdaptations(),
@@ -197,36 +221,24 @@ bool Form1::event(QEvent *evenement)
 
 void Form1::creerMenus()
 {
-    auto element = [this](QMenu *menu, const QString &nom, const QString &legende, void (Form1::*gestion)()) {
-        QAction *action = menu->addAction(legende);
-        action->setObjectName(nom);
+    std::array<QMenu *, menusBarre.size()> menus{};
+    for (const DescriptionMenu &description : menusBarre) {
+        QMenu *menu = menuBar()->addMenu(description.legende.toString());
+        menu->setObjectName(description.nom.toString());
+        menus[std::size_t(description.menu)] = menu;
+    }
+    for (const auto &[element, gestion] : gestionnaires) {
+        const DescriptionElement &description = descriptionDe(element);
+        QAction *action = menus[std::size_t(description.menu)]->addAction(description.legende.toString());
+        action->setObjectName(description.nom.toString());
+        if (description.raccourci)
+            action->setShortcut(description.raccourci);
+        // The teacher's own items wait for her to sign in.
+        if (description.pour == Destinataire::tuteurSeul)
+            action->setVisible(false);
         connect(action, &QAction::triggered, this, gestion);
-        return action;
-    };
-
-    QMenu *file = menuBar()->addMenu(u"&Fichier"_s);
-    file->setObjectName(u"file"_s);
-    m_menus.open = element(file, u"open"_s, u"&Ouvrir"_s, &Form1::open_Click);
-    m_menus.open->setShortcut(Qt::Key_F1);
-    m_menus.edite = element(file, u"edite"_s, u"&Parcourir, éditer"_s, &Form1::edite_Click);
-    m_menus.save = element(file, u"save"_s, u"&Sauver"_s, &Form1::save_Click);
-    m_menus.carnet = element(file, u"carnet"_s, u"Carnet de la &classe..."_s, &Form1::carnet_Click);
-    m_menus.carnet->setVisible(false);
-    m_menus.quit = element(file, u"quit"_s, u"&Quitter"_s, &Form1::quit_Click);
-    m_menus.quit->setShortcut(Qt::Key_F12);
-
-    QMenu *imprimer = menuBar()->addMenu(u"&Imprimer"_s);
-    imprimer->setObjectName(u"imprimer"_s);
-    m_menus.imprésultats = element(imprimer, u"imprésultats"_s, u"Résultats"_s, &Form1::imprésultats_Click);
-
-    QMenu *help = menuBar()->addMenu(u"?"_s);
-    help->setObjectName(u"help"_s);
-    m_menus.Aide = element(help, u"Aide"_s, u"&Aide"_s, &Form1::Aide_Click);
-    m_menus.resolution = element(help, u"resolution"_s, u"&Résolution d'écran"_s, &Form1::resolution_Click);
-    m_menus.Manuel = element(help, u"Manuel"_s, u"&Manuel"_s, &Form1::Manuel_Click);
-    m_menus.vers = element(help, u"vers"_s, u"A &propos de..."_s, &Form1::vers_Click);
-    m_menus.adaptations = element(help, u"adaptations"_s, u"A&daptations des élèves..."_s, &Form1::adaptations_Click);
-    m_menus.adaptations->setVisible(false);
+        m_menus.actions[std::size_t(element)] = action;
+    }
 }
 
 void Form1::enchainer()
@@ -250,37 +262,12 @@ OperationsFenetre &Form1::operations()
 
 QWidget *Form1::controle(Controle controle) const
 {
-    const Controles &c = m_controles;
-    switch (controle) {
-    case Controle::Drive1: return c.Drive1;
-    case Controle::Text1: return c.Text1;
-    case Controle::File1: return c.File1;
-    case Controle::Dir1: return c.Dir1;
-    case Controle::fin: return c.fin;
-    case Controle::Question: return c.Question;
-    case Controle::Picture1: return c.Picture1;
-    case Controle::Picture2: return c.Picture2;
-    }
-    Q_UNREACHABLE();
+    return m_controles.controle(controle);
 }
 
 QAction *Form1::menu(ElementMenu element) const
 {
-    const Menus &m = m_menus;
-    switch (element) {
-    case ElementMenu::open: return m.open;
-    case ElementMenu::edite: return m.edite;
-    case ElementMenu::save: return m.save;
-    case ElementMenu::carnet: return m.carnet;
-    case ElementMenu::quit: return m.quit;
-    case ElementMenu::impresultats: return m.imprésultats;
-    case ElementMenu::Aide: return m.Aide;
-    case ElementMenu::resolution: return m.resolution;
-    case ElementMenu::Manuel: return m.Manuel;
-    case ElementMenu::vers: return m.vers;
-    case ElementMenu::adaptations: return m.adaptations;
-    }
-    Q_UNREACHABLE();
+    return m_menus.action(element);
 }
 
 void Form1::montrerAuCentre()
@@ -329,7 +316,7 @@ void Form1::save_Click() { sauver(m_etat, *m_operations); }
 void Form1::carnet_Click()
 {
     if (m_etat.tuteur)
-        CarnetFenetre::ouvrir(*m_carnet, *m_operations, this);
+        ouvrirFenetreEnseignant(new CarnetFenetre(*m_carnet, *m_operations, this));
 }
 void Form1::quit_Click() { close(); }
 void Form1::imprésultats_Click() { imprimerResultats(m_etat, *m_operations, m_reglages); }
@@ -344,7 +331,7 @@ void Form1::vers_Click() { aPropos(*m_operations); }
 void Form1::adaptations_Click()
 {
     if (m_etat.tuteur)
-        FenetreAdaptations(*m_aides, m_etat.texte, this).exec();
+        ouvrirFenetreEnseignant(new FenetreAdaptations(*m_aides, m_etat.texte, this));
 }
 
 void Form1::File1_Click()
@@ -380,35 +367,7 @@ void Form1::Timer1_Timer()
     const QString titre = ligneAffichable(titreHorloge(m_etat, m_operations->heureDuJour()));
     if (titre != windowTitle())
         setWindowTitle(titre);
-    // The clock shows whole seconds: between two of them nothing but the
-    // pupil can change the title (see eventFilter), so the timer sleeps until
-    // just after the next second begins instead of waking ten times a second,
-    // which alone cost most of the idle program's CPU time.
-    const qint64 dansLaSeconde = QDateTime::currentMSecsSinceEpoch() % 1000;
-    m_controles.Timer1->start(int(1000 - dansLaSeconde) + 2);
-}
-
-bool Form1::eventFilter(QObject *objet, QEvent *evenement)
-{
-    // A key or a click may change the name, the file or the title itself:
-    // the clock looks again soon after its handler is done, well within the
-    // 100 ms of a timer that would tick all the time.
-    switch (evenement->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: {
-        QTimer *horloge = m_controles.Timer1;
-        const int reste = horloge->remainingTime();
-        if (reste < 0 || reste > apresUnGeste)
-            horloge->start(apresUnGeste);
-        break;
-    }
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(objet, evenement);
+    m_horloge->rearmer();
 }
 
 } // namespace orvalis

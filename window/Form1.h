@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ActionsMenu.h"
+#include "Controles.h"
 #include "Dialogues.h"
 #include "Etat.h"
 #include "OperationsFenetre.h"
@@ -10,20 +12,13 @@
 #include <memory>
 
 class QAction;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTimer;
 
 namespace orvalis {
 
 class AidesLecture;
 class CarnetClasse;
-class ListeDossiers;
-class ListeFichiers;
-class ListeLecteurs;
+class Horloge;
 class OperationsQt;
-class SurfaceImpression;
 
 // The program's only window: it owns the state of the work, the settings and
 // every control, and hands each event to the procedure that does the work.
@@ -33,27 +28,7 @@ class Form1 : public QMainWindow
 
 public:
     // The controls, named as the program names them.
-    struct Controles
-    {
-        SurfaceImpression *surface = nullptr; // the client area, under every control
-        ListeLecteurs *Drive1 = nullptr;
-        QPlainTextEdit *Text1 = nullptr;
-        ListeFichiers *File1 = nullptr;
-        ListeDossiers *Dir1 = nullptr;
-        QPushButton *fin = nullptr;
-        QPushButton *Question = nullptr;
-        QLabel *Picture1 = nullptr;
-        QLabel *Picture2 = nullptr;
-        QTimer *Timer1 = nullptr;
-    };
-    struct Menus
-    {
-        QAction *open = nullptr, *edite = nullptr, *save = nullptr, *quit = nullptr;
-        QAction *carnet = nullptr; // in "&Fichier" for the teacher only
-        QAction *imprésultats = nullptr;
-        QAction *Aide = nullptr, *resolution = nullptr, *Manuel = nullptr, *vers = nullptr;
-        QAction *adaptations = nullptr; // the teacher's only
-    };
+    using Controles = orvalis::Controles;
 
     // Without dialogs of its own the window uses Qt's.
     explicit Form1(const Reglages &reglages, std::unique_ptr<Dialogues> dialogues = {},
@@ -90,13 +65,11 @@ public:
     AidesLecture &aides() { return *m_aides; }
     CarnetClasse &carnet() { return *m_carnet; }
     const Controles &controles() const { return m_controles; }
-    const Menus &menus() const { return m_menus; }
     QWidget *controle(Controle controle) const;
     QAction *menu(ElementMenu element) const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *objet, QEvent *evenement) override;
     bool event(QEvent *evenement) override;
 
 private:
@@ -110,10 +83,11 @@ private:
     Reglages m_reglages;
     std::unique_ptr<Dialogues> m_dialogues;
     Controles m_controles;
-    Menus m_menus;
+    ActionsMenu m_menus;
     std::unique_ptr<OperationsQt> m_operations;
     AidesLecture *m_aides = nullptr;
     std::unique_ptr<CarnetClasse> m_carnet;
+    Horloge *m_horloge = nullptr;
 };
 
 } // namespace orvalis

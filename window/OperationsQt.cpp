@@ -3,16 +3,17 @@
 #include "aides/AidesLecture.h"
 #include "carnet/CarnetClasse.h"
 
+#include "ActionsMenu.h"
+#include "ChargeurImpression.h"
+#include "Controles.h"
 #include "Dialogues.h"
 #include "DossierPartage.h"
 #include "Exemples.h"
-#include "Form1.h"
-#include "ChargeurImpression.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
+#include "Reglages.h"
 #include "SurfaceImpression.h"
-#include "TexteADire.h"
 #include "TexteAffichable.h"
 
 #include <QAction>
@@ -39,34 +40,36 @@ QString titreOuApplication(const QString &titre)
     return titre.isEmpty() ? u"Orvalis 3"_s : titre;
 }
 
-OperationsQt::OperationsQt(Form1 &fenetre, Dialogues &dialogues)
-    : m_fenetre(fenetre), m_dialogues(dialogues)
+OperationsQt::OperationsQt(QWidget &fenetre, const Controles &controles, const ActionsMenu &menus,
+                           AidesLecture &aides, CarnetClasse &carnet, const Reglages &reglages, Dialogues &dialogues)
+    : m_fenetre(fenetre), m_controles(controles), m_menus(menus), m_aides(aides), m_carnet(carnet),
+      m_reglages(reglages), m_dialogues(dialogues)
 {
-    QTextDocument *document = m_fenetre.controles().Text1->document();
+    QTextDocument *document = m_controles.Text1->document();
     m_suiviTexte = QObject::connect(document, &QTextDocument::contentsChanged, document,
                                     [this] { m_texteIntact = false; });
 }
 
 OperationsQt::~OperationsQt() { QObject::disconnect(m_suiviTexte); }
 
-void OperationsQt::effacer() { m_fenetre.controles().surface->effacer(); }
-void OperationsQt::couleurFond(int index) { m_fenetre.controles().surface->couleurFond(index); }
-void OperationsQt::couleurTexte(int index) { m_fenetre.controles().surface->couleurTexte(index); }
-void OperationsQt::police(const QString &face) { m_fenetre.controles().surface->police(face); }
+void OperationsQt::effacer() { m_controles.surface->effacer(); }
+void OperationsQt::couleurFond(int index) { m_controles.surface->couleurFond(index); }
+void OperationsQt::couleurTexte(int index) { m_controles.surface->couleurTexte(index); }
+void OperationsQt::police(const QString &face) { m_controles.surface->police(face); }
 
 void OperationsQt::imprimer(const Instruction &instruction)
 {
-    m_fenetre.controles().surface->imprimer(instruction);
+    m_controles.surface->imprimer(instruction);
 }
 
 void OperationsQt::montrer(Controle controle, bool visible)
 {
-    m_fenetre.controle(controle)->setVisible(visible);
+    m_controles.controle(controle)->setVisible(visible);
 }
 
 void OperationsQt::legende(Controle bouton, const QString &texte)
 {
-    if (auto *poussoir = qobject_cast<QPushButton *>(m_fenetre.controle(bouton)))
+    if (auto *poussoir = qobject_cast<QPushButton *>(m_controles.controle(bouton)))
         poussoir->setText(texte);
 }
 
@@ -92,7 +95,7 @@ void OperationsQt::afficherTexte(const QString &texte)
         && (texte.constData() == m_texteMis.constData() || texte == m_texteMis);
     if (m_texteIntact && memeTexte)
         return;
-    QPlainTextEdit *boite = m_fenetre.controles().Text1;
+    QPlainTextEdit *boite = m_controles.Text1;
     boite->setPlainText(texte);
     if (texte.contains(QChar::ParagraphSeparator)) {
         QTextDocument *document = boite->document();
@@ -117,9 +120,9 @@ void OperationsQt::afficherTexte(const QString &texte)
     boite->document()->setModified(false);
 }
 
-bool OperationsQt::texteModifie() const { return m_fenetre.controles().Text1->document()->isModified(); }
+bool OperationsQt::texteModifie() const { return m_controles.Text1->document()->isModified(); }
 
-void OperationsQt::texteEnregistre() { m_fenetre.controles().Text1->document()->setModified(false); }
+void OperationsQt::texteEnregistre() { m_controles.Text1->document()->setModified(false); }
 
 QString OperationsQt::texteAffiche() const
 {
@@ -127,7 +130,7 @@ QString OperationsQt::texteAffiche() const
     // would then change the file; the raw text keeps every character, and
     // U+2028 stays a character of its line. Blocks end with "\n", or with
     // U+2029 where the text had one.
-    const QTextDocument *document = m_fenetre.controles().Text1->document();
+    const QTextDocument *document = m_controles.Text1->document();
     QString texte;
     texte.reserve(document->characterCount());
     for (QTextBlock bloc = document->begin(); bloc.isValid(); bloc = bloc.next()) {
@@ -142,34 +145,34 @@ QString OperationsQt::texteAffiche() const
 
 void OperationsQt::activerMenu(ElementMenu element, bool actif)
 {
-    m_fenetre.menu(element)->setEnabled(actif);
+    m_menus.action(element)->setEnabled(actif);
 }
 
 void OperationsQt::montrerMenu(ElementMenu element, bool visible)
 {
-    m_fenetre.menu(element)->setVisible(visible);
+    m_menus.action(element)->setVisible(visible);
 }
 
 void OperationsQt::titre(const QString &texte) { m_fenetre.setWindowTitle(ligneAffichable(texte)); }
 
-QString OperationsQt::dossierFichiers() const { return m_fenetre.controles().File1->dossier(); }
+QString OperationsQt::dossierFichiers() const { return m_controles.File1->dossier(); }
 
 void OperationsQt::placerDossierFichiers(const QString &dossier)
 {
-    m_fenetre.controles().File1->placerDossier(dossier);
+    m_controles.File1->placerDossier(dossier);
 }
 
 void OperationsQt::placerDossierDossiers(const QString &dossier)
 {
-    m_fenetre.controles().Dir1->placerDossier(dossier);
+    m_controles.Dir1->placerDossier(dossier);
 }
 
 void OperationsQt::placerLecteur(const QString &lecteur)
 {
-    m_fenetre.controles().Drive1->placerLecteur(lecteur);
+    m_controles.Drive1->placerLecteur(lecteur);
 }
 
-void OperationsQt::viderFichiers() { m_fenetre.controles().File1->vider(); }
+void OperationsQt::viderFichiers() { m_controles.File1->vider(); }
 
 QString OperationsQt::demander(const QString &invite, const QString &titre, const QString &defaut)
 {
@@ -204,16 +207,14 @@ QString OperationsQt::choisirFichierPdf(const QString &nomPropose)
 
 void OperationsQt::bip() { QApplication::beep(); }
 
-void OperationsQt::aidesDeLecture(const QString &eleve) { m_fenetre.aides().appliquer(eleve); }
+void OperationsQt::aidesDeLecture(const QString &eleve) { m_aides.appliquer(eleve); }
 
-QString OperationsQt::demanderReponse(const QString &invite, const QString &titre, const QString &defaut)
+QString OperationsQt::demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
+                                      const std::function<QString()> &aDire)
 {
-    AidesLecture &aides = m_fenetre.aides();
-    if (aides.adaptation().neutre())
+    if (m_aides.adaptation().neutre())
         return demander(invite, titre, defaut);
-    const Etat &etat = m_fenetre.etat();
-    return m_dialogues.demanderReponse(invite, titreOuApplication(titre), defaut,
-                                       aides.pourDialogue(texteADire(etat, etat.numquestion)));
+    return m_dialogues.demanderReponse(invite, titreOuApplication(titre), defaut, m_aides.pourDialogue(aDire()));
 }
 
 int OperationsQt::heureDuJour() const
@@ -232,12 +233,12 @@ qint64 OperationsQt::instant() const
 
 void OperationsQt::noterResultat(const Enregistrement &enregistrement)
 {
-    m_fenetre.carnet().noter(enregistrement);
+    m_carnet.noter(enregistrement);
 }
 
 QString OperationsQt::exemplesDuTuteur()
 {
-    return creerDossierTextes(m_fenetre.reglages(), dossierExemples(), true);
+    return creerDossierTextes(m_reglages, dossierExemples(), true);
 }
 
 bool OperationsQt::imprimerDocument(const Document &document, QString &raison)

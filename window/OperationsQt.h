@@ -5,16 +5,24 @@
 #include <QMetaObject>
 #include <QString>
 
+class QWidget;
+
 namespace orvalis {
 
+class AidesLecture;
+class CarnetClasse;
 class Dialogues;
-class Form1;
+struct ActionsMenu;
+struct Controles;
+struct Reglages;
 
-// The window operations of the questionnaire logic, done on Form1's widgets.
+// The window operations of the questionnaire logic, done on the main
+// window's widgets: `fenetre` takes the titles, the others are its own.
 class OperationsQt : public OperationsFenetre
 {
 public:
-    OperationsQt(Form1 &fenetre, Dialogues &dialogues);
+    OperationsQt(QWidget &fenetre, const Controles &controles, const ActionsMenu &menus, AidesLecture &aides,
+                 CarnetClasse &carnet, const Reglages &reglages, Dialogues &dialogues);
     ~OperationsQt() override;
 
     void effacer() override;
@@ -43,7 +51,8 @@ public:
     QString choisirFichierPdf(const QString &nomPropose) override;
     void bip() override;
     void aidesDeLecture(const QString &eleve) override;
-    QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut) override;
+    QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
+                            const std::function<QString()> &aDire) override;
     std::optional<QString> demanderMotDePasse(const QString &invite, const QString &titre,
                                               qint64 attente) override;
     int heureDuJour() const override;
@@ -57,7 +66,12 @@ public:
     QString exemplesDuTuteur() override;
 
 private:
-    Form1 &m_fenetre;
+    QWidget &m_fenetre;
+    const Controles &m_controles;
+    const ActionsMenu &m_menus;
+    AidesLecture &m_aides;
+    CarnetClasse &m_carnet;
+    const Reglages &m_reglages;
     Dialogues &m_dialogues;
     // What afficherTexte last put in the box, and whether the box still holds
     // it untouched: filling it again with the same text would only cost time

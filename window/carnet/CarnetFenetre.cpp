@@ -224,15 +224,6 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
 
 CarnetFenetre::~CarnetFenetre() = default;
 
-CarnetFenetre *CarnetFenetre::ouvrir(CarnetClasse &carnet, OperationsFenetre &operations, QWidget *parent)
-{
-    auto *fenetre = new CarnetFenetre(carnet, operations, parent);
-    fenetre->setAttribute(Qt::WA_DeleteOnClose);
-    fenetre->setWindowModality(Qt::WindowModal);
-    fenetre->show();
-    return fenetre;
-}
-
 void CarnetFenetre::recharger()
 {
     m_carnet.reessayer(); // a chance for what waits to be written

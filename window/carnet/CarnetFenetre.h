@@ -41,9 +41,6 @@ public:
     CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations, QWidget *parent = nullptr);
     ~CarnetFenetre() override;
 
-    // Shows a new window over `parent`, gone when closed.
-    static CarnetFenetre *ouvrir(CarnetClasse &carnet, OperationsFenetre &operations, QWidget *parent);
-
     // The CSV file to export to, "" when cancelled; a file dialog unless replaced.
     std::function<QString(const QString &nomPropose)> choisirCsv;
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "OperationsFenetre.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace orvalis {
+
+class ListeDossiers;
+class ListeFichiers;
+class ListeLecteurs;
+class SurfaceImpression;
+
+// The main window's controls, named as the program names them.
+struct Controles
+{
+    SurfaceImpression *surface = nullptr; // the client area, under every control
+    ListeLecteurs *Drive1 = nullptr;
+    QPlainTextEdit *Text1 = nullptr;
+    ListeFichiers *File1 = nullptr;
+    ListeDossiers *Dir1 = nullptr;
+    QPushButton *fin = nullptr;
+    QPushButton *Question = nullptr;
+    QLabel *Picture1 = nullptr;
+    QLabel *Picture2 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    // The control that the questionnaire logic names.
+    QWidget *controle(Controle controle) const;
+};
+
+} // namespace orvalis

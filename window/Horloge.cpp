@@ -1,0 +1,58 @@
+#include "Horloge.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace orvalis {
+
+Horloge::Horloge(QObject *parent, Source maintenant)
+    : QObject(parent),
+      m_minuterie(new QTimer(this)),
+      m_maintenant(maintenant ? std::move(maintenant) : Source(&QDateTime::currentMSecsSinceEpoch))
+{
+    m_minuterie->setObjectName(u"Timer1"_s);
+    m_minuterie->setInterval(100);
+    // Re-armed for the start of each second: a coarse timer could wake just before it.
+    m_minuterie->setTimerType(Qt::PreciseTimer);
+}
+
+Horloge::~Horloge() = default;
+
+void Horloge::demarrer()
+{
+    m_minuterie->start();
+    // Every change the title clock shows follows the user's keys or mouse.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void Horloge::rearmer()
+{
+    const qint64 dansLaSeconde = m_maintenant() % 1000;
+    m_minuterie->start(int(1000 - dansLaSeconde) + apresLaSeconde);
+}
+
+bool Horloge::eventFilter(QObject *objet, QEvent *evenement)
+{
+    // A key or a click may change the name, the file or the title itself.
+    switch (evenement->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        const int reste = m_minuterie->remainingTime();
+        if (reste < 0 || reste > apresUnGeste)
+            m_minuterie->start(apresUnGeste);
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(objet, evenement);
+}
+
+} // namespace orvalis
