@@ -128,7 +128,7 @@ private slots:
     void programmeSansLesModules();
 
 private:
-    // A pupil's road through alpha.txt up to the "Fin" button, on these settings.
+    // Julie signs in, opens alpha.txt and gives these replies, up to the "Fin" button.
     void jusquALaFin(const Reglages &reglages, const QStringList &reponses);
     QList<Enregistrement> lus() const { return DossierCarnet(m_reglages.dossierCarnet()).lire().enregistrements; }
     // A record book of four records, and its window on a scripted window.

@@ -1,4 +1,3 @@
-#include "EcrireFichier.h"
 #include "EnvironnementFenetre.h"
 #include "FenetreDeTest.h"
 #include "HacheRapide.h"
