@@ -120,7 +120,7 @@ echecs() {
     fi
     local noms
     noms=$(grep -oE '^[[:space:]]*[0-9]+ - [[:alnum:]_]+ \([^)]*\)' "$temporaire/tests.log" \
-        | sed -E 's/^[[:space:]]*[0-9]+ - //' | tr '\n' ' ')
+        | sed -E 's/^[[:space:]]*[0-9]+ - //; s/ \(Failed\)$//' | paste -sd ' ')
     echo "${noms:-ctest, which ran not all of them}"
     grep -E '^FAIL!  : ' "$temporaire/tests.log" | head -4 | sed -E 's/^FAIL!  : /        /; s/\) .*/)/'
 }
