@@ -266,6 +266,7 @@ void TestEdition::sauverRefuse()
     m_fenetre->texteBoite = u"Effacé !"_s;
     m_fenetre->messages.clear();
     sauver(m_etat, *m_fenetre);
+    QCOMPARE(m_fenetre->messages.size(), 1);
     QVERIFY(m_fenetre->surface.traces().isEmpty());
     editer(m_etat, *m_fenetre);
     QCOMPARE(m_fenetre->messages.size(), 2);
