@@ -14,7 +14,8 @@ set -euo pipefail
 
 (($# == 2)) || { echo "usage : $0 demarrer|arreter DOSSIER" >&2; exit 2; }
 action=$1
-dossier=$(realpath "$2")
+# -m: DIR may not exist yet (demarrer makes it), nor its parent.
+dossier=$(realpath -m "$2")
 export CUPS_SERVER="$dossier/cups.sock"
 
 arreter() {
@@ -40,9 +41,9 @@ esac
 
 [[ -x /usr/sbin/cupsd ]] || { echo "cupsd est absent (paquet cups)." >&2; exit 77; }
 
+mkdir -p "$dossier"/{conf/ppd,spool/tmp,cache,etat,journaux,bin/backend}
 # The scheduler's own user (lp) reads the spool: the folder must let it in.
 chmod 0755 "$dossier"
-mkdir -p "$dossier"/{conf/ppd,spool/tmp,cache,etat,journaux,bin/backend}
 # The programs cupsd runs: the machine's filters and the like, and in
 # bin/backend only the caller's backends.
 for d in /usr/lib/cups/*; do

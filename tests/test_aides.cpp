@@ -1,12 +1,11 @@
 #include "aides/AidesLecture.h"
 #include "DialoguesQt.h"
-#include "DialoguesScriptes.h"
 #include "EcrireFichier.h"
 #include "EnvironnementFenetre.h"
-#include "Form1.h"
-#include "ListeFichiers.h"
+#include "FenetreDeTest.h"
 #include "aides/MiseEnPageInterligne.h"
 #include "Polices.h"
+#include "VoixNotee.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,20 +29,6 @@ using namespace orvalis;
 
 namespace {
 
-// A voice that says what it was asked to say, for the round's tests.
-class VoixNotee : public Voix
-{
-public:
-    explicit VoixNotee(QStringList &dits, QString raison = {}) : m_dits(dits), m_raison(std::move(raison)) {}
-    QString indisponible() override { return m_raison; }
-    void dire(const QString &texte) override { m_dits << texte; }
-    void taire() override { m_dits << u"(silence)"_s; }
-
-private:
-    QStringList &m_dits;
-    QString m_raison;
-};
-
 qreal hauteurBloc(const QPlainTextEdit *text1, int numero)
 {
     const QTextBlock bloc = text1->document()->findBlockByNumber(numero);
@@ -61,7 +46,7 @@ qreal hauteurLigne(const QPlainTextEdit *text1)
 
 // The pupils' reading aids in the real window, with scripted dialogs and a
 // settings file of the test's own.
-class TestAides : public QObject
+class TestAides : public QObject, public FenetreDeTest
 {
     Q_OBJECT
 
@@ -91,15 +76,11 @@ private slots:
     void aidesDuFichierDeLEcole();
 
 private:
+    // The window with the test's settings file and a voice that notes what it says.
     Form1 &nouvelle();
-    void signer(const QString &nom);
     void ouvrirAlpha();
 
-    QTemporaryDir m_c;
     QString m_ini;
-    Reglages m_reglages;
-    std::unique_ptr<Form1> m_form;
-    DialoguesScriptes *m_dialogues = nullptr;
     QStringList m_dits;
     int m_voixFaites = 0; // voices the window asked for
 };
@@ -108,15 +89,8 @@ void TestAides::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     substituerPolices();
-    QVERIFY(m_c.isValid());
     m_ini = m_c.filePath(u"orvalis.conf"_s);
-    m_reglages = {u"Tuteur"_s, m_c.path()};
-    QVERIFY(QDir().mkpath(m_reglages.dossierQuestionnaires()));
-    ecrire(m_reglages.dossierTextes() + u"/alpha.txt"_s,
-           "Il \xe9tait une fois un loup qui vivait dans la for\xeat.\r\nIl avait faim.\r\nFin.\r\n");
-    ecrire(m_reglages.dossierQuestionnaires() + u"/alpha.qst"_s,
-           "2\r\nQui parle ?\r\n2\r\nLe chat\r\nLe chien\r\n1\r\n"
-           "O\xf9 ?\r\n2\r\nIci\r\nL\xe0\r\n2\r\n");
+    ecrireAlpha("Il \xe9tait une fois un loup qui vivait dans la for\xeat.\r\nIl avait faim.\r\nFin.\r\n");
     // Written by hand, as a school would.
     ecrire(m_ini, "[General]\nteacherName=Tuteur\n\n"
                   "[eleve1]\nnom=L\xC3\xA9" "a\npolice=Andika\ntaille=18\ninterligne=1.5\nespaceMots=4\nlectureVoix=oui\n\n"
@@ -127,21 +101,19 @@ void TestAides::initTestCase()
 
 void TestAides::init()
 {
-    m_form.reset();
+    fermer();
     m_dits.clear();
     m_voixFaites = 0;
 }
 
 void TestAides::cleanup()
 {
-    m_form.reset();
+    fermer();
 }
 
 Form1 &TestAides::nouvelle()
 {
-    auto dialogues = std::make_unique<DialoguesScriptes>();
-    m_dialogues = dialogues.get();
-    m_form = std::make_unique<Form1>(m_reglages, std::move(dialogues));
+    FenetreDeTest::nouvelle(m_reglages);
     m_form->aides().placerFichierIni(m_ini);
     m_form->aides().placerFabriqueVoix([this] {
         ++m_voixFaites;
@@ -150,22 +122,12 @@ Form1 &TestAides::nouvelle()
     return *m_form;
 }
 
-void TestAides::signer(const QString &nom)
-{
-    m_dialogues->reponses << nom;
-    m_form->Form_Load();
-}
-
 void TestAides::ouvrirAlpha()
 {
     // Shown, so that the text box lays its text out at its own width.
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    ListeFichiers *file1 = m_form->controles().File1;
-    QList<QListWidgetItem *> trouves = file1->findItems(u"alpha.txt"_s, Qt::MatchFixedString);
-    QVERIFY(!trouves.isEmpty());
-    file1->setCurrentItem(trouves.first());
-    m_form->File1_DblClick();
+    ouvrir(u"alpha.txt"_s);
 }
 
 void TestAides::sansAdaptationRienNeChange()
@@ -486,14 +448,12 @@ void TestAides::aidesDuFichierDeLEcole()
     qunsetenv("XDG_CONFIG_DIRS");
     QCOMPARE(reglages.fichierAdaptations, ecole);
 
-    auto dialogues = std::make_unique<DialoguesScriptes>();
-    m_dialogues = dialogues.get();
-    m_form = std::make_unique<Form1>(reglages, std::move(dialogues));
+    FenetreDeTest::nouvelle(reglages);
     QCOMPARE(m_form->aides().fichierIni(), ecole);
     signer(u"Zoé"_s);
     QCOMPARE(m_form->controles().Text1->font().pointSize(), 22);
 
-    m_form = std::make_unique<Form1>(m_reglages, std::make_unique<DialoguesScriptes>());
+    FenetreDeTest::nouvelle(m_reglages);
     QCOMPARE(m_form->aides().fichierIni(), Reglages::fichierParDefaut());
 }
 

@@ -3,13 +3,13 @@
 #include "carnet/CarnetFenetre.h"
 #include "ChargeurModules.h"
 #include "DelegueAffichable.h"
-#include "DialoguesScriptes.h"
 #include "EcrireFichier.h"
 #include "EnvironnementFenetre.h"
 #include "ExportCsv.h"
 #include "FauxFenetre.h"
-#include "Form1.h"
+#include "FenetreDeTest.h"
 #include "ListeFichiers.h"
+#include "Pixels.h"
 #include "Polices.h"
 #include "TubeNomme.h"
 
@@ -87,32 +87,11 @@ QStringList textesMenu(const QMenu *menu)
     return textes;
 }
 
-// Pixels of the hue of `rgb` (pure red, green or magenta), antialiased on black included.
-int compter(const QImage &image, const QRect &zone, uint32_t rgb)
-{
-    int n = 0;
-    const QRect dedans = zone & image.rect();
-    auto canal = [](uint32_t c, int decalage) { return int(c >> decalage & 0xFF); };
-    for (int y = dedans.top(); y <= dedans.bottom(); ++y)
-        for (int x = dedans.left(); x <= dedans.right(); ++x) {
-            const uint32_t p = image.pixel(x, y);
-            bool pareil = true, lumineux = false;
-            for (int d : {16, 8, 0}) {
-                if (canal(rgb, d) == 0)
-                    pareil = pareil && canal(p, d) < 50;
-                else
-                    lumineux = canal(p, d) > 110;
-            }
-            n += rgb == 0 ? (p & 0xFFFFFF) == 0 : pareil && lumineux;
-        }
-    return n;
-}
-
 } // namespace
 
 // The class record book in the window: the records a pupil's round leaves,
 // the teacher's menu item and window, the command line export.
-class TestCarnetFenetre : public QObject
+class TestCarnetFenetre : public QObject, public FenetreDeTest
 {
     Q_OBJECT
 
@@ -149,17 +128,12 @@ private slots:
     void programmeSansLesModules();
 
 private:
-    Form1 &nouvelle(const Reglages &reglages);
-    void signer(const QString &nom);
-    void ouvrirAlpha();
+    // Julie signs in, opens alpha.txt and gives these replies, up to the "Fin" button.
+    void jusquALaFin(const Reglages &reglages, const QStringList &reponses);
     QList<Enregistrement> lus() const { return DossierCarnet(m_reglages.dossierCarnet()).lire().enregistrements; }
     // A record book of four records, and its window on a scripted window.
     CarnetFenetre &carnetConnu();
 
-    QTemporaryDir m_c;
-    Reglages m_reglages;
-    std::unique_ptr<Form1> m_form;
-    DialoguesScriptes *m_dialogues = nullptr;
     std::unique_ptr<CarnetClasse> m_carnet;
     std::unique_ptr<FauxFenetre> m_faux;
     std::unique_ptr<CarnetFenetre> m_fenetre;
@@ -170,13 +144,8 @@ void TestCarnetFenetre::initTestCase()
 {
     substituerPolices();
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_c.isValid());
-    m_reglages = {u"Tuteur"_s, m_c.path()};
-    ecrire(m_reglages.dossierTextes() + u"/alpha.txt"_s, "Il \xe9tait une fois.\r\n");
+    ecrireAlpha();
     ecrire(m_reglages.dossierTextes() + u"/beta.txt"_s, "Deux mots\r\n");
-    ecrire(m_reglages.dossierQuestionnaires() + u"/alpha.qst"_s,
-           "2\r\nQui parle ?\r\n2\r\nLe chat\r\nLe chien\r\n1\r\n"
-           "O\xf9 ?\r\n2\r\nIci\r\nL\xe0\r\n2\r\n");
     ecrire(m_reglages.dossierQuestionnaires() + u"/beta.qst"_s, "1\r\nCombien ?\r\n2\r\nUn\r\nDeux\r\n2\r\n");
 }
 
@@ -194,44 +163,26 @@ void TestCarnetFenetre::cleanup()
     m_fenetre.reset();
     m_faux.reset();
     m_carnet.reset();
-    m_form.reset();
+    fermer();
 }
 
-Form1 &TestCarnetFenetre::nouvelle(const Reglages &reglages)
+void TestCarnetFenetre::jusquALaFin(const Reglages &reglages, const QStringList &reponses)
 {
-    auto dialogues = std::make_unique<DialoguesScriptes>();
-    m_dialogues = dialogues.get();
-    m_form = std::make_unique<Form1>(reglages, std::move(dialogues));
-    return *m_form;
-}
-
-void TestCarnetFenetre::signer(const QString &nom)
-{
-    m_dialogues->reponses << nom;
-    m_form->Form_Load();
-}
-
-void TestCarnetFenetre::ouvrirAlpha()
-{
-    ListeFichiers *file1 = m_form->controles().File1;
-    file1->setCurrentRow(0);
-    QCOMPARE(file1->nomChoisi(), u"alpha.txt"_s);
-    m_form->File1_DblClick();
-    QVERIFY(!m_form->controles().Question->isHidden());
+    nouvelle(reglages);
+    signer(u"Julie"_s);
+    ouvrir(u"alpha.txt"_s);
+    repondre(reponses);
+    if (!QTest::currentTestFailed())
+        QVERIFY2(m_form->controles().fin->isVisibleTo(m_form.get()), "every question answered");
 }
 
 void TestCarnetFenetre::tourTermine()
 {
     const QDate jour = QDate::currentDate();
     const int avant = maintenant();
-    nouvelle(m_reglages);
-    signer(u"Julie"_s);
-    ouvrirAlpha();
-    m_dialogues->reponses << u"1"_s << u"5"_s << u"1"_s; // V, ?, F
-    for (int n = 0; n < 3; ++n)
-        QTest::mouseClick(m_form->controles().Question, Qt::LeftButton);
+    jusquALaFin(m_reglages, {u"1"_s, u"5"_s, u"1"_s}); // V, ?, F
     QVERIFY(lus().isEmpty()); // not before the end box
-    QTest::mouseClick(m_form->controles().fin, Qt::LeftButton);
+    terminer();
     const int apres = maintenant();
     if (apres < avant)
         QSKIP("the clock passed midnight during the test");
@@ -287,9 +238,8 @@ void TestCarnetFenetre::tourAbandonne()
     form.montrerAuCentre();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     signer(u"Léo"_s);
-    ouvrirAlpha();
-    m_dialogues->reponses << u"2"_s; // F
-    QTest::mouseClick(form.controles().Question, Qt::LeftButton);
+    ouvrir(u"alpha.txt"_s);
+    repondre({u"2"_s}); // F
     QVERIFY(lus().isEmpty());
 
     if (comment == u"F1"_s) {
@@ -333,13 +283,8 @@ void TestCarnetFenetre::carnetDesactive()
 {
     Reglages sans = m_reglages;
     sans.carnet = false;
-    nouvelle(sans);
-    signer(u"Julie"_s);
-    ouvrirAlpha();
-    m_dialogues->reponses << u"1"_s << u"2"_s;
-    m_form->Question_Click();
-    m_form->Question_Click();
-    m_form->fin_Click();
+    jusquALaFin(sans, {u"1"_s, u"2"_s});
+    terminer();
     QVERIFY(!QFileInfo::exists(m_reglages.dossierCarnet()));
 }
 
@@ -347,13 +292,8 @@ void TestCarnetFenetre::dossierImpossiblePuisRetrouve()
 {
     // A file where the folder should be: nothing can be written there.
     ecrire(m_reglages.dossierCarnet(), "pas un dossier");
-    nouvelle(m_reglages);
-    signer(u"Julie"_s);
-    ouvrirAlpha();
-    m_dialogues->reponses << u"1"_s << u"2"_s;
-    m_form->Question_Click();
-    m_form->Question_Click();
-    m_form->fin_Click();
+    jusquALaFin(m_reglages, {u"1"_s, u"2"_s});
+    terminer();
     QCOMPARE(m_dialogues->messages.size(), 1); // only "Travail terminé."
     QCOMPARE(m_form->carnet().dossier().enAttente(), 1);
     QVERIFY(m_form->carnet().essaiProgramme());
@@ -540,13 +480,13 @@ void TestCarnetFenetre::suiviEnCouleurs()
         return QRect(r.topLeft() * echelle, r.size() * echelle);
     };
     // "F?V": red, magenta and green letters on black.
-    QVERIFY(compter(image, cellule(1), 0xFF0000) > 5);
-    QVERIFY(compter(image, cellule(1), 0xFF00FF) > 5);
-    QVERIFY(compter(image, cellule(1), 0x00FF00) > 5);
-    QVERIFY(compter(image, cellule(1), 0x000000) > 50);
+    QVERIFY(compterTeinte(image, cellule(1), 0xFF0000) > 5);
+    QVERIFY(compterTeinte(image, cellule(1), 0xFF00FF) > 5);
+    QVERIFY(compterTeinte(image, cellule(1), 0x00FF00) > 5);
+    QVERIFY(compterTeinte(image, cellule(1), 0x000000) > 50);
     // "VV": no red.
-    QCOMPARE(compter(image, cellule(2), 0xFF0000), 0);
-    QVERIFY(compter(image, cellule(2), 0x00FF00) > 5);
+    QCOMPARE(compterTeinte(image, cellule(2), 0xFF0000), 0);
+    QVERIFY(compterTeinte(image, cellule(2), 0x00FF00) > 5);
 }
 
 void TestCarnetFenetre::tri()

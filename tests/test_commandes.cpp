@@ -1,5 +1,6 @@
-#include "DialoguesScriptes.h"
-#include "Form1.h"
+#include "EcrireFichier.h"
+#include "EnvironnementFenetre.h"
+#include "FenetreDeTest.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,31 +28,46 @@ using namespace orvalis;
 
 namespace {
 
-// Run alone or under ctest alike: no screen, and a print server that is not
-// there, so that printing never reaches a printer of this machine and the
-// results are offered as a PDF file.
-QTemporaryDir &dossierDuProgramme()
+// Alone or under ctest alike, a print server that is not there, so that
+// printing never reaches a printer of this machine and the results are
+// offered as a PDF file.
+QTemporaryDir &dossierSansServeur()
 {
     static QTemporaryDir dossier;
     return dossier;
 }
 
-void environnementDuProgramme()
+void sansServeurImpression()
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dossierDuProgramme().path()));
-    qputenv("CUPS_SERVER", QFile::encodeName(dossierDuProgramme().filePath(u"pas-de-serveur.sock"_s)));
+    qputenv("CUPS_SERVER", QFile::encodeName(dossierSansServeur().filePath(u"pas-de-serveur.sock"_s)));
 }
-Q_CONSTRUCTOR_FUNCTION(environnementDuProgramme)
+Q_CONSTRUCTOR_FUNCTION(sansServeurImpression)
 
-void ecrire(const QString &chemin, const QByteArray &contenu)
+// The steps a row's start is made of: who signs in, then what the user did
+// before the gesture, in the order the window takes them.
+const QStringList etapesConnues = {u"élève"_s, u"tuteur"_s, u"sans lecteur c:"_s, u"texte ouvert"_s, u"modifié"_s,
+                                   u"tapé"_s, u"fin"_s, u"résultats"_s, u"vu CLE"_s, u"passager disparu"_s,
+                                   u"titre effacé"_s};
+
+struct Depart
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(chemin));
-    f.write(contenu);
+    QSet<QString> etapes;
+    QString erreur; // empty when every step is known
+};
+
+// A start written "élève, texte ouvert": known steps, each whole, and one of
+// "élève" and "tuteur"; a misspelt step is not taken for another.
+Depart lireDepart(const QString &texte)
+{
+    Depart depart;
+    for (const QString &etape : texte.split(u", "_s)) {
+        if (!etapesConnues.contains(etape))
+            return {{}, u"unknown step \"%1\" in \"%2\""_s.arg(etape, texte)};
+        depart.etapes.insert(etape);
+    }
+    if (depart.etapes.contains(u"élève"_s) == depart.etapes.contains(u"tuteur"_s))
+        return {{}, u"\"%1\": one of \"élève\" and \"tuteur\" signs in"_s.arg(texte)};
+    return depart;
 }
 
 QByteArray lire(const QString &chemin)
@@ -99,14 +116,6 @@ QString appel(const DialoguesScriptes::Appel &a)
     return a.titre + u" / "_s + QString(a.texte).replace(u'\r', u'|');
 }
 
-QString noms(const QListWidget *liste)
-{
-    QStringList t;
-    for (int i = 0; i < liste->count(); ++i)
-        t << liste->item(i)->text().trimmed();
-    return t.join(u' ');
-}
-
 // The title of a PDF's information entry as QPdfWriter writes it: UTF-16 with its byte order mark.
 QByteArray titrePdf(const QString &titre)
 {
@@ -121,7 +130,7 @@ QByteArray titrePdf(const QString &titre)
 // Every menu item, key, button and list of the window reached as a user
 // reaches it, with dialogs that answer from a script, and what the user then
 // sees or gets: the title, the surface, the boxes, the file on the disk.
-class TestCommandes : public QObject
+class TestCommandes : public QObject, public FenetreDeTest
 {
     Q_OBJECT
 
@@ -136,27 +145,27 @@ private slots:
     void finDuProgramme();
     void modificationsNonEnregistrees_data();
     void modificationsNonEnregistrees();
+    void departsMalEcrits_data();
+    void departsMalEcrits();
+    void cleInconnue();
 
 private:
     void preparer(const QString &depart);
     void faire(const QString &geste);
     void verifier(const QStringList &attendu);
-    QString observer(const QString &cle) const;
+    // What the user sees under that key; nothing for a key this test does not know.
+    std::optional<QString> observer(const QString &cle) const;
     QString dansC(const QString &dossier) const;
     QAction *element(const QString &chemin) const;
 
-    std::unique_ptr<QTemporaryDir> m_c;
     std::unique_ptr<QTemporaryDir> m_cle; // a stick of the test's own beside "/"
-    Reglages m_reglages;
-    std::unique_ptr<Form1> m_form;
-    DialoguesScriptes *m_dialogues = nullptr;
     qsizetype m_messages = 0, m_demandes = 0, m_questions = 0;
     QString m_pdf;
 };
 
 void TestCommandes::initTestCase()
 {
-    QVERIFY(dossierDuProgramme().isValid());
+    QVERIFY(dossierSansServeur().isValid());
     QStandardPaths::setTestModeEnabled(true);
     substituerPolices();
     // Closing the last window must not stop the program by itself: the window does.
@@ -165,18 +174,13 @@ void TestCommandes::initTestCase()
 
 void TestCommandes::init()
 {
-    m_c = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_c->isValid());
-    m_reglages = {u"Tuteur"_s, m_c->path()};
-    QVERIFY(QDir().mkpath(m_reglages.dossierQuestionnaires()));
-    ecrire(m_reglages.dossierTextes() + u"/alpha.txt"_s, "Il \xe9tait une fois.\r\n");
+    // Each row on a drive c: as new: nothing a row before wrote is left.
+    QVERIFY(QDir(m_c.path()).removeRecursively());
+    ecrireAlpha();
     ecrire(m_reglages.dossierTextes() + u"/beta.txt"_s, "B\r\n");
-    ecrire(m_reglages.dossierQuestionnaires() + u"/alpha.qst"_s,
-           "2\r\nQui parle ?\r\n2\r\nLe chat\r\nLe chien\r\n1\r\n"
-           "O\xf9 ?\r\n2\r\nIci\r\nL\xe0\r\n2\r\n");
     ecrire(m_reglages.fichierManuel(), "Mode d'emploi.\r\n");
     QVERIFY(QDir().mkpath(m_reglages.dossierTextes() + u"/passager"_s));
-    m_pdf = m_c->filePath(u"resultats.pdf"_s);
+    m_pdf = m_c.filePath(u"resultats.pdf"_s);
     m_cle = std::make_unique<QTemporaryDir>();
     QVERIFY(m_cle->isValid());
     ecrire(m_cle->filePath(u"lisez.txt"_s), "Sur la cl\xe9.\r\n");
@@ -184,66 +188,63 @@ void TestCommandes::init()
 
 void TestCommandes::cleanup()
 {
-    m_form.reset();
-    m_dialogues = nullptr;
-    m_c.reset();
+    fermer();
     m_cle.reset();
 }
 
 // Where the row starts from, reached through the window's own procedures.
-void TestCommandes::preparer(const QString &depart)
+void TestCommandes::preparer(const QString &texte)
 {
+    const Depart depart = lireDepart(texte);
+    if (!depart.erreur.isEmpty())
+        QFAIL(qPrintable(depart.erreur));
+    const QSet<QString> &etapes = depart.etapes;
     Reglages reglages = m_reglages;
-    if (depart.startsWith(u"sans lecteur c:"_s))
-        reglages.driveC = m_c->filePath(u"absent"_s);
-    auto dialogues = std::make_unique<DialoguesScriptes>();
-    m_dialogues = dialogues.get();
-    m_form = std::make_unique<Form1>(reglages, std::move(dialogues));
-    Form1 *form = m_form.get();
-    m_dialogues->fenetreVisible = [form] { return form->isVisible(); };
+    if (etapes.contains(u"sans lecteur c:"_s))
+        reglages.driveC = m_c.filePath(u"absent"_s);
+    Form1 *form = &nouvelle(reglages);
     // The drive list shows the test's own volumes, whatever this machine has mounted.
     form->controles().Drive1->prendreVolumes(
         [cle = m_cle->path()] { return QList<Volume>{{u"/"_s, u"/"_s}, {u"CLE"_s, cle}}; });
 
-    const bool tuteur = depart.contains(u"tuteur"_s);
-    m_dialogues->reponses << (tuteur ? u"Tuteur"_s : u"Julie"_s);
-    form->Form_Load();
+    const bool tuteur = etapes.contains(u"tuteur"_s);
+    signer(tuteur ? u"Tuteur"_s : u"Julie"_s);
     form->montrerAuCentre();
     QVERIFY(QTest::qWaitForWindowActive(form));
     if (tuteur)
         form->edite_Click();
 
     const Form1::Controles &c = form->controles();
-    if (depart.contains(u"texte ouvert"_s) || depart.contains(u"fin"_s)) {
+    if (etapes.contains(u"texte ouvert"_s) || etapes.contains(u"fin"_s)) {
         c.File1->setCurrentRow(0);
         form->File1_DblClick();
         QCOMPARE(form->etat().fichier, u"alpha.txt"_s);
     }
-    if (depart.contains(u"modifié"_s))
+    if (etapes.contains(u"modifié"_s))
         form->operations().afficherTexte(u"Il était deux fois."_s);
-    if (depart.contains(u"tapé"_s)) {
+    if (etapes.contains(u"tapé"_s)) {
         c.Text1->setFocus();
         c.Text1->moveCursor(QTextCursor::End);
         QTest::keyClicks(c.Text1, u"Fin."_s);
     }
-    if (depart.contains(u"fin"_s)) {
+    if (etapes.contains(u"fin"_s)) {
         m_dialogues->reponses << u"1"_s << u"2"_s;
         form->Question_Click();
         form->Question_Click();
         QVERIFY(c.fin->isVisible());
     }
-    if (depart.contains(u"résultats"_s)) {
+    if (etapes.contains(u"résultats"_s)) {
         form->fin_Click();
         QVERIFY(form->menu(ElementMenu::imprésultats)->isEnabled());
     }
-    if (depart.contains(u"vu CLE"_s)) {
+    if (etapes.contains(u"vu CLE"_s)) {
         c.Drive1->setFocus();
         QTest::keyClick(c.Drive1, Qt::Key_End);
         QCOMPARE(c.Drive1->currentText(), u"CLE"_s);
     }
-    if (depart.contains(u"passager disparu"_s))
+    if (etapes.contains(u"passager disparu"_s))
         QVERIFY(QDir(m_reglages.dossierTextes() + u"/passager"_s).removeRecursively());
-    if (depart.contains(u"titre effacé"_s))
+    if (etapes.contains(u"titre effacé"_s))
         form->setWindowTitle(u"effacé"_s);
 
     m_messages = m_dialogues->messages.size();
@@ -330,10 +331,10 @@ QString TestCommandes::dansC(const QString &dossier) const
 {
     if (dossier == m_cle->path())
         return u"(la clé)"_s;
-    return dossier.startsWith(m_c->path() + u'/') ? QDir(m_c->path()).relativeFilePath(dossier) : dossier;
+    return dossier.startsWith(m_c.path() + u'/') ? QDir(m_c.path()).relativeFilePath(dossier) : dossier;
 }
 
-QString TestCommandes::observer(const QString &cle) const
+std::optional<QString> TestCommandes::observer(const QString &cle) const
 {
     const Form1 &form = *m_form;
     const Form1::Controles &c = form.controles();
@@ -371,22 +372,22 @@ QString TestCommandes::observer(const QString &cle) const
     if (cle == u"Dir1"_s)
         return dansC(c.Dir1->dossier());
     if (cle == u"File1"_s)
-        return dansC(c.File1->dossier()) + u": "_s + noms(c.File1);
+        return dansC(c.File1->dossier()) + u": "_s + textes(c.File1).join(u' ');
     if (cle == u"alpha.txt"_s)
         return octets(lire(m_reglages.dossierTextes() + u"/alpha.txt"_s));
     if (cle == u"nom proposé"_s)
         return d.nomsPdfProposes.join(u' ');
     if (cle == u"résultats"_s)
-        return QDir(m_c->filePath(u"velmo.zk/orvalis/resultats"_s)).entryList(QDir::Files | QDir::Hidden).join(u' ');
+        return QDir(m_c.filePath(u"velmo.zk/orvalis/resultats"_s)).entryList(QDir::Files | QDir::Hidden).join(u' ');
     if (cle == u"pdf"_s) {
-        const QDir dossier(m_c->filePath(u"velmo.zk/orvalis/resultats"_s));
+        const QDir dossier(m_c.filePath(u"velmo.zk/orvalis/resultats"_s));
         const QStringList pdfs = dossier.entryList({u"*.pdf"_s}, QDir::Files);
         const QByteArray pdf = pdfs.size() == 1 ? lire(dossier.filePath(pdfs.first())) : QByteArray();
         return u"%1, %2 page(s), %3"_s.arg(QString::fromLatin1(pdf.left(5)))
             .arg(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"))
             .arg(pdf.contains(titrePdf(u"Orvalis: résultats"_s)) ? u"titré"_s : u"sans titre"_s);
     }
-    return u"(unknown key %1)"_s.arg(cle);
+    return std::nullopt;
 }
 
 void TestCommandes::geste_data()
@@ -510,7 +511,9 @@ void TestCommandes::verifier(const QStringList &attendu)
         const qsizetype k = ligne.indexOf(QRegularExpression(u"[=^$]"_s));
         QVERIFY(k > 0);
         const QString cle = ligne.left(k), valeur = ligne.mid(k + 1);
-        const QString vu = observer(cle);
+        const std::optional<QString> lu = observer(cle);
+        QVERIFY2(lu, qPrintable(u"unknown key \"%1\""_s.arg(cle)));
+        const QString vu = *lu;
         const QChar sorte = ligne.at(k);
         if (sorte == u'=')
             QCOMPARE(cle + u'=' + vu, cle + u'=' + valeur);
@@ -621,6 +624,45 @@ void TestCommandes::modificationsNonEnregistrees()
     QVERIFY2(m_dialogues->choix.isEmpty(), "the question was asked");
     QCOMPARE(m_dialogues->questions.size() - m_questions, choix.size());
     verifier(attendu);
+}
+
+void TestCommandes::departsMalEcrits_data()
+{
+    QTest::addColumn<QString>("depart");
+    QTest::addColumn<QString>("erreur");
+    QTest::addRow("a known start") << u"tuteur, texte ouvert, modifié"_s << QString();
+    QTest::addRow("a misspelt step") << u"élève, texte ouvret"_s
+                                     << u"unknown step \"texte ouvret\" in \"élève, texte ouvret\""_s;
+    QTest::addRow("part of a step") << u"élève, texte"_s << u"unknown step \"texte\" in \"élève, texte\""_s;
+    QTest::addRow("two steps without their blank")
+        << u"élève,texte ouvert"_s << u"unknown step \"élève,texte ouvert\" in \"élève,texte ouvert\""_s;
+    QTest::addRow("nobody signs in") << u"texte ouvert"_s
+                                     << u"\"texte ouvert\": one of \"élève\" and \"tuteur\" signs in"_s;
+    QTest::addRow("both sign in") << u"élève, tuteur"_s
+                                  << u"\"élève, tuteur\": one of \"élève\" and \"tuteur\" signs in"_s;
+}
+
+// The rows' language itself: a start it cannot read fails the row that
+// uses it, and names the step.
+void TestCommandes::departsMalEcrits()
+{
+    QFETCH(QString, depart);
+    QFETCH(QString, erreur);
+    const Depart lu = lireDepart(depart);
+    QCOMPARE(lu.erreur, erreur);
+    QCOMPARE(lu.etapes.isEmpty(), !erreur.isEmpty());
+}
+
+// A key the rows may use names what the user sees; any other is no value,
+// and fails the row that expects it.
+void TestCommandes::cleInconnue()
+{
+    preparer(u"élève"_s);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(observer(u"titre"_s), std::optional<QString>(m_form->windowTitle()));
+    QVERIFY(!observer(u"Titre"_s));
+    QVERIFY(!observer(u"titre "_s));
 }
 
 QTEST_MAIN(TestCommandes)

@@ -34,7 +34,8 @@ private slots:
     void fichierEnLectureSeule();
     void dossierDisparu();
     void sauverSansFichierOuvert();
-    void eleveRefuse();
+    void sauverRefuse_data();
+    void sauverRefuse();
     void questionnaireVerifieApresSauvegarde_data();
     void questionnaireVerifieApresSauvegarde();
     void boitesDAide_data();
@@ -49,7 +50,6 @@ private slots:
     void proprietaireEtGroupeGardes();
     void dossierEnLectureSeule();
     void separateursUnicodeGardes();
-    void reglagesEnPanne();
     void sauvegardeRefuseeNeDitPasSauve();
     void modificationsNonEnregistrees_data();
     void modificationsNonEnregistrees();
@@ -234,19 +234,48 @@ void TestEdition::sauverSansFichierOuvert()
     QCOMPARE(QDir(m_dossier->path()).entryList(QDir::Files), QStringList());
 }
 
-void TestEdition::eleveRefuse()
+void TestEdition::sauverRefuse_data()
 {
+    QTest::addColumn<bool>("reglagesEnPanne");
+    QTest::addColumn<int>("modif"); // the edit mode afterwards, which neither door changes
+    QTest::addRow("a pupil") << false << 1;
+    // Settings that cannot be trusted give nobody the right to save, not even
+    // the teacher's name signing in again over her open file.
+    QTest::addRow("settings in fault, the teacher's name signing in again") << true << 0;
+}
+
+// Saving and browsing are the teacher's: refused, each says so in its box,
+// in the application's own title, the file stays as it was, and the refused
+// save leaves nothing on the surface.
+void TestEdition::sauverRefuse()
+{
+    QFETCH(bool, reglagesEnPanne);
+    QFETCH(int, modif);
     ecrire(u"loup.txt"_s, "Le loup.\r\n");
     ouvrirEnEdition(u"loup.txt"_s);
-    m_etat.nom = u"Julie"_s;
-    m_etat.tuteur = false;
+    if (reglagesEnPanne) {
+        m_reglages.probleme = u"Les réglages ne peuvent pas être utilisés."_s;
+        m_fenetre->reponses << u"Tuteur"_s;
+        accueil(m_etat, *m_fenetre, m_reglages);
+        m_etat.chemin = m_dossier->filePath(u"loup.txt"_s);
+        m_etat.boite = ContenuBoite::Fichier;
+    } else {
+        m_etat.nom = u"Julie"_s;
+        m_etat.tuteur = false;
+    }
     m_fenetre->texteBoite = u"Effacé !"_s;
+    m_fenetre->messages.clear();
     sauver(m_etat, *m_fenetre);
     QCOMPARE(m_fenetre->messages.size(), 1);
+    QVERIFY(m_fenetre->surface.traces().isEmpty());
+    editer(m_etat, *m_fenetre);
+    QCOMPARE(m_fenetre->messages.size(), 2);
     QCOMPARE(m_fenetre->messages.first().texte, u"Sauver est une procédure interdite aux élèves. Demande le Tuteur"_s);
     QCOMPARE(m_fenetre->messages.first().titre, QString()); // the application's own title
+    QCOMPARE(m_fenetre->messages.last().texte,
+             u"Parcourir et éditer est une procédure interdite aux élèves. Demande le Tuteur"_s);
+    QCOMPARE(m_etat.modif, modif);
     QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup.\r\n"));
-    QVERIFY(m_fenetre->surface.traces().isEmpty());
 }
 
 void TestEdition::questionnaireVerifieApresSauvegarde_data()
@@ -492,29 +521,6 @@ void TestEdition::separateursUnicodeGardes()
     sauver(m_etat, *m_fenetre);
     QVERIFY2(m_fenetre->messages.isEmpty(), qPrintable(m_fenetre->messages.value(0).texte));
     QCOMPARE(lire(u"lignes.txt"_s), avant + "\r\n");
-}
-
-void TestEdition::reglagesEnPanne()
-{
-    // Settings that cannot be trusted give nobody the right to save, not even
-    // the teacher's name signing in again over her open file.
-    ecrire(u"loup.txt"_s, "Le loup.\r\n");
-    ouvrirEnEdition(u"loup.txt"_s);
-    m_reglages.probleme = u"Les réglages ne peuvent pas être utilisés."_s;
-    m_fenetre->reponses << u"Tuteur"_s;
-    accueil(m_etat, *m_fenetre, m_reglages);
-    m_etat.chemin = m_dossier->filePath(u"loup.txt"_s);
-    m_etat.boite = ContenuBoite::Fichier;
-    m_fenetre->texteBoite = u"Effacé !"_s;
-    m_fenetre->messages.clear();
-    sauver(m_etat, *m_fenetre);
-    editer(m_etat, *m_fenetre);
-    QCOMPARE(m_fenetre->messages.size(), 2);
-    QCOMPARE(m_fenetre->messages.first().texte, u"Sauver est une procédure interdite aux élèves. Demande le Tuteur"_s);
-    QCOMPARE(m_fenetre->messages.last().texte,
-             u"Parcourir et éditer est une procédure interdite aux élèves. Demande le Tuteur"_s);
-    QCOMPARE(m_etat.modif, 0);
-    QCOMPARE(lire(u"loup.txt"_s), QByteArray("Le loup.\r\n"));
 }
 
 void TestEdition::sauvegardeRefuseeNeDitPasSauve()

@@ -4,6 +4,7 @@
 #include "aides/FenetreAdaptations.h"
 #include "aides/MiseEnPageInterligne.h"
 #include "Reglages.h"
+#include "VoixNotee.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -35,19 +36,6 @@ QByteArray lireOctets(const QString &chemin)
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(illisible)");
 }
-
-class VoixNotee : public Voix
-{
-public:
-    VoixNotee(QStringList &dits, QString raison) : m_dits(dits), m_raison(std::move(raison)) {}
-    QString indisponible() override { return m_raison; }
-    void dire(const QString &texte) override { m_dits << texte; }
-    void taire() override {}
-
-private:
-    QStringList &m_dits;
-    QString m_raison;
-};
 
 const QByteArray aLaMain = "; les adaptations de la classe\n[General]\nteacherName=Tuteur\n\n"
                            "[eleve1]\nnom=L\xC3\xA9" "a\npolice=Andika\ntaille=18\ninterligne=1.5\nespaceMots=4\nlectureVoix=oui\n"

@@ -1,39 +1,23 @@
-#include "DialoguesScriptes.h"
 #include "EnvironnementFenetre.h"
-#include "Form1.h"
+#include "FenetreDeTest.h"
 #include "Polices.h"
-#include "Voix.h"
+#include "VoixNotee.h"
 #include "aides/AidesLecture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
 
-namespace {
-
-// No speech server is reached: the reading aids' window only asks whether it could speak.
-class VoixMuette : public Voix
-{
-public:
-    QString indisponible() override { return {}; }
-    void dire(const QString &) override {}
-    void taire() override {}
-};
-
-} // namespace
-
 // The teacher's two windows, the record book and the reading aids, open the
 // same way from their menu items.
-class TestFenetresEnseignant : public QObject
+class TestFenetresEnseignant : public QObject, public FenetreDeTest
 {
     Q_OBJECT
 
@@ -43,17 +27,13 @@ private slots:
     void ouverture();
 
 private:
-    QTemporaryDir m_c;
-    Reglages m_reglages;
+    QStringList m_dits;
 };
 
 void TestFenetresEnseignant::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     substituerPolices();
-    QVERIFY(m_c.isValid());
-    m_reglages = {u"Tuteur"_s, m_c.path()};
-    QVERIFY(QDir().mkpath(m_reglages.dossierTextes()));
 }
 
 void TestFenetresEnseignant::ouverture_data()
@@ -70,12 +50,11 @@ void TestFenetresEnseignant::ouverture()
 {
     QFETCH(ElementMenu, element);
     QFETCH(QString, titre);
-    auto dialogues = std::make_unique<DialoguesScriptes>();
-    dialogues->reponses << u"Tuteur"_s;
-    Form1 form(m_reglages, std::move(dialogues));
+    Form1 &form = nouvelle();
     form.aides().placerFichierIni(m_c.filePath(u"orvalis.conf"_s));
-    form.aides().placerFabriqueVoix([] { return std::make_unique<VoixMuette>(); });
-    form.Form_Load();
+    // No speech server is reached: the reading aids' window only asks whether it could speak.
+    form.aides().placerFabriqueVoix([this] { return std::make_unique<VoixNotee>(m_dits); });
+    signer(u"Tuteur"_s);
     form.montrerAuCentre();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -39,6 +40,7 @@ private:
     int travaux(const QString &file);
 
     QTemporaryDir m_dossier;
+    QString m_serveur; // the server's folder, which its launcher makes
     bool m_demarre = false;
 };
 
@@ -57,7 +59,7 @@ int TestFileImpression::serveur(const QString &action)
 {
     QProcess script;
     script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    script.start(u"bash"_s, {QStringLiteral(ORVALIS_SCRIPTS) + u"/serveur-impression.sh"_s, action, m_dossier.path()});
+    script.start(u"bash"_s, {QStringLiteral(ORVALIS_SCRIPTS) + u"/serveur-impression.sh"_s, action, m_serveur});
     if (!script.waitForFinished(60000) || script.exitStatus() != QProcess::NormalExit)
         return -1;
     return script.exitCode();
@@ -79,8 +81,15 @@ int TestFileImpression::commande(const QString &programme, const QStringList &ar
 void TestFileImpression::initTestCase()
 {
     QVERIFY(m_dossier.isValid());
+    // The scheduler's own user (lp) goes through the test's folder to the server's.
+    QVERIFY(QFile::setPermissions(m_dossier.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                        | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                        | QFileDevice::ExeOther));
+    m_serveur = m_dossier.filePath(u"serveur"_s);
+    QVERIFY(!QFileInfo::exists(m_serveur));
     // Before anything asks the print service: libcups reads it once.
-    qputenv("CUPS_SERVER", QFile::encodeName(m_dossier.filePath(u"cups.sock"_s)));
+    qputenv("CUPS_SERVER", QFile::encodeName(m_serveur + u"/cups.sock"_s));
     m_demarre = true;
     const int code = serveur(u"demarrer"_s);
     if (code == 77)

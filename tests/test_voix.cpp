@@ -1,11 +1,9 @@
 #include "aides/AidesLecture.h"
 #include "ChargeurModules.h"
 #include "ChargeurVoix.h"
-#include "DialoguesScriptes.h"
 #include "EcrireFichier.h"
 #include "EnvironnementFenetre.h"
-#include "Form1.h"
-#include "ListeFichiers.h"
+#include "FenetreDeTest.h"
 #include "Polices.h"
 #include "VoixQt.h"
 
@@ -44,7 +42,7 @@ bool moduleVoixCharge()
 // to espeak-ng's French voice and writes the sound to a file, noting the text
 // it was given. The file then takes as long to "play" as the sound lasts, so
 // that one question can still be speaking when the next comes.
-class TestVoix : public QObject
+class TestVoix : public QObject, public FenetreDeTest
 {
     Q_OBJECT
 
@@ -74,9 +72,6 @@ private:
     QTemporaryDir m_dossier;
     QProcess m_serveur;
     QString m_ini;
-    Reglages m_reglages;
-    std::unique_ptr<Form1> m_form;
-    DialoguesScriptes *m_dialogues = nullptr;
     QList<QTextToSpeech::State> m_etats;
 };
 
@@ -130,8 +125,6 @@ void TestVoix::initTestCase()
 
     m_ini = m_dossier.filePath(u"orvalis.conf"_s);
     ecrire(m_ini, "[eleve1]\nnom=L\xC3\xA9" "a\nlectureVoix=oui\n");
-    m_reglages = {u"Tuteur"_s, m_dossier.filePath(u"c"_s)};
-    QVERIFY(QDir().mkpath(m_reglages.dossierQuestionnaires()));
     ecrire(m_reglages.dossierTextes() + u"/loup.txt"_s,
            "Le loup vit dans la for\xeat.\r\nIl a faim.\r\n");
     ecrire(m_reglages.dossierQuestionnaires() + u"/loup.qst"_s,
@@ -142,7 +135,7 @@ void TestVoix::initTestCase()
 
 void TestVoix::cleanupTestCase()
 {
-    m_form.reset();
+    fermer();
     if (m_serveur.state() != QProcess::NotRunning) {
         m_serveur.terminate();
         if (!m_serveur.waitForFinished(5000)) {
@@ -156,9 +149,7 @@ void TestVoix::init()
 {
     QFile::remove(m_dossier.filePath(u"dits.txt"_s));
     m_etats.clear();
-    auto dialogues = std::make_unique<DialoguesScriptes>();
-    m_dialogues = dialogues.get();
-    m_form = std::make_unique<Form1>(m_reglages, std::move(dialogues));
+    nouvelle();
     m_form->aides().placerFichierIni(m_ini);
     // The sound goes to a file here: no sound card is needed.
     m_form->aides().placerFabriqueVoix([] { return std::make_unique<VoixQt>(QString(), [] { return true; }); });
@@ -166,20 +157,17 @@ void TestVoix::init()
 
 void TestVoix::cleanup()
 {
-    m_form.reset();
+    fermer();
 }
 
 void TestVoix::signerEtOuvrir(const QString &nom, const QString &texte)
 {
-    m_dialogues->reponses << nom;
-    m_form->Form_Load();
+    signer(nom);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    ListeFichiers *file1 = m_form->controles().File1;
-    const auto trouves = file1->findItems(texte, Qt::MatchFixedString);
-    QVERIFY(!trouves.isEmpty());
-    file1->setCurrentItem(trouves.first());
-    m_form->File1_DblClick();
+    ouvrir(texte);
+    if (QTest::currentTestFailed())
+        return;
 
     AidesLecture &aides = m_form->aides();
     QCOMPARE(aides.voix().indisponible(), QString());
@@ -191,8 +179,9 @@ void TestVoix::signerEtOuvrir(const QString &nom, const QString &texte)
 
 void TestVoix::moduleChargeAuBesoin()
 {
-    // The window's own voice, as the program makes it.
-    auto nouvelle = [this](const QString &nom) {
+    // The window's own voice, as the program makes it; two windows at once,
+    // beside the fixture's, each with its own scripted dialogs.
+    auto fenetre = [this](const QString &nom) {
         auto dialogues = std::make_unique<DialoguesScriptes>();
         dialogues->reponses << nom;
         auto form = std::make_unique<Form1>(m_reglages, std::move(dialogues));
@@ -201,12 +190,12 @@ void TestVoix::moduleChargeAuBesoin()
         return form;
     };
     QVERIFY(!moduleVoixCharge());
-    const auto paul = nouvelle(u"Paul"_s); // no reading aids
+    const auto paul = fenetre(u"Paul"_s); // no reading aids
     QCOMPARE(paul->aides().adaptation().lectureVoix, false);
     QVERIFY(!moduleVoixCharge());
     paul->aides().dire(u"rien"_s);
     QVERIFY(!moduleVoixCharge());
-    const auto lea = nouvelle(u"Léa"_s); // read to: the voice is made at sign-in
+    const auto lea = fenetre(u"Léa"_s); // read to: the voice is made at sign-in
     QCOMPARE(lea->aides().adaptation().lectureVoix, true);
     QVERIFY(moduleVoixCharge());
 }

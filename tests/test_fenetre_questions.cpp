@@ -1,0 +1,140 @@
+#include "EcrireFichier.h"
+#include "EnvironnementFenetre.h"
+#include "FenetreDeTest.h"
+#include "ListeFichiers.h"
+#include "Pixels.h"
+#include "Polices.h"
+#include "SurfaceImpression.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+using namespace orvalis;
+
+// A questionnaire in the window: the questions over the text the pupil is
+// reading, and each reply's verdict in its picture.
+class TestFenetreQuestions : public QObject, public FenetreDeTest
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void questionsGardeLaPlaceDansLeTexte();
+    void verdictEnImage_data();
+    void verdictEnImage();
+};
+
+void TestFenetreQuestions::initTestCase()
+{
+    substituerPolices();
+    ecrire(m_c.path() + u"/lisezmoi.txt"_s, "Lecteur c:\r\n");
+    ecrire(m_reglages.dossierTextes() + u"/Beta.txt"_s, "B\r\n");
+    ecrire(m_reglages.dossierTextes() + u"/Zo\u00e9.txt"_s, "Z\r\n");
+    ecrireAlpha();
+}
+
+void TestFenetreQuestions::init()
+{
+    fermer();
+}
+
+void TestFenetreQuestions::cleanup()
+{
+    fermer();
+}
+
+void TestFenetreQuestions::questionsGardeLaPlaceDansLeTexte()
+{
+    QTemporaryDir lecteurC;
+    QVERIFY(lecteurC.isValid());
+    const Reglages reglages{u"Tuteur"_s, lecteurC.path()};
+    QVERIFY(QDir().mkpath(reglages.dossierQuestionnaires()));
+    QByteArray texte;
+    for (int n = 1; n <= 300; ++n)
+        texte += "Ligne " + QByteArray::number(n) + " du texte, assez longue pour qu'on la lise.\r\n";
+    ecrire(reglages.dossierTextes() + u"/long.txt"_s, texte);
+    ecrire(reglages.dossierQuestionnaires() + u"/long.qst"_s, questionnaireDeuxQuestions);
+    ecrire(reglages.fichierManuel(), "Le manuel.\r\n");
+
+    Form1 &form = nouvelle(reglages);
+    signer(u"Julie"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Form1::Controles &c = form.controles();
+    ouvrirEnCliquant(u"long.txt"_s);
+    QVERIFY(c.Question->isVisible());
+    const QString affiche = c.Text1->toPlainText();
+    QVERIFY(affiche.startsWith(u"Ligne 1 du texte"_s));
+
+    // The pupil scrolls down and selects a few words before answering.
+    QScrollBar *barre = c.Text1->verticalScrollBar();
+    QVERIFY(barre->maximum() > 100);
+    barre->setValue(barre->maximum() / 2);
+    QTextCursor choix(c.Text1->document());
+    choix.setPosition(4000);
+    choix.setPosition(4025, QTextCursor::KeepAnchor);
+    c.Text1->setTextCursor(choix);
+    const int place = barre->value();
+
+    m_dialogues->reponses << u"1"_s;
+    QTest::mouseClick(c.Question, Qt::LeftButton);
+    QCOMPARE(m_dialogues->demandes.last().titre.left(13), u"Question n° 1"_s);
+    QCOMPARE(c.Text1->toPlainText(), affiche);
+    QCOMPARE(barre->value(), place);
+    QCOMPARE(c.Text1->textCursor().selectionStart(), 4000);
+    QCOMPARE(c.Text1->textCursor().selectionEnd(), 4025);
+
+    // After the manual, the next question shows the text again from its top.
+    form.Manuel_Click();
+    QCOMPARE(c.Text1->toPlainText(), u"Le manuel.\n"_s);
+    m_dialogues->reponses << u"2"_s;
+    QTest::mouseClick(c.Question, Qt::LeftButton);
+    QCOMPARE(m_dialogues->demandes.last().titre.left(13), u"Question n° 2"_s);
+    QCOMPARE(c.Text1->toPlainText(), affiche);
+    QCOMPARE(barre->value(), 0);
+    QVERIFY(!c.Text1->textCursor().hasSelection());
+}
+
+void TestFenetreQuestions::verdictEnImage_data()
+{
+    QTest::addColumn<QString>("reponse");
+    QTest::addColumn<uint>("visage");
+    QTest::addRow("right: the smiling face") << u"1"_s << 0xFFFF00u;
+    QTest::addRow("wrong: the frowning face") << u"2"_s << 0xFF0000u;
+}
+
+void TestFenetreQuestions::verdictEnImage()
+{
+    QFETCH(QString, reponse);
+    QFETCH(uint, visage);
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Form1::Controles &c = form.controles();
+    ouvrirEnCliquant(u"alpha.txt"_s);
+    QVERIFY(c.File1->isHidden());
+    QVERIFY(c.Question->isVisible());
+
+    m_dialogues->reponses << reponse;
+    QTest::mouseClick(c.Question, Qt::LeftButton);
+    const QImage image = c.surface->grab().toImage();
+    const QRect tuile = c.Picture1->geometry();
+    QVERIFY(compterCouleur(image, tuile, visage) > 100);
+    QCOMPARE(c.Text1->toPlainText(), u"Il était une fois.\n"_s);
+    QCOMPARE(c.Question->text(), u"Question  2"_s);
+    QVERIFY(c.Question->isVisible());
+}
+
+QTEST_MAIN(TestFenetreQuestions)
+#include "test_fenetre_questions.moc"
