@@ -30,6 +30,14 @@ void FenetreDeTest::ecrireAlpha(const QByteArray &texte)
     ecrire(m_reglages.dossierQuestionnaires() + u"/alpha.qst"_s, questionnaireDeuxQuestions);
 }
 
+void FenetreDeTest::ecrireTroisTextes()
+{
+    ecrire(m_c.path() + u"/lisezmoi.txt"_s, "Lecteur c:\r\n");
+    ecrire(m_reglages.dossierTextes() + u"/Beta.txt"_s, "B\r\n");
+    ecrire(m_reglages.dossierTextes() + u"/Zo\u00e9.txt"_s, "Z\r\n");
+    ecrireAlpha();
+}
+
 Form1 &FenetreDeTest::nouvelle(const Reglages &reglages)
 {
     fermer();

@@ -39,6 +39,10 @@ public:
 protected:
     // alpha.txt and its questionnaire in the texts folder of drive c:.
     void ecrireAlpha(const QByteArray &texte = texteAlpha);
+    // A drive c: with something to list: alpha.txt, Beta.txt and Zoé.txt
+    // in its texts folder (in the order a list sorts them, whatever their
+    // case and accents), and lisezmoi.txt at its root.
+    void ecrireTroisTextes();
 
     // A new window on these settings, its dialogs scripted; the one before goes.
     Form1 &nouvelle(const Reglages &reglages);

@@ -37,10 +37,7 @@ private slots:
 void TestFenetreQuestions::initTestCase()
 {
     substituerPolices();
-    ecrire(m_c.path() + u"/lisezmoi.txt"_s, "Lecteur c:\r\n");
-    ecrire(m_reglages.dossierTextes() + u"/Beta.txt"_s, "B\r\n");
-    ecrire(m_reglages.dossierTextes() + u"/Zo\u00e9.txt"_s, "Z\r\n");
-    ecrireAlpha();
+    ecrireTroisTextes();
 }
 
 void TestFenetreQuestions::init()
