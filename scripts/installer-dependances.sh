@@ -33,6 +33,9 @@ fenetre_reelle=(xvfb xdotool x11-utils imagemagick openbox wmctrl)
 banc=(libx11-dev) # the benchmark's watcher (bench_fumee)
 voix_test=(sox)   # the reading-aloud test plays its sound file for as long as it lasts
 paquet=(dpkg-dev lintian debootstrap desktop-file-utils) # the Debian package and its tests
+appstream=(appstream appstream-compose) # the software centres' view of the package
+lecteur_ecran=(at-spi2-core dbus python3-pyatspi) # the accessibility tree, as a screen reader reads it
+tableur=(libreoffice-calc-nogui) # the export opened by the spreadsheet teachers use
 
 # By hand only:
 fuzz=(clang libclang-rt-14-dev) # the libFuzzer target and its runtimes
@@ -46,7 +49,8 @@ run)
 test)
     commande="« make test »"
     paquets=("${compilation[@]}" "${qt[@]}" "${x11[@]}" "${cups[@]}" "${sodium[@]}" "${polices_et_traductions[@]}" "${voix[@]}"
-        "${impression[@]}" "${fenetre_reelle[@]}" "${banc[@]}" "${voix_test[@]}" "${paquet[@]}")
+        "${impression[@]}" "${fenetre_reelle[@]}" "${banc[@]}" "${voix_test[@]}" "${paquet[@]}"
+        "${appstream[@]}" "${lecteur_ecran[@]}" "${tableur[@]}")
     ;;
 fuzz)
     commande="la construction de la cible de fuzzing (fuzz/README.md)"
