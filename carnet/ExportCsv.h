@@ -8,7 +8,9 @@ namespace orvalis {
 
 // The record book as a spreadsheet in a French locale opens it: UTF-8 with a
 // byte order mark, ";" between fields, CR LF, one header row, then one row
-// per record, oldest first.
+// per record, oldest first. A field holding a comma, a semicolon, a tab, a
+// quote or a line end is quoted, since the spreadsheet may split at any of
+// the first three.
 QByteArray carnetEnCsv(QList<Enregistrement> enregistrements);
 
 // Writes carnetEnCsv() to `chemin` whole or not at all; false with a French reason.

@@ -469,6 +469,10 @@ void TestCarnet::csvGuillemets_data()
     QTest::addColumn<QByteArray>("champ");
     QTest::addRow("plain") << u"Ana"_s << QByteArray("Ana;");
     QTest::addRow("semicolon") << u"A;B"_s << QByteArray("\"A;B\";");
+    // A spreadsheet's import splits at commas and tabs too.
+    QTest::addRow("comma") << u"Martin, Zoé"_s << QByteArray("\"Martin, Zo\xC3\xA9\";");
+    QTest::addRow("tab") << u"A\tB"_s << QByteArray("\"A\tB\";");
+    QTest::addRow("tab before a formula") << u"\t=1"_s << QByteArray("\"'\t=1\";");
     QTest::addRow("quotes doubled") << u"le \"chef\""_s << QByteArray("\"le \"\"chef\"\"\";");
     QTest::addRow("line end") << u"A\nB"_s << QByteArray("\"A\nB\";");
     QTest::addRow("carriage return") << u"A\rB"_s << QByteArray("\"A\rB\";");
@@ -496,6 +500,8 @@ void TestCarnet::csvSuiviEtTexte_data()
     QTest::addRow("a text name with a right-to-left override")
         << u"t\u202Etxt.exe"_s << u"V?FV"_s
         << QByteArray(";t\xEF\xBF\xBDtxt.exe;2026-12-22;00:00:00;3;2;1;1;66;V?FV;02:05;");
+    QTest::addRow("a text name with a comma")
+        << u"loup, nuit.txt"_s << u"V?FV"_s << QByteArray(";\"loup, nuit.txt\";2026-12-22;00:00:00;3;2;1;1;66;V?FV;02:05;");
     QTest::addRow("a text name that starts like a formula")
         << u"@x.txt"_s << u"V?FV"_s << QByteArray(";'@x.txt;2026-12-22;00:00:00;3;2;1;1;66;V?FV;02:05;");
 }
