@@ -51,6 +51,15 @@ QString nombre(std::optional<int> n)
 
 } // namespace
 
+QString heuresMinutesSecondes(int secondes)
+{
+    const qint64 duree = qAbs(qint64(secondes));
+    return u"%1%2:%3:%4"_s.arg(secondes < 0 ? u"-"_s : QString())
+        .arg(duree / 3600)
+        .arg(duree / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(duree % 60, 2, 10, QLatin1Char('0'));
+}
+
 void trierParDate(QList<Enregistrement> &enregistrements)
 {
     std::stable_sort(enregistrements.begin(), enregistrements.end(),
@@ -76,8 +85,8 @@ QByteArray carnetEnCsv(QList<Enregistrement> enregistrements)
             QString::number(e.divers),
             QString::number(e.reussite),
             texteLibre(e.suivi),
-            minutesSecondes(e.tempsTravail),
-            e.tempsLecture ? minutesSecondes(*e.tempsLecture) : QString(),
+            heuresMinutesSecondes(e.tempsTravail),
+            e.tempsLecture ? heuresMinutesSecondes(*e.tempsLecture) : QString(),
             QString::number(e.mots),
             nombre(e.motsParMinute()),
             e.avancement(),

@@ -13,6 +13,11 @@ namespace orvalis {
 // the first three.
 QByteArray carnetEnCsv(QList<Enregistrement> enregistrements);
 
+// A duration as the export writes it, "h:mm:ss" (0:01:35, 25:00:00): what
+// LibreOffice and Excel read as a length of time, where "mm:ss" would be
+// read as hours and minutes. Hours go beyond 23 rather than making days.
+QString heuresMinutesSecondes(int secondes);
+
 // Writes carnetEnCsv() to `chemin` whole or not at all; false with a French reason.
 bool ecrireCsv(const QList<Enregistrement> &enregistrements, const QString &chemin, QString &raison);
 
