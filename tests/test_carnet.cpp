@@ -527,7 +527,8 @@ void TestCarnet::csvSuiviEtTexte_data()
         << u"t\u202Etxt.exe"_s << u"V?FV"_s
         << QByteArray(";t\xEF\xBF\xBDtxt.exe;2026-12-22;00:00:00;3;2;1;1;66;V?FV;0:02:05;");
     QTest::addRow("a text name with a comma")
-        << u"loup, nuit.txt"_s << u"V?FV"_s << QByteArray(";\"loup, nuit.txt\";2026-12-22;00:00:00;3;2;1;1;66;V?FV;0:02:05;");
+        << u"loup, nuit.txt"_s << u"V?FV"_s
+        << QByteArray(";\"loup, nuit.txt\";2026-12-22;00:00:00;3;2;1;1;66;V?FV;0:02:05;");
     QTest::addRow("a text name that starts like a formula")
         << u"@x.txt"_s << u"V?FV"_s << QByteArray(";'@x.txt;2026-12-22;00:00:00;3;2;1;1;66;V?FV;0:02:05;");
 }
