@@ -14,9 +14,13 @@ namespace orvalis {
 
 namespace {
 
+// A spreadsheet that opens the file by double-click may split fields at a
+// comma or a tab as well as at ";" (LibreOffice's import ticks all three):
+// a field holding any of them, a quote or a line end goes between quotes.
 QString champ(const QString &valeur)
 {
-    if (!valeur.contains(u';') && !valeur.contains(u'"') && !valeur.contains(u'\r') && !valeur.contains(u'\n'))
+    static const QString aGuillemeter = u",;\t\"\r\n"_s;
+    if (std::none_of(valeur.cbegin(), valeur.cend(), [](QChar c) { return aGuillemeter.contains(c); }))
         return valeur;
     QString double_ = valeur;
     double_.replace(u'"', u"\"\""_s);
@@ -28,7 +32,7 @@ QString champ(const QString &valeur)
 // when the teacher opens the file. A leading apostrophe keeps it as text.
 // Nor does a NUL or a direction control reach the file, where it would cut
 // the cell short or show it in another order than it is written: each is
-// U+FFFD there, as on screen. Tabs and line ends stay (quoted, the latter).
+// U+FFFD there, as on screen. Tabs and line ends stay, quoted.
 QString texteLibre(QString valeur)
 {
     static const QString debutsDeFormule = u"=+-@\t\r"_s;
@@ -46,6 +50,15 @@ QString nombre(std::optional<int> n)
 }
 
 } // namespace
+
+QString heuresMinutesSecondes(int secondes)
+{
+    const qint64 duree = qAbs(qint64(secondes));
+    return u"%1%2:%3:%4"_s.arg(secondes < 0 ? u"-"_s : QString())
+        .arg(duree / 3600)
+        .arg(duree / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(duree % 60, 2, 10, QLatin1Char('0'));
+}
 
 void trierParDate(QList<Enregistrement> &enregistrements)
 {
@@ -72,8 +85,8 @@ QByteArray carnetEnCsv(QList<Enregistrement> enregistrements)
             QString::number(e.divers),
             QString::number(e.reussite),
             texteLibre(e.suivi),
-            minutesSecondes(e.tempsTravail),
-            e.tempsLecture ? minutesSecondes(*e.tempsLecture) : QString(),
+            heuresMinutesSecondes(e.tempsTravail),
+            e.tempsLecture ? heuresMinutesSecondes(*e.tempsLecture) : QString(),
             QString::number(e.mots),
             nombre(e.motsParMinute()),
             e.avancement(),

@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -324,6 +325,8 @@ private slots:
     void motsParMinute_data();
     void motsParMinute();
     void csv();
+    void csvDurees_data();
+    void csvDurees();
     void csvGuillemets_data();
     void csvGuillemets();
     void csvSuiviEtTexte_data();
@@ -448,8 +451,8 @@ void TestCarnet::csv()
         "\xEF\xBB\xBF"
         "\xC3\x89l\xC3\xA8ve;Texte;Date;Heure;Questions;Justes;Erreurs;Divers;R\xC3\xA9ussite;Suivi;"
         "Temps de travail;Temps de lecture;Mots;Mots par minute;\xC3\x89tat\r\n"
-        "Tom;loup.txt;2026-12-22;08:05:09;3;2;1;1;66;V;02:05;;90;;inachev\xC3\xA9\r\n"
-        "L\xC3\xA9\x61;phare.txt;2026-12-22;10:00:00;3;2;1;1;66;V?FV;02:05;00:45;90;120;termin\xC3\xA9\r\n";
+        "Tom;loup.txt;2026-12-22;08:05:09;3;2;1;1;66;V;0:02:05;;90;;inachev\xC3\xA9\r\n"
+        "L\xC3\xA9\x61;phare.txt;2026-12-22;10:00:00;3;2;1;1;66;V?FV;0:02:05;0:00:45;90;120;termin\xC3\xA9\r\n";
     QCOMPARE(carnetEnCsv({tard, tot}), attendu);
 
     QTemporaryDir dossier;
@@ -463,12 +466,39 @@ void TestCarnet::csv()
     QVERIFY2(raison.contains(u"ne peut pas être créé"_s), qPrintable(raison));
 }
 
+// Durations as spreadsheets read them: hours, then minutes and seconds
+// on two digits; hours beyond a day stay hours.
+void TestCarnet::csvDurees_data()
+{
+    QTest::addColumn<int>("secondes");
+    QTest::addColumn<QString>("attendue");
+    QTest::addRow("none") << 0 << u"0:00:00"_s;
+    QTest::addRow("95 s") << 95 << u"0:01:35"_s;
+    QTest::addRow("last second of the first hour") << 3599 << u"0:59:59"_s;
+    QTest::addRow("an hour") << 3600 << u"1:00:00"_s;
+    QTest::addRow("a day and an hour") << 25 * 3600 << u"25:00:00"_s;
+    QTest::addRow("hundred hours") << 100 * 3600 + 1 << u"100:00:01"_s;
+    QTest::addRow("largest") << std::numeric_limits<int>::max() << u"596523:14:07"_s;
+    QTest::addRow("negative") << -95 << u"-0:01:35"_s;
+}
+
+void TestCarnet::csvDurees()
+{
+    QFETCH(int, secondes);
+    QFETCH(QString, attendue);
+    QCOMPARE(heuresMinutesSecondes(secondes), attendue);
+}
+
 void TestCarnet::csvGuillemets_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QByteArray>("champ");
     QTest::addRow("plain") << u"Ana"_s << QByteArray("Ana;");
     QTest::addRow("semicolon") << u"A;B"_s << QByteArray("\"A;B\";");
+    // A spreadsheet's import splits at commas and tabs too.
+    QTest::addRow("comma") << u"Martin, Zoé"_s << QByteArray("\"Martin, Zo\xC3\xA9\";");
+    QTest::addRow("tab") << u"A\tB"_s << QByteArray("\"A\tB\";");
+    QTest::addRow("tab before a formula") << u"\t=1"_s << QByteArray("\"'\t=1\";");
     QTest::addRow("quotes doubled") << u"le \"chef\""_s << QByteArray("\"le \"\"chef\"\"\";");
     QTest::addRow("line end") << u"A\nB"_s << QByteArray("\"A\nB\";");
     QTest::addRow("carriage return") << u"A\rB"_s << QByteArray("\"A\rB\";");
@@ -492,12 +522,15 @@ void TestCarnet::csvSuiviEtTexte_data()
     QTest::addColumn<QString>("suivi");
     QTest::addColumn<QByteArray>("attendu");
     QTest::addRow("a track that starts like a formula")
-        << u"t.txt"_s << u"=1+1"_s << QByteArray(";t.txt;2026-12-22;00:00:00;3;2;1;1;66;'=1+1;02:05;");
+        << u"t.txt"_s << u"=1+1"_s << QByteArray(";t.txt;2026-12-22;00:00:00;3;2;1;1;66;'=1+1;0:02:05;");
     QTest::addRow("a text name with a right-to-left override")
         << u"t\u202Etxt.exe"_s << u"V?FV"_s
-        << QByteArray(";t\xEF\xBF\xBDtxt.exe;2026-12-22;00:00:00;3;2;1;1;66;V?FV;02:05;");
+        << QByteArray(";t\xEF\xBF\xBDtxt.exe;2026-12-22;00:00:00;3;2;1;1;66;V?FV;0:02:05;");
+    QTest::addRow("a text name with a comma")
+        << u"loup, nuit.txt"_s << u"V?FV"_s
+        << QByteArray(";\"loup, nuit.txt\";2026-12-22;00:00:00;3;2;1;1;66;V?FV;0:02:05;");
     QTest::addRow("a text name that starts like a formula")
-        << u"@x.txt"_s << u"V?FV"_s << QByteArray(";'@x.txt;2026-12-22;00:00:00;3;2;1;1;66;V?FV;02:05;");
+        << u"@x.txt"_s << u"V?FV"_s << QByteArray(";'@x.txt;2026-12-22;00:00:00;3;2;1;1;66;V?FV;0:02:05;");
 }
 
 void TestCarnet::csvSuiviEtTexte()

@@ -711,8 +711,8 @@ void TestCarnetFenetre::exporter()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray octets = f.readAll();
     QCOMPARE(octets, carnetEnCsv(m_connus));
-    QVERIFY(octets.contains("\r\nAli;phare.txt;2026-12-08;10:05:09;2;1;1;1;50;F?V;02:30;00:30;60;120;termin\xC3\xA9\r\n"));
-    QVERIFY(octets.endsWith("\r\nZo\xC3\xA9;loup.txt;2026-12-22;08:00:00;2;0;1;0;0;F;02:30;;120;;inachev\xC3\xA9\r\n"));
+    QVERIFY(octets.contains("\r\nAli;phare.txt;2026-12-08;10:05:09;2;1;1;1;50;F?V;0:02:30;0:00:30;60;120;termin\xC3\xA9\r\n"));
+    QVERIFY(octets.endsWith("\r\nZo\xC3\xA9;loup.txt;2026-12-22;08:00:00;2;0;1;0;0;F;0:02:30;;120;;inachev\xC3\xA9\r\n"));
 
     // The rows shown only, once filtered.
     vue.filtreEleve()->setCurrentText(u"Ali"_s);

@@ -317,7 +317,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$programme" --exporter-carnet "$csv" 2>"$trav
 entete=$'\xef\xbb\xbf''Élève;Texte;Date;Heure;Questions;Justes;Erreurs;Divers;Réussite;Suivi;Temps de travail;Temps de lecture;Mots;Mots par minute;État'$'\r'
 [[ "$(head -n 1 "$csv")" == "$entete" ]] || echec "CSV header: $(head -n 1 "$csv" | od -c | head -n 3)"
 (($(wc -l <"$csv") == 2)) || echec "the CSV should hold one record: $(cat "$csv")"
-ligne="^Julie;pont\.txt;$(date +%Y-%m-%d);[0-9]{2}:[0-9]{2}:[0-9]{2};3;2;1;1;66;VF\?V;[0-9]{2}:[0-9]{2};[0-9]{2}:[0-9]{2};[0-9]+;[0-9]*;terminé"$'\r'"$"
+ligne="^Julie;pont\.txt;$(date +%Y-%m-%d);[0-9]{2}:[0-9]{2}:[0-9]{2};3;2;1;1;66;VF\?V;[0-9]+:[0-9]{2}:[0-9]{2};[0-9]+:[0-9]{2}:[0-9]{2};[0-9]+;[0-9]*;terminé"$'\r'"$"
 sed -n 2p "$csv" | grep -Eq "$ligne" || echec "the pupil's record: $(sed -n 2p "$csv")"
 echo "OK: the record book holds the pupil's questionnaire"
 
