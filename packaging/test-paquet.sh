@@ -1,8 +1,10 @@
 #!/bin/bash
 # Installs Orvalis's Debian package into a clean Debian 12 root, as on a school
-# machine that has never built the program, starts it there from its desktop
-# entry under X with an English system, checks that its dialogs answer in
-# French, then removes the package and checks that nothing of it is left.
+# machine that has never built the program, without the packages it only
+# recommends (the voice, the reading aids' fonts), starts it there from its
+# desktop entry under X with an English system, for a pupil whose reading aids
+# ask for those, checks that its dialogs answer in French, then removes the
+# package and checks that nothing of it is left.
 #
 #   test-paquet.sh <build folder> <source folder> <modules folder>
 #
@@ -89,6 +91,16 @@ etape "Construction du paquet (dossier à part)"
 paquet=$(bash "$sources/packaging/construire-paquet.sh" "$construction/paquet" "$sources") \
     || echec "le paquet ne se construit pas."
 etape "Paquet: $(basename "$paquet")"
+# What only the reading aids use is recommended, never required: apt brings
+# it by default, and a machine without it still runs the program (below).
+recommandes=(qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng fonts-sil-andika fonts-opendyslexic)
+depend=$(dpkg-deb -f "$paquet" Depends)
+recommande=$(dpkg-deb -f "$paquet" Recommends)
+for nom in "${recommandes[@]}"; do
+    grep -qE "(^|, )$nom( |,|$)" <<<"$recommande" || echec "Recommends ne nomme pas $nom : « $recommande »."
+    grep -qE "(^|, )$nom( |,|$)" <<<"$depend" && echec "Depends nomme $nom, qui doit être seulement recommandé."
+done
+etape "Recommends: $recommande"
 
 # --- The clean root, made once ------------------------------------------------
 if [[ ! -e $base/.orvalis-base-prete ]]; then
@@ -143,9 +155,14 @@ etape "apt-get install ./$(basename "$paquet") (dépendances déclarées seuleme
 dans sh -c 'cd /tmp && apt-get install -y -q --no-install-recommends ./orvalis_*.deb' >"$cache/apt-install.log" 2>&1 \
     || { tail -40 "$cache/apt-install.log"; echec "l'installation du paquet a échoué."; }
 etape "Installé: $(grep -c '^Setting up' "$cache/apt-install.log") paquets configurés"
+for nom in "${recommandes[@]}"; do
+    dans dpkg-query -W -f='${Status}\n' "$nom" 2>/dev/null | grep -q 'install ok installed' \
+        && echec "$nom est installé alors que seules les dépendances devaient l'être."
+done
+etape "Aucun des paquets recommandés n'est installé"
 
 [[ -x $racine/usr/bin/orvalis ]] || echec "/usr/bin/orvalis manque."
-entree=$racine/usr/share/applications/orvalis.desktop
+entree=$racine/usr/share/applications/org.orvalis.Orvalis.desktop
 [[ -f $entree ]] || echec "l'entrée de bureau manque."
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$entree" || echec "l'entrée de bureau n'est pas valide."
@@ -209,6 +226,13 @@ if [[ -n ${XAUTHORITY:-} && -f $XAUTHORITY ]]; then
     environnement+=(XAUTHORITY=$maison/.Xauthority)
 fi
 
+# Paul's reading aids ask for a font and a voice that the root lacks: he
+# must get the window all the same, in the closest font, without a voice.
+install -d -m 700 -o "$uid" -g "$gid" "$racine$maison/.config" "$racine$maison/.config/orvalis"
+printf '[eleve1]\nnom=Paul\npolice=OpenDyslexic\ntaille=18\ninterligne=1.5\nlectureVoix=oui\n' \
+    >"$racine$maison/.config/orvalis/orvalis.conf"
+chown "$uid:$gid" "$racine$maison/.config/orvalis/orvalis.conf"
+
 commande=$(sed -n 's/^Exec=//p' "$entree" | head -1 | sed 's/ *%[fFuUdDnNickvm]//g')
 [[ -n $commande ]] || echec "l'entrée de bureau n'a pas de ligne Exec."
 etape "Démarrage de « $commande » (Exec de l'entrée de bureau), LANG=C"
@@ -267,6 +291,11 @@ if [[ -z $trouve ]]; then
     echec "le titre ne finit pas par « Utilisateur: Paul »: les boutons ne sont pas en français (Alt+A n'a pas annulé)."
 fi
 etape "Titre: « $(xdotool getwindowname "$trouve") »: Alt+A a annulé, les boutons sont en français"
+# Signing in started Paul's voice, which has no engine here: the program
+# carries on. A moment more, for anything that would stop it late.
+sleep 1
+vivant
+etape "Paul, sans sa police ni sa voix, a sa fenêtre : le programme tourne"
 
 # The first start gave the pupil the installed examples.
 textes_eleve=$racine$maison/.local/share/orvalis/c/velmo.zk/orvalis

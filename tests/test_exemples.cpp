@@ -1,3 +1,4 @@
+#include "ElementsMenu.h"
 #include "Encodage.h"
 #include "Exemples.h"
 #include "LecteurQuestionnaire.h"
@@ -39,6 +40,7 @@ private slots:
     void questionnaireBienForme();
     void paragraphesSurUneLigne_data();
     void paragraphesSurUneLigne();
+    void manuelNommeChaqueMenu();
 
 private:
     static QString source(const QString &chemin);
@@ -343,6 +345,23 @@ void TestExemples::paragraphesSurUneLigne()
         QVERIFY2(!suiteALaMarge && !suiteDUnPoint, qPrintable(u"ligne %1: %2"_s.arg(i + 1).arg(ligne)));
     }
     QVERIFY2(longues >= paragraphesLongs, qPrintable(QString::number(longues)));
+}
+
+// The manual lists every menu and every menu item under the caption the
+// menu bar shows, access letter aside.
+void TestExemples::manuelNommeChaqueMenu()
+{
+    QStringDecoder windows1252("windows-1252");
+    const QString manuel = windows1252.decode(lire(source(u"manuel.txt"_s)));
+    QVERIFY(!manuel.isEmpty());
+    QStringList absents;
+    for (const DescriptionMenu &menu : menusBarre)
+        if (!manuel.contains(u"\r\n"_s + menu.legende.toString().remove(u'&') + u"\r\n"_s))
+            absents << menu.legende.toString();
+    for (const DescriptionElement &element : elementsMenu)
+        if (!manuel.contains(u"    "_s + element.legende.toString().remove(u'&')))
+            absents << element.legende.toString();
+    QVERIFY2(absents.isEmpty(), qPrintable(absents.join(u" | "_s)));
 }
 
 QTEST_GUILESS_MAIN(TestExemples)

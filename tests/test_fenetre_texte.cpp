@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +39,7 @@ private slots:
     void titreDesBoites();
     void lignesDesBoites();
     void dialoguePdfNeModifieRien();
+    void manuelTientDansLaZone();
 };
 
 void TestFenetreTexte::initTestCase()
@@ -173,3 +175,33 @@ void TestFenetreTexte::dialoguePdfNeModifieRien()
 
 QTEST_MAIN(TestFenetreTexte)
 #include "test_fenetre_texte.moc"
+
+// The manual in the text box, in the window's font: every line laid out by
+// hand (the menus' table, the examples, the paths), which starts with
+// blanks, fits the box's width, so that no column wraps under another.
+// Paragraphs, and the items of a list ("  - "), wrap where the box ends.
+void TestFenetreTexte::manuelTientDansLaZone()
+{
+    QFile manuel(u":/exemples/manuel.txt"_s); // the one the program installs
+    QVERIFY(manuel.open(QIODevice::ReadOnly));
+    ecrire(m_reglages.fichierManuel(), manuel.readAll());
+    Form1 &form = nouvelle();
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Manuel_Click();
+    QPlainTextEdit *text1 = form.controles().Text1;
+    QVERIFY(text1->toPlainText().startsWith(u"ORVALIS 3.0"_s));
+    const QFontMetrics mesure(text1->document()->defaultFont());
+    const qreal largeur = text1->viewport()->width() - 2 * text1->document()->documentMargin();
+    int alignees = 0;
+    QStringList debordent;
+    for (QTextBlock bloc = text1->document()->begin(); bloc.isValid(); bloc = bloc.next()) {
+        if (!bloc.text().startsWith(u' ') || bloc.text().startsWith(u"  - "_s))
+            continue;
+        ++alignees;
+        if (mesure.horizontalAdvance(bloc.text()) > largeur)
+            debordent << bloc.text();
+    }
+    QVERIFY(alignees > 20);
+    QVERIFY2(debordent.isEmpty(), qPrintable(debordent.join(u'\n')));
+}
