@@ -1,5 +1,7 @@
 #include "SessionGraphique.h"
 
+#include <QThread>
+
 #include <xcb/xcb.h>
 
 using namespace Qt::StringLiterals;
@@ -7,8 +9,17 @@ using namespace Qt::StringLiterals;
 namespace orvalis {
 
 ConnexionX11::ConnexionX11(const QString &affichage)
-    : m_connexion(xcb_connect(affichage.toLocal8Bit().constData(), nullptr))
 {
+    const QByteArray nom = affichage.toLocal8Bit();
+    m_connexion = xcb_connect(nom.constData(), nullptr);
+    // A server whose last client has just left resets, and may refuse a
+    // connection at that moment: once more, a little later, before saying
+    // that it does not answer.
+    if (xcb_connection_has_error(m_connexion) != 0) {
+        xcb_disconnect(m_connexion);
+        QThread::msleep(100);
+        m_connexion = xcb_connect(nom.constData(), nullptr);
+    }
 }
 
 ConnexionX11::~ConnexionX11()

@@ -13,10 +13,11 @@ namespace orvalis {
 
 // A connection to the X server at `affichage` (":0", "hote:1.0"), opened as
 // Qt's X11 platform opens it (xcb, with the XAUTHORITY cookie): whether the
-// window will find its server. About 0.1 ms on a local server. Held until
-// destroyed, that is until Qt has its own: an X server with no other client
-// (Xvfb without a window manager) resets when its last client leaves, and
-// refuses connections for that moment.
+// window will find its server. About 0.1 ms on a local server (0.1 s more
+// when it refuses: it is asked twice). Held until destroyed, that is until
+// Qt has its own: an X server with no other client (Xvfb without a window
+// manager) resets when its last client leaves, which would keep Qt's
+// connection waiting some 50 ms, or refuse it.
 class ConnexionX11
 {
 public:
