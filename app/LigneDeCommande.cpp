@@ -50,8 +50,15 @@ QStringView nomOption(QStringView argument)
     return egal < 0 ? argument : argument.first(egal);
 }
 
-const QStringList optionsAFichier{u"exporter-carnet"_s, u"definir-mot-de-passe"_s};
-const QStringList nosOptions{u"h"_s, u"help"_s, u"v"_s, u"version"_s, u"exporter-carnet"_s, u"definir-mot-de-passe"_s};
+bool optionAFichier(QStringView nom)
+{
+    return nom == u"exporter-carnet" || nom == u"definir-mot-de-passe";
+}
+
+bool notreOption(QStringView nom)
+{
+    return optionAFichier(nom) || nom == u"h" || nom == u"help" || nom == u"v" || nom == u"version";
+}
 
 LigneDeCommande erreur(const QString &message)
 {
@@ -70,7 +77,7 @@ LigneDeCommande refus(const QStringList &arguments)
         const QStringView nom = nomOption(argument);
         if (nom.isEmpty())
             continue;
-        if (!nosOptions.contains(nom))
+        if (!notreOption(nom))
             return erreur(u"option inconnue : « %1 »."_s.arg(argument));
         if (argument.contains(u'='))
             return erreur(u"l'option « %1 » ne prend pas de valeur."_s.arg(argument.left(argument.indexOf(u'='))));
@@ -96,7 +103,7 @@ LigneDeCommande lireLigneDeCommande(const QStringList &arguments)
             break;
         const QStringView nom = nomOption(argument);
         const qsizetype egal = argument.indexOf(u'=');
-        if (!nom.isEmpty() && egal >= 0 && optionsAFichier.contains(nom)) {
+        if (!nom.isEmpty() && egal >= 0 && optionAFichier(nom)) {
             restants << argument.left(egal);
             fichiersEgal << argument.mid(egal + 1);
             continue;
