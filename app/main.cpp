@@ -2,48 +2,81 @@
 #include "ExportCsv.h"
 #include "Exemples.h"
 #include "Form1.h"
+#include "LigneDeCommande.h"
 #include "Polices.h"
 #include "Reglages.h"
+#include "SessionGraphique.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QProcessEnvironment>
+#include <QStringList>
 #include <QTranslator>
 
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
-    // The export runs where there is no display at all: no GUI, no platform plugin.
-    if (argc >= 2 && qstrcmp(argv[1], "--exporter-carnet") == 0) {
+    // Read before any application object, so that --help, --version and a
+    // wrong option answer with no display, and never open the window.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const orvalis::LigneDeCommande ligne = orvalis::lireLigneDeCommande(arguments);
+    switch (ligne.demande) {
+    case orvalis::Demande::Aide:
+        std::fputs(orvalis::usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    case orvalis::Demande::Version:
+        std::fputs((orvalis::version() + u'\n').toLocal8Bit().constData(), stdout);
+        return 0;
+    case orvalis::Demande::Erreur:
+        std::fputs(ligne.message.toLocal8Bit().constData(), stderr);
+        return 2;
+    case orvalis::Demande::ExporterCarnet: {
+        // The export runs where there is no display at all: no GUI, no platform plugin.
         QCoreApplication application(argc, argv);
         const orvalis::Reglages reglages = orvalis::Reglages::lire(orvalis::Reglages::fichiersDuSysteme());
         QString erreurs;
-        const int statut = orvalis::exporterCarnet(reglages.dossierCarnet(),
-                                                   argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString(), erreurs);
+        const int statut = orvalis::exporterCarnet(reglages.dossierCarnet(), ligne.fichier, erreurs);
         std::fputs(erreurs.toLocal8Bit().constData(), stderr);
         return statut;
     }
-    // So does setting the teacher's password, which an administrator may do over ssh.
-    if (argc >= 2 && qstrcmp(argv[1], "--definir-mot-de-passe") == 0) {
+    case orvalis::Demande::DefinirMotDePasse: {
+        // So does setting the teacher's password, which an administrator may do over ssh.
         QCoreApplication application(argc, argv);
-        if (argc > 3) {
-            std::fputs("usage : orvalis --definir-mot-de-passe [FICHIER]\n", stderr);
-            return 2;
-        }
-        const bool fichierUtilisateur = argc < 3;
+        const bool fichierUtilisateur = ligne.fichier.isEmpty();
         const QString fichier = fichierUtilisateur ? orvalis::Reglages::fichierParDefaut()
-                                                   : QFileInfo(QFile::decodeName(argv[2])).absoluteFilePath();
+                                                   : QFileInfo(ligne.fichier).absoluteFilePath();
         return orvalis::definirMotDePasse(fichier, fichierUtilisateur, STDIN_FILENO, stderr);
+    }
+    case orvalis::Demande::Fenetre:
+        break;
+    }
+
+    // Without a display Qt would abort, in English; say it, and end with a failure.
+    std::optional<orvalis::ConnexionX11> sonde;
+    const QString sansAffichage = orvalis::sansSessionGraphique(
+        ligne, QProcessEnvironment::systemEnvironment(), [&sonde](const QString &affichage) {
+            sonde.emplace(affichage);
+            return sonde->ouverte();
+        });
+    if (!sansAffichage.isEmpty()) {
+        std::fputs(sansAffichage.toLocal8Bit().constData(), stderr);
+        return 1;
     }
 
     QApplication application(argc, argv);
+    sonde.reset(); // Qt has its own connection now
     QApplication::setApplicationName(u"orvalis"_s);
+    // The desktop entry and the software centres' component bear this name.
+    QGuiApplication::setDesktopFileName(u"org.orvalis.Orvalis"_s);
 
     // The program speaks French whatever the system's language.
     QTranslator traductionQt;
