@@ -3,16 +3,20 @@
 # warning, as lintian checks it, and each shows every command-line option of
 # the program in its SYNOPSIS and in its OPTIONS.
 #
-#   test-pages-manuel.sh <source folder>
+#   test-pages-manuel.sh <source folder> <program>
 set -euo pipefail
 
-sources=$(realpath "${1:?usage: test-pages-manuel.sh <dossier des sources>}")
+usage="usage: test-pages-manuel.sh <dossier des sources> <programme>"
+sources=$(realpath "${1:?$usage}")
+programme=${2:?$usage}
 if ! command -v man >/dev/null; then
     echo "test-pages-manuel: man n'est pas installé : test sauté."
     exit 77
 fi
-# Every option the program takes (app/), short and long.
-options=(-h --help -v --version --exporter-carnet --definir-mot-de-passe)
+# Every option the program takes, short and long, as its own --help lists
+# them (the lines of its option table start with a dash).
+mapfile -t options < <("$programme" --help | grep -E '^ +-' | grep -oE '(^|[ ,])-{1,2}[a-z][a-z-]*' | tr -d ' ,')
+((${#options[@]} >= 4)) || { echo "ÉCHEC: « $programme --help » ne liste pas les options." >&2; exit 1; }
 
 echecs=0
 echec() { echo "ÉCHEC: $*" >&2; echecs=$((echecs + 1)); }
