@@ -250,6 +250,7 @@ void Form1::enchainer()
     connect(c.Dir1, &ListeDossiers::refus, this, &Form1::refusListe);
     connect(c.File1, &QListWidget::itemClicked, this, &Form1::File1_Click);
     connect(c.File1, &QListWidget::itemDoubleClicked, this, &Form1::File1_DblClick);
+    connect(c.File1, &ListeFichiers::ouvertureAuClavier, this, &Form1::File1_DblClick);
     connect(c.Question, &QPushButton::clicked, this, &Form1::Question_Click);
     connect(c.fin, &QPushButton::clicked, this, &Form1::fin_Click);
     connect(c.Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
