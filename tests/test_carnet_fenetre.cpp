@@ -14,6 +14,7 @@
 #include "TubeNomme.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QComboBox>
 #include <QDir>
@@ -21,10 +22,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -112,6 +117,8 @@ private slots:
     void cellules();
     void suiviEnCouleurs();
     void tri();
+    void triAuClavier();
+    void tableauAuClavier();
     void filtres();
     void detail();
     void nomsAffichesSansDeguisement();
@@ -342,9 +349,9 @@ void TestCarnetFenetre::menuDuTuteurSeulement()
     QVERIFY(vue->isVisible());
     QVERIFY(vue->width() <= 800 && vue->height() <= 600);
     QVERIFY(vue->minimumSizeHint().width() <= 800 && vue->minimumSizeHint().height() <= 600);
-    QCOMPARE(vue->findChild<QPushButton *>(u"exporter"_s)->text(), u"Exporter..."_s);
-    QCOMPARE(vue->findChild<QPushButton *>(u"imprimer"_s)->text(), u"Imprimer"_s);
-    QCOMPARE(vue->findChild<QPushButton *>(u"supprimer"_s)->text(), u"Supprimer"_s);
+    QCOMPARE(vue->findChild<QPushButton *>(u"exporter"_s)->text(), u"&Exporter..."_s);
+    QCOMPARE(vue->findChild<QPushButton *>(u"imprimer"_s)->text(), u"&Imprimer"_s);
+    QCOMPARE(vue->findChild<QPushButton *>(u"supprimer"_s)->text(), u"&Supprimer"_s);
     // No password: the window says who else can read it, and how to stop that.
     QVERIFY(vue->sansMotDePasse()->isVisible());
     QCOMPARE(vue->sansMotDePasse()->text(),
@@ -509,6 +516,111 @@ void TestCarnetFenetre::tri()
     QCOMPARE(colonne(t, 0), (QStringList{u"Ali"_s, u"Zoé"_s, u"Zoé"_s, u"Zoé"_s}));
     cliquer(CarnetFenetre::Date);
     QCOMPARE(colonne(t, 2).first(), u"01/12/2026 09:00"_s);
+}
+
+// Without a mouse: the table's menu (Shift+F10 or the Menu key) has one
+// item a column, with its access key; choosing one sorts as a click on its
+// heading does, the two last ones set the order.
+void TestCarnetFenetre::triAuClavier()
+{
+    CarnetFenetre &vue = carnetConnu();
+    vue.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&vue));
+    QTableView *t = vue.table();
+    t->setFocus(Qt::TabFocusReason);
+    auto menuOuvert = [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); };
+    auto touche = [&](char lettre) {
+        QMenu *menu = menuOuvert();
+        QVERIFY(menu);
+        QTest::keyClick(menu, lettre);
+        QVERIFY(!menuOuvert());
+    };
+
+    QTest::keyClick(t, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *menu = menuOuvert();
+    QVERIFY(menu);
+    QStringList colonnes;
+    for (const QAction *a : menu->actions())
+        if (!a->isSeparator())
+            colonnes << QString(a->text()).remove(u'&');
+    QStringList entetes;
+    for (int c = 0; c < t->model()->columnCount(); ++c)
+        entetes << t->model()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(colonnes, (entetes + QStringList{u"Croissant"_s, u"Décroissant"_s}));
+    QList<QKeySequence> touches;
+    for (const QAction *a : menu->actions())
+        if (!a->isSeparator())
+            touches << QKeySequence::mnemonic(a->text());
+    const QSet<QKeySequence> uniques(touches.begin(), touches.end());
+    QCOMPARE(uniques.size(), touches.size());
+    // The table is sorted by date, oldest first, when it opens.
+    QVERIFY(menu->actions().at(1 + CarnetFenetre::Date)->isChecked());
+    touche('r');
+    QCOMPARE(colonne(t, 3), (QStringList{u"0 %"_s, u"50 %"_s, u"75 %"_s, u"100 %"_s}));
+
+    // The Menu key, as the system sends it: a context menu from the keyboard.
+    auto cleMenu = [t] {
+        const QPoint point = t->visualRect(t->currentIndex()).center();
+        QContextMenuEvent evenement(QContextMenuEvent::Keyboard, point, t->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(t->viewport(), &evenement);
+    };
+    cleMenu();
+    QVERIFY(menuOuvert() && menuOuvert()->actions().at(1 + CarnetFenetre::Reussite)->isChecked());
+    touche('r'); // again: the other way
+    QCOMPARE(colonne(t, 3), (QStringList{u"100 %"_s, u"75 %"_s, u"50 %"_s, u"0 %"_s}));
+    cleMenu();
+    QVERIFY(menuOuvert() && menuOuvert()->actions().constLast()->isChecked());
+    touche('c');
+    QCOMPARE(colonne(t, 3), (QStringList{u"0 %"_s, u"50 %"_s, u"75 %"_s, u"100 %"_s}));
+    cleMenu();
+    touche('m');
+    QCOMPARE(colonne(t, 6), (QStringList{QString(), u"90"_s, u"120"_s, u"120"_s}));
+    cleMenu();
+    touche('n');
+    QCOMPARE(colonne(t, 6), (QStringList{u"120"_s, u"120"_s, u"90"_s, QString()}));
+    QCOMPARE(t->horizontalHeader()->sortIndicatorSection(), int(CarnetFenetre::MotsMinute));
+    QCOMPARE(t->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+// Tab and Ctrl+Tab leave the table for the next control, Shift+Tab and
+// Ctrl+Shift+Tab for the one before; the arrows move within the table; each
+// filter's label takes the keyboard to it.
+void TestCarnetFenetre::tableauAuClavier()
+{
+    CarnetFenetre &vue = carnetConnu();
+    vue.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&vue));
+    QTableView *t = vue.table();
+    t->setFocus(Qt::TabFocusReason);
+    QCOMPARE(t->currentIndex().row(), 3); // the newest record
+    QTest::keyClick(t, Qt::Key_Up);
+    QCOMPARE(t->currentIndex().row(), 2);
+    QCOMPARE(vue.focusWidget(), t);
+    QTest::keyClick(t, Qt::Key_Right);
+    QCOMPARE(t->currentIndex().column(), 1);
+    QCOMPARE(vue.focusWidget(), t);
+
+    QTest::keyClick(t, Qt::Key_Tab);
+    QCOMPARE(vue.focusWidget(), vue.onglets()->tabBar());
+    QTest::keyClick(vue.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(vue.focusWidget(), t);
+    QCOMPARE(t->currentIndex().row(), 2);
+    QTest::keyClick(t, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(vue.focusWidget(), vue.onglets()->tabBar());
+    QTest::keyClick(vue.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(t, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(vue.focusWidget(), vue.filtreTexte());
+
+    // The detail's table too: Tab goes on to the buttons.
+    vue.detail()->setFocus(Qt::TabFocusReason);
+    QVERIFY(vue.detail()->rowCount() > 1);
+    QTest::keyClick(vue.detail(), Qt::Key_Tab);
+    QCOMPARE(vue.focusWidget(), vue.findChild<QPushButton *>(u"exporter"_s));
+
+    QTest::keyClick(&vue, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(vue.focusWidget(), vue.filtreTexte());
+    QTest::keyClick(&vue, Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(vue.focusWidget(), vue.filtreEleve());
 }
 
 void TestCarnetFenetre::filtres()

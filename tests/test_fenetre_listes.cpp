@@ -7,8 +7,10 @@
 #include "Polices.h"
 #include "SurfaceImpression.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
@@ -38,6 +40,8 @@ private slots:
     void lecteurPasPret();
     void dossierCourantDisparu();
     void clicEtDoubleClicDansFile1();
+    void entreeDansFile1_data();
+    void entreeDansFile1();
     void nomsAffichesSansDeguisement();
     void texteSupprimeRetireDeLaListe();
     void eleveSansLeDossierDuTuteur();
@@ -268,6 +272,62 @@ void TestFenetreListes::clicEtDoubleClicDansFile1()
     QCOMPARE(form.etat().chemin, m_reglages.dossierTextes() + u"/alpha.txt"_s);
     QVERIFY(file1->isVisible()); // edit mode keeps the list
     QCOMPARE(form.controles().surface->contenu().traces().first().texte, u"Ouverture de "_s);
+}
+
+void TestFenetreListes::entreeDansFile1_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<Qt::KeyboardModifiers>("modificateurs");
+    QTest::addColumn<bool>("choisi");
+    const Qt::KeyboardModifiers aucun = Qt::NoModifier, pave = Qt::KeypadModifier;
+    QTest::addRow("pupil, Return") << u"Julie"_s << int(Qt::Key_Return) << aucun << true;
+    QTest::addRow("pupil, keypad Enter") << u"Julie"_s << int(Qt::Key_Enter) << pave << true;
+    QTest::addRow("pupil, nothing selected") << u"Julie"_s << int(Qt::Key_Return) << aucun << false;
+    QTest::addRow("edit mode, Return") << u"Tuteur"_s << int(Qt::Key_Return) << aucun << true;
+    QTest::addRow("edit mode, keypad Enter") << u"Tuteur"_s << int(Qt::Key_Enter) << pave << true;
+    QTest::addRow("edit mode, nothing selected") << u"Tuteur"_s << int(Qt::Key_Enter) << pave << false;
+}
+
+// Without a mouse: Tab to the list, whose first line takes the focus
+// unselected; Space selects it; Return or Enter opens it as a double-click
+// does. With no text selected, nothing.
+void TestFenetreListes::entreeDansFile1()
+{
+    QFETCH(QString, nom);
+    QFETCH(int, touche);
+    QFETCH(Qt::KeyboardModifiers, modificateurs);
+    QFETCH(bool, choisi);
+    Form1 &form = nouvelle();
+    signer(nom);
+    const bool tuteur = nom == u"Tuteur"_s;
+    if (tuteur)
+        form.edite_Click();
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const Form1::Controles &c = form.controles();
+    for (int n = 0; n < 10 && QApplication::focusWidget() != c.File1; ++n)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.File1);
+    QVERIFY(c.File1->selectedItems().isEmpty());
+    if (choisi)
+        QTest::keyClick(c.File1, Qt::Key_Space);
+    QCOMPARE(c.File1->nomChoisi(), choisi ? u"alpha.txt"_s : QString());
+    const QString avant = c.Text1->toPlainText();
+
+    QTest::keyClick(c.File1, Qt::Key(touche), modificateurs);
+    if (!choisi) {
+        QCOMPARE(c.Text1->toPlainText(), avant);
+        QVERIFY(form.etat().chemin.isEmpty());
+        QVERIFY(c.Question->isHidden());
+        QVERIFY(c.File1->isVisible());
+        return;
+    }
+    QCOMPARE(c.Text1->toPlainText(), u"Il était une fois.\n"_s);
+    QCOMPARE(form.etat().chemin, m_reglages.dossierTextes() + u"/alpha.txt"_s);
+    QCOMPARE(c.File1->isVisible(), tuteur); // edit mode keeps the list
+    QCOMPARE(c.Question->isVisible(), !tuteur);
+    QCOMPARE(c.surface->contenu().traces().first().texte, tuteur ? u"Ouverture de "_s : u" Lire le texte"_s);
 }
 
 // A file's, a folder's and a pupil's name holding a direction control show

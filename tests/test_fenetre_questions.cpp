@@ -6,6 +6,8 @@
 #include "Polices.h"
 #include "SurfaceImpression.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +34,8 @@ private slots:
     void questionsGardeLaPlaceDansLeTexte();
     void verdictEnImage_data();
     void verdictEnImage();
+    void clavierAuBoutonApresLaNote_data();
+    void clavierAuBoutonApresLaNote();
 };
 
 void TestFenetreQuestions::initTestCase()
@@ -131,6 +135,58 @@ void TestFenetreQuestions::verdictEnImage()
     QCOMPARE(c.Text1->toPlainText(), u"Il était une fois.\n"_s);
     QCOMPARE(c.Question->text(), u"Question  2"_s);
     QVERIFY(c.Question->isVisible());
+}
+
+void TestFenetreQuestions::clavierAuBoutonApresLaNote_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<Qt::KeyboardModifiers>("modificateurs");
+    QTest::addRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::addRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::addRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::NoModifier);
+}
+
+// Once a reply is graded the keyboard is on "Question", later on "Fin": a
+// digit typed too late for the dialog changes nothing in the text, and one
+// key goes on to the next step. A Return still held from the dialog, its
+// key repeating, does not.
+void TestFenetreQuestions::clavierAuBoutonApresLaNote()
+{
+    QFETCH(int, touche);
+    QFETCH(Qt::KeyboardModifiers, modificateurs);
+    Form1 &form = nouvelle();
+    signer(u"Julie"_s);
+    form.montrerAuCentre();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const Form1::Controles &c = form.controles();
+    ouvrirEnCliquant(u"alpha.txt"_s);
+    QVERIFY(c.Question->isVisible());
+
+    repondre({u"1"_s});
+    QCOMPARE(QApplication::focusWidget(), c.Question);
+    // Taking Return changes nothing of how the button looks: with the
+    // keyboard on it, it is drawn as the style draws any button that has it.
+    const QImage bouton = c.Question->grab().toImage();
+    c.Question->setAutoDefault(false);
+    QCOMPARE(c.Question->grab().toImage(), bouton);
+    c.Question->setAutoDefault(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+    QCOMPARE(c.Text1->toPlainText(), u"Il était une fois.\n"_s);
+    QVERIFY(!form.operations().texteModifie());
+    QKeyEvent repetee(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+    QApplication::sendEvent(c.Question, &repetee);
+    QCOMPARE(m_dialogues->demandes.size(), 2); // the name, question 1
+
+    m_dialogues->reponses << u"2"_s;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche), modificateurs);
+    QCOMPARE(m_dialogues->demandes.size(), 3);
+    QCOMPARE(m_dialogues->demandes.last().titre.left(13), u"Question n° 2"_s);
+    QVERIFY(c.fin->isVisible());
+    QCOMPARE(QApplication::focusWidget(), c.fin);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche), modificateurs);
+    QCOMPARE(m_dialogues->messages.size(), 1);
+    QCOMPARE(m_dialogues->messages.last().texte, u"Travail terminé."_s);
 }
 
 QTEST_MAIN(TestFenetreQuestions)

@@ -4,9 +4,13 @@
 #include "VoixNotee.h"
 #include "aides/AidesLecture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
@@ -25,8 +29,13 @@ private slots:
     void initTestCase();
     void ouverture_data();
     void ouverture();
+    void clavier_data();
+    void clavier();
 
 private:
+    // The window that this menu item opens, shown over the main window.
+    QDialog *ouvrir(ElementMenu element);
+
     QStringList m_dits;
 };
 
@@ -80,6 +89,114 @@ void TestFenetresEnseignant::ouverture()
     QVERIFY(fenetre->isVisible());
     fenetre->close();
     QTRY_VERIFY(fenetre.isNull());
+}
+
+QDialog *TestFenetresEnseignant::ouvrir(ElementMenu element)
+{
+    Form1 &form = nouvelle();
+    form.aides().placerFichierIni(m_c.filePath(u"orvalis.conf"_s));
+    form.aides().placerFabriqueVoix([this] { return std::make_unique<VoixNotee>(m_dits); });
+    signer(u"Tuteur"_s);
+    form.montrerAuCentre();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return nullptr;
+    form.menu(element)->trigger();
+    auto *fenetre = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!fenetre)
+        return nullptr;
+    // The keyboard is the new window's, as the window manager gives it.
+    fenetre->activateWindow();
+    if (!QTest::qWaitFor([fenetre] { return QApplication::activeWindow() == fenetre; }))
+        return nullptr;
+    return fenetre;
+}
+
+void TestFenetresEnseignant::clavier_data()
+{
+    QTest::addColumn<ElementMenu>("element");
+    QTest::addColumn<QStringList>("touches");
+    QTest::addColumn<QStringList>("ordre");
+    QTest::addRow("the record book")
+        << ElementMenu::carnet
+        << QStringList{u"É&lève :"_s, u"&Texte :"_s, u"&Exporter..."_s, u"&Imprimer"_s, u"&Supprimer"_s,
+                       u"&Actualiser"_s, u"&Fermer"_s}
+        << QStringList{u"filtreEleve"_s, u"filtreTexte"_s, u"table"_s, u"qt_tabwidget_tabbar"_s, u"detail"_s,
+                       u"exporter"_s, u"imprimer"_s, u"supprimer"_s, u"actualiser"_s, u"fermer"_s,
+                       u"filtreEleve"_s};
+    QTest::addRow("the reading aids")
+        << ElementMenu::adaptations
+        << QStringList{u"&Nom de l'élève :"_s, u"&Police :"_s, u"&Taille :"_s, u"&Interligne :"_s,
+                       u"&Espace entre les mots :"_s, u"&Lire les questions à voix haute (F5 pour relire)"_s,
+                       u"A&jouter"_s, u"&Modifier"_s, u"&Retirer"_s, u"&Écouter"_s, u"Élève&s :"_s, u"&Fermer"_s}
+        << QStringList{u"eleves"_s, u"nom"_s, u"police"_s, u"taille"_s, u"interligne"_s, u"espaceMots"_s,
+                       u"lectureVoix"_s, u"ajouter"_s, u"modifier"_s, u"ecouter"_s, u"apercu"_s, u"&Fermer"_s,
+                       u"eleves"_s};
+}
+
+// From the keyboard alone: every button and every field has an access key,
+// none twice in a window, and each label's leads to its field; Tab goes
+// (or Ctrl+Tab) through the controls in the order they are read, from top left, and
+// round again (a button that cannot be used, such as "Retirer" with no
+// pupil chosen, is passed).
+void TestFenetresEnseignant::clavier()
+{
+    QFETCH(ElementMenu, element);
+    QFETCH(QStringList, touches);
+    QFETCH(QStringList, ordre);
+    QDialog *fenetre = ouvrir(element);
+    QVERIFY(fenetre);
+
+    QStringList trouvees;
+    QList<QKeySequence> sequences;
+    QStringList sansTouche;
+    for (QWidget *w : fenetre->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(fenetre))
+            continue;
+        QString texte;
+        if (auto *bouton = qobject_cast<QAbstractButton *>(w))
+            texte = bouton->text();
+        else if (auto *etiquette = qobject_cast<QLabel *>(w); etiquette && etiquette->buddy())
+            texte = etiquette->text();
+        else
+            continue;
+        const QKeySequence touche = QKeySequence::mnemonic(texte);
+        if (touche.isEmpty()) {
+            sansTouche << texte;
+            continue;
+        }
+        QVERIFY2(!sequences.contains(touche), qPrintable(u"twice: "_s + touche.toString()));
+        sequences << touche;
+        trouvees << texte;
+    }
+    QVERIFY2(sansTouche.isEmpty(), qPrintable(sansTouche.join(u", "_s)));
+    std::sort(trouvees.begin(), trouvees.end());
+    std::sort(touches.begin(), touches.end());
+    QCOMPARE(trouvees, touches);
+    // Every field that takes a value is named by a label with its key.
+    for (QComboBox *liste : fenetre->findChildren<QComboBox *>()) {
+        bool nommee = false;
+        for (QLabel *etiquette : fenetre->findChildren<QLabel *>())
+            nommee = nommee || (etiquette->buddy() == liste && !QKeySequence::mnemonic(etiquette->text()).isEmpty());
+        QVERIFY2(nommee, qPrintable(liste->objectName()));
+    }
+
+    QWidget *premier = fenetre->findChild<QWidget *>(ordre.first());
+    QVERIFY(premier);
+    // A control by its name, a button of a standard box by its text.
+    auto nom = [](const QWidget *w) {
+        const auto *bouton = qobject_cast<const QAbstractButton *>(w);
+        return w->objectName().isEmpty() && bouton ? bouton->text() : w->objectName();
+    };
+    for (const Qt::KeyboardModifiers avec : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        premier->setFocus(Qt::TabFocusReason);
+        QStringList parcours{nom(fenetre->focusWidget())};
+        for (qsizetype n = 1; n < ordre.size(); ++n) {
+            QTest::keyClick(fenetre->focusWidget(), Qt::Key_Tab, avec);
+            parcours << nom(fenetre->focusWidget());
+        }
+        QCOMPARE(parcours, ordre);
+    }
+    fenetre->close();
 }
 
 QTEST_MAIN(TestFenetresEnseignant)

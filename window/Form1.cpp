@@ -3,6 +3,7 @@
 #include "Accueil.h"
 #include "aides/AidesLecture.h"
 #include "Aide.h"
+#include "BoutonQuestionnaire.h"
 #include "carnet/CarnetClasse.h"
 #include "carnet/CarnetFenetre.h"
 #include "ChargeurVoix.h"
@@ -154,8 +155,8 @@ void Form1::creerControles()
     auto *dir1 = placer(new ListeDossiers([drive1](const QString &d) { return drive1->lecteurDe(d); }, surface),
                         u"Dir1"_s, rectangleTwips(2520, 6120, 2052, 2115));
 
-    auto *fin = placer(new QPushButton(u"Fin"_s, surface), u"fin"_s, rectangleTwips(720, 4440, 2652, 492));
-    auto *question = placer(new QPushButton(u"Questions"_s, surface), u"Question"_s,
+    auto *fin = placer(new BoutonQuestionnaire(u"Fin"_s, surface), u"fin"_s, rectangleTwips(720, 4440, 2652, 492));
+    auto *question = placer(new BoutonQuestionnaire(u"Questions"_s, surface), u"Question"_s,
                             rectangleTwips(840, 4440, 2412, 492));
 
     // Each picture box is sized to its picture and its sunken border.
@@ -250,6 +251,7 @@ void Form1::enchainer()
     connect(c.Dir1, &ListeDossiers::refus, this, &Form1::refusListe);
     connect(c.File1, &QListWidget::itemClicked, this, &Form1::File1_Click);
     connect(c.File1, &QListWidget::itemDoubleClicked, this, &Form1::File1_DblClick);
+    connect(c.File1, &ListeFichiers::ouvertureAuClavier, this, &Form1::File1_DblClick);
     connect(c.Question, &QPushButton::clicked, this, &Form1::Question_Click);
     connect(c.fin, &QPushButton::clicked, this, &Form1::fin_Click);
     connect(c.Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
@@ -359,7 +361,15 @@ void Form1::Dir1_Change()
     m_controles.File1->placerDossier(dossier);
 }
 
-void Form1::Question_Click() { etapeQuestion(m_etat, *m_operations); }
+void Form1::Question_Click()
+{
+    etapeQuestion(m_etat, *m_operations);
+    // The keyboard goes to the button of the next step, "Question" or "Fin",
+    // so that Return or Space goes on and no key lands in the text being read.
+    QPushButton *suivant = m_controles.fin->isHidden() ? m_controles.Question : m_controles.fin;
+    if (!suivant->isHidden())
+        suivant->setFocus(Qt::OtherFocusReason);
+}
 void Form1::fin_Click() { finClick(m_etat, *m_operations); }
 
 void Form1::Timer1_Timer()

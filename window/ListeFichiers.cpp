@@ -4,6 +4,7 @@
 #include "Lecteur.h"
 
 #include <QDir>
+#include <QKeyEvent>
 
 namespace orvalis {
 
@@ -33,6 +34,20 @@ void ListeFichiers::vider()
 {
     clear();
     m_dossier.clear();
+}
+
+void ListeFichiers::keyPressEvent(QKeyEvent *evenement)
+{
+    // The view would only report the current line, selected or not, and let
+    // the key go on to the window; with no name selected the key does nothing.
+    const bool entree = evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter;
+    if (entree && (evenement->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        evenement->accept();
+        if (!nomChoisi().isEmpty())
+            emit ouvertureAuClavier();
+        return;
+    }
+    QListWidget::keyPressEvent(evenement);
 }
 
 QString ListeFichiers::nomChoisi() const

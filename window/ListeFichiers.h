@@ -6,7 +6,8 @@ namespace orvalis {
 
 // File1: every file of one folder (no name pattern, no folders), sorted.
 // A folder that cannot be read leaves the list as it was: the folder list,
-// set with it, says why.
+// set with it, says why. Return and the keypad's Enter ask to open the name
+// selected, as a double-click on it does.
 class ListeFichiers : public QListWidget
 {
     Q_OBJECT
@@ -22,6 +23,13 @@ public:
     void relire();
     // Shows nothing, and no folder, until a folder is set again.
     void vider();
+
+signals:
+    // Return or Enter on a selected name: the window opens it as on a double-click.
+    void ouvertureAuClavier();
+
+protected:
+    void keyPressEvent(QKeyEvent *evenement) override;
 
 private:
     QString m_dossier;

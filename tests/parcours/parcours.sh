@@ -198,10 +198,18 @@ cliquer 40 56 2 # first name of the file list
 attendre_titre "$fenetre" '^Orvalis: pont\.txt       00:0[0-9] s          Utilisateur: Julie$'
 capture 03-texte
 
-etape "answer: right, wrong, out of range then right"
-for reponse in 2 3 9 2; do
-    cliquer 136 312 # "Questions", then "Question  n" at the same place
-    repondre "$reponse"
+etape "answer: right, wrong, out of range then right; the first by the mouse, the others by the keyboard"
+# Once a reply is graded the keyboard is on the button: Return, Space and
+# the keypad's Enter ask the next question, as a click does.
+reponses=(2 3 9 2)
+touches=("" Return space KP_Enter)
+for n in 0 1 2 3; do
+    if ((n == 0)); then
+        cliquer 136 312 # "Questions", then "Question  n" at the same place
+    else
+        touche_puis_fenetre "${touches[n]}" '^Question n°' >/dev/null
+    fi
+    repondre "${reponses[n]}"
 done
 capture 04-question-fin
 
@@ -278,7 +286,8 @@ sleep 0.5
 xdotool key p
 sleep 0.5
 capture 07-edition
-cliquer 40 56 2
+cliquer 40 56 # the text chosen by the mouse, opened by the keyboard
+xdotool key Return
 attendre_titre "$fenetre" '^Orvalis: pont\.txt '
 cliquer 550 300 # into the text box
 xdotool key ctrl+End

@@ -4,6 +4,7 @@
 #include "DelegueAffichable.h"
 #include "MiseEnPageInterligne.h"
 #include "Reglages.h"
+#include "TabulationAvecCtrl.h"
 #include "TexteAffichable.h"
 
 #include <QCheckBox>
@@ -78,7 +79,8 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     m_espaceMots = nomme(new QSpinBox(this), u"espaceMots"_s);
     m_espaceMots->setRange(0, Adaptation::espaceMotsMax);
     m_espaceMots->setSuffix(u" pixels"_s);
-    m_lectureVoix = nomme(new QCheckBox(u"Lire les questions à voix haute (F5 pour relire)"_s, this), u"lectureVoix"_s);
+    m_lectureVoix = nomme(new QCheckBox(u"&Lire les questions à voix haute (F5 pour relire)"_s, this),
+                          u"lectureVoix"_s);
 
     m_ajouter = nomme(new QPushButton(u"A&jouter"_s, this), u"ajouter"_s);
     m_modifier = nomme(new QPushButton(u"&Modifier"_s, this), u"modifier"_s);
@@ -135,7 +137,9 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     droite->addWidget(m_etatVoix);
     droite->addWidget(m_message);
     auto *gauche = new QVBoxLayout;
-    gauche->addWidget(new QLabel(u"Élèves :"_s, this));
+    auto *titreEleves = new QLabel(u"Élève&s :"_s, this);
+    titreEleves->setBuddy(m_eleves);
+    gauche->addWidget(titreEleves);
     gauche->addWidget(m_eleves, 1);
     auto *haut = new QHBoxLayout;
     haut->addLayout(gauche, 1);
@@ -147,6 +151,7 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     tout->addLayout(haut);
     tout->addWidget(m_lieu);
     tout->addWidget(fermer);
+    tabulationAvecCtrl(*this);
 
     connect(m_eleves, &QListWidget::currentRowChanged, this, &FenetreAdaptations::choisir);
     connect(m_ajouter, &QPushButton::clicked, this, &FenetreAdaptations::ajouter);

@@ -7,9 +7,11 @@
 #include "ExportCsv.h"
 #include "FiltreCarnet.h"
 #include "ImpressionCarnet.h"
+#include "MenuTri.h"
 #include "Palette.h"
 #include "ProgresEleve.h"
 #include "Resultats.h"
+#include "TabulationAvecCtrl.h"
 #include "TexteAffichable.h"
 
 #include <QApplication>
@@ -109,9 +111,15 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
         filtre->setItemDelegate(new DelegueAffichable(filtre));
     m_filtreTexte->setObjectName(u"filtreTexte"_s);
     auto *filtres = new QHBoxLayout;
-    filtres->addWidget(new QLabel(u"Élève :"_s, this));
+    // Each filter is reached by its label's access key.
+    auto etiquette = [this](const QString &texte, QWidget *filtre) {
+        auto *l = new QLabel(texte, this);
+        l->setBuddy(filtre);
+        return l;
+    };
+    filtres->addWidget(etiquette(u"É&lève :"_s, m_filtreEleve));
     filtres->addWidget(m_filtreEleve, 1);
-    filtres->addWidget(new QLabel(u"Texte :"_s, this));
+    filtres->addWidget(etiquette(u"&Texte :"_s, m_filtreTexte));
     filtres->addWidget(m_filtreTexte, 1);
 
     m_modele = new ModeleCarnet(this);
@@ -138,6 +146,11 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
         m_table->setColumnWidth(c, largeurs[c]);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().lineSpacing() + 8);
+    // Tab goes on to the next control; the arrows move within the table,
+    // and its menu sorts it from the keyboard as its headings do under the mouse.
+    m_table->setTabKeyNavigation(false);
+    new MenuTri(*m_table, {u"É&lève"_s, u"&Texte"_s, u"&Date"_s, u"&Réussite"_s, u"&Justes / Questions"_s,
+                           u"Tem&ps de travail"_s, u"&Mots par minute"_s, u"&Suivi"_s, u"&État"_s});
 
     m_detail = new QTableWidget(0, 4, this);
     m_detail->setObjectName(u"detail"_s);
@@ -147,6 +160,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_detail->verticalHeader()->hide();
     m_detail->verticalHeader()->setDefaultSectionSize(m_detail->fontMetrics().lineSpacing() + 8);
     m_detail->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_detail->setTabKeyNavigation(false);
 
     // Qt Charts comes with the charts module, loaded now; without it the
     // window opens all the same and says why there is no chart.
@@ -195,12 +209,12 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
         return b;
     };
     auto *boutons = new QHBoxLayout;
-    boutons->addWidget(bouton(u"exporter"_s, u"Exporter..."_s, &CarnetFenetre::exporter));
-    boutons->addWidget(bouton(u"imprimer"_s, u"Imprimer"_s, &CarnetFenetre::imprimer));
-    boutons->addWidget(bouton(u"supprimer"_s, u"Supprimer"_s, &CarnetFenetre::supprimer));
+    boutons->addWidget(bouton(u"exporter"_s, u"&Exporter..."_s, &CarnetFenetre::exporter));
+    boutons->addWidget(bouton(u"imprimer"_s, u"&Imprimer"_s, &CarnetFenetre::imprimer));
+    boutons->addWidget(bouton(u"supprimer"_s, u"&Supprimer"_s, &CarnetFenetre::supprimer));
     boutons->addStretch();
-    boutons->addWidget(bouton(u"actualiser"_s, u"Actualiser"_s, &CarnetFenetre::recharger));
-    auto *fermer = new QPushButton(u"Fermer"_s, this);
+    boutons->addWidget(bouton(u"actualiser"_s, u"&Actualiser"_s, &CarnetFenetre::recharger));
+    auto *fermer = new QPushButton(u"&Fermer"_s, this);
     fermer->setObjectName(u"fermer"_s);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     boutons->addWidget(fermer);
@@ -213,6 +227,9 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     mise->addWidget(m_illisibles);
     mise->addWidget(m_sansMotDePasse);
     mise->addLayout(boutons);
+    // The tabs come before the page they show, as they are read.
+    setTabOrder(m_table, m_onglets);
+    tabulationAvecCtrl(*this);
 
     connect(m_filtreEleve, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
     connect(m_filtreTexte, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
