@@ -290,7 +290,7 @@ void TestFenetreListes::entreeDansFile1_data()
 }
 
 // Without a mouse: Tab to the list, whose first line takes the focus
-// unselected; Space selects it; Return or Enter opens it as a double-click
+// unselected; the arrows select a name, as a click does; Return or Enter opens it as a double-click
 // does. With no text selected, nothing.
 void TestFenetreListes::entreeDansFile1()
 {
@@ -310,8 +310,13 @@ void TestFenetreListes::entreeDansFile1()
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), c.File1);
     QVERIFY(c.File1->selectedItems().isEmpty());
-    if (choisi)
-        QTest::keyClick(c.File1, Qt::Key_Space);
+    if (choisi) {
+        // Chosen with the keyboard as with a click: the title shows the name.
+        QTest::keyClick(c.File1, Qt::Key_Down);
+        QCOMPARE(form.windowTitle(), u"Beta.txt"_s);
+        QTest::keyClick(c.File1, Qt::Key_Up);
+        QCOMPARE(form.windowTitle(), u"alpha.txt"_s);
+    }
     QCOMPARE(c.File1->nomChoisi(), choisi ? u"alpha.txt"_s : QString());
     const QString avant = c.Text1->toPlainText();
 

@@ -250,6 +250,7 @@ void Form1::enchainer()
     connect(c.Drive1, &ListeLecteurs::refus, this, &Form1::refusListe);
     connect(c.Dir1, &ListeDossiers::refus, this, &Form1::refusListe);
     connect(c.File1, &QListWidget::itemClicked, this, &Form1::File1_Click);
+    connect(c.File1, &ListeFichiers::choixAuClavier, this, &Form1::File1_Click);
     connect(c.File1, &QListWidget::itemDoubleClicked, this, &Form1::File1_DblClick);
     connect(c.File1, &ListeFichiers::ouvertureAuClavier, this, &Form1::File1_DblClick);
     connect(c.Question, &QPushButton::clicked, this, &Form1::Question_Click);

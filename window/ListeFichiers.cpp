@@ -47,7 +47,10 @@ void ListeFichiers::keyPressEvent(QKeyEvent *evenement)
             emit ouvertureAuClavier();
         return;
     }
+    const QString avant = nomChoisi();
     QListWidget::keyPressEvent(evenement);
+    if (!nomChoisi().isEmpty() && nomChoisi() != avant)
+        emit choixAuClavier();
 }
 
 QString ListeFichiers::nomChoisi() const

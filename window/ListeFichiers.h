@@ -6,8 +6,9 @@ namespace orvalis {
 
 // File1: every file of one folder (no name pattern, no folders), sorted.
 // A folder that cannot be read leaves the list as it was: the folder list,
-// set with it, says why. Return and the keypad's Enter ask to open the name
-// selected, as a double-click on it does.
+// set with it, says why. A name chosen with the keyboard is told as a click
+// on it is; Return and the keypad's Enter ask to open the name selected, as
+// a double-click on it does.
 class ListeFichiers : public QListWidget
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
     void vider();
 
 signals:
+    // The arrows, Space or a letter selected another name: the window takes it as on a click.
+    void choixAuClavier();
     // Return or Enter on a selected name: the window opens it as on a double-click.
     void ouvertureAuClavier();
 
