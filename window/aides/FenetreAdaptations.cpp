@@ -3,6 +3,7 @@
 #include "AidesLecture.h"
 #include "DelegueAffichable.h"
 #include "MiseEnPageInterligne.h"
+#include "NomsAccessibles.h"
 #include "Reglages.h"
 #include "TexteAffichable.h"
 
@@ -147,6 +148,7 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     tout->addLayout(haut);
     tout->addWidget(m_lieu);
     tout->addWidget(fermer);
+    NomsAccessibles::adaptations(*this);
 
     connect(m_eleves, &QListWidget::currentRowChanged, this, &FenetreAdaptations::choisir);
     connect(m_ajouter, &QPushButton::clicked, this, &FenetreAdaptations::ajouter);

@@ -7,6 +7,7 @@
 #include "ExportCsv.h"
 #include "FiltreCarnet.h"
 #include "ImpressionCarnet.h"
+#include "NomsAccessibles.h"
 #include "Palette.h"
 #include "ProgresEleve.h"
 #include "Resultats.h"
@@ -213,6 +214,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     mise->addWidget(m_illisibles);
     mise->addWidget(m_sansMotDePasse);
     mise->addLayout(boutons);
+    NomsAccessibles::carnet(*this);
 
     connect(m_filtreEleve, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
     connect(m_filtreTexte, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
