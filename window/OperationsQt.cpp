@@ -214,7 +214,8 @@ void OperationsQt::bip() { QApplication::beep(); }
 
 void OperationsQt::annoncer(const QString &texte)
 {
-    m_controles.annoncer(texte);
+    // The pupil's name as the screen shows it.
+    m_controles.annoncer(ligneAffichable(texte));
     m_aides.dire(texte);
 }
 

@@ -4,7 +4,6 @@
 #include "TexteAffichable.h"
 
 #include <QAccessible>
-
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,7 +37,12 @@ SurfaceImpression::SurfaceImpression(QWidget *parent)
 
 QString SurfaceImpression::texteLu() const
 {
-    return m_surface.lignes().join(u'\n');
+    // As the lines are painted: nothing in a name or a question can pass
+    // for something else.
+    QStringList lignes = m_surface.lignes();
+    for (QString &ligne : lignes)
+        ligne = ligneAffichable(ligne);
+    return lignes.join(u'\n');
 }
 
 void SurfaceImpression::signalerTexte()
