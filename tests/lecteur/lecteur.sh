@@ -20,7 +20,7 @@ lanceur=/usr/libexec/at-spi-bus-launcher
 [[ -n "${DISPLAY:-}" ]] || { echo "SKIP: no X display (run under scripts/environnement-test.sh)"; exit 77; }
 [[ -x $lanceur ]] || { echo "SKIP: $lanceur is missing (at-spi2-core)"; exit 77; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: pyatspi is missing (python3-pyatspi)"; exit 77; }
-command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is missing (dbus)"; exit 77; }
+command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing (dbus)" >&2; exit 1; }
 command -v xdotool >/dev/null || { echo "FAIL: xdotool is missing" >&2; exit 1; }
 
 if [[ ${LECTEUR_DANS_SESSION:-} != 1 ]]; then
@@ -44,7 +44,8 @@ fi
 export HOME="$travail/home" XDG_CONFIG_HOME="$travail/config" XDG_DATA_HOME="$travail/data"
 export XDG_CONFIG_DIRS="$travail/ecole" XDG_CACHE_HOME="$travail/home/.cache"
 unset QT_QPA_PLATFORM
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+# Qt starts its AT-SPI bridge only when asked, or when a screen reader runs.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 pids=()
 finir() {
