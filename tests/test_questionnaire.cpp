@@ -115,6 +115,14 @@ void TestQuestionnaire::ecranDeQuestion()
     QCOMPARE(traceDe(demande.surface, u"Où vit le loup ?"_s)->y, 8 * 17);
     // The text is back beside the questions, even after the manual.
     QCOMPARE(fenetre.texteBoite, etat.texte);
+    // As a screen reader reads the surface: pieces in their order, a blank
+    // where a zone left a gap, the track's letters together.
+    etat.suivi = u"V?F"_s;
+    etat.verdict.clear();
+    etat.numquestion = 4;
+    afficheSuivi(etat, fenetre);
+    QCOMPARE(fenetre.surface.lignes(), (QStringList{u"Temps= 02:35 Suivi: V?F"_s, QString(70, u'_'),
+                                                    u"Réussite:  33  %  Justes:  1  /  3 "_s}));
 }
 
 void TestQuestionnaire::notation_data()
