@@ -7,6 +7,8 @@
 #include "TexteADire.h"
 #include "ValeurReponse.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -60,30 +62,41 @@ void afficherQuestion(Etat &etat, OperationsFenetre &fenetre)
     fenetre.imprimer({Element(regle(47))});
 }
 
-void noter(Etat &etat, OperationsFenetre &fenetre)
+// Grades the reply; returns what the screen says of it, in a sentence.
+QString noter(Etat &etat, OperationsFenetre &fenetre)
 {
     const double v = valeurReponse(etat.saisie);
     const double b = etat.bonne[etat.numquestion];
     const double n = etat.nbreponses[etat.numquestion];
+    QStringList dit;
     if (v == b) {
+        const QString bravo = u"    C'est exact!....  BRAVO."_s;
         fenetre.couleurTexte(couleur::vertClair);
         lignesVides(fenetre, 6);
-        fenetre.imprimer({Element(u"    C'est exact!....  BRAVO."_s)});
+        fenetre.imprimer({Element(bravo)});
         etat.verdict = u"V"_s;
         fenetre.montrer(Controle::Picture1, true);
+        dit << bravo.simplified();
     }
     if (v != b && v >= 1 && v <= n) {
+        const QString erreur = u"               ERREUR !"_s;
         fenetre.couleurTexte(couleur::rougeClair);
         lignesVides(fenetre, 5);
-        fenetre.imprimer({Element(u"               ERREUR !"_s)});
+        fenetre.imprimer({Element(erreur)});
         etat.verdict = u"F"_s;
         fenetre.bip();
         fenetre.montrer(Controle::Picture2, true);
+        dit << erreur.simplified();
     }
-    if (v > n || v < 1)
+    if (v > n || v < 1) {
         etat.verdict = u"?"_s;
-    else
+        // The screen stays black and says nothing: whoever cannot see it
+        // is told why the same question comes again.
+        dit << u"Numéro non proposé : la question sera posée de nouveau."_s;
+    } else {
         ++etat.numquestion;
+    }
+    return dit.join(u' ');
 }
 
 } // namespace
@@ -118,8 +131,9 @@ void etapeQuestion(Etat &etat, OperationsFenetre &fenetre)
     fenetre.police(u"comic sans ms"_s);
     fenetre.effacer();
     const int numero = etat.numquestion;
-    noter(etat, fenetre);
+    const QString verdict = noter(etat, fenetre);
     reponseNotee(etat, fenetre, numero);
+    fenetre.annoncer(verdict);
     fenetre.couleurTexte(couleur::blanc);
     fenetre.police(u"times new roman"_s);
 

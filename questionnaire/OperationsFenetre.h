@@ -81,6 +81,10 @@ public:
     // most have none, and their questions cost no text more.
     virtual QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
                                     const std::function<QString()> &aDire) = 0;
+    // What a screen has just shown that the pupil must know (a verdict, the
+    // end's summary), in a sentence: told to assistive technology, and read
+    // aloud when the pupil's reading aids say so. Nothing is shown.
+    virtual void annoncer(const QString &texte) = 0;
 
     // Clock: the time of day in whole seconds since midnight, and the date.
     virtual int heureDuJour() const = 0;

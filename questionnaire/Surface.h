@@ -40,6 +40,10 @@ public:
     const QString &face() const { return m_face; }
     Position position() const { return m_position; }
     const QList<Trace> &traces() const { return m_traces; }
+    // What the surface shows as plain text, for a screen reader: one string
+    // per line from the top, blank lines left out; on a line the pieces go
+    // from left to right, a blank between two that do not touch.
+    QStringList lignes() const;
 
 private:
     Metriques m_metriques;

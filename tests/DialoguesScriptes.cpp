@@ -50,6 +50,8 @@ QString DialoguesScriptes::demanderReponse(const QString &invite, const QString 
     aidesDesReponses.append(aides);
     if (aides.lire)
         aides.lire();
+    if (avantDeRepondre)
+        avantDeRepondre();
     return demander(invite, titre, defaut);
 }
 

@@ -26,6 +26,9 @@ public:
     QList<Choix> choix;        // for ouiNonAnnuler(); Annuler when none is left
     QStringList fichiersPdf;   // for choisirFichierPdf()
     QList<std::optional<QString>> motsDePasse; // for demanderMotDePasse(); Cancel when none is left
+    // What the pupil does while a reply dialog with her aids waits, after it
+    // began to read the question aloud: a test waits for the voice there.
+    std::function<void()> avantDeRepondre;
     // Tells whether the window is shown; set by the test that owns it.
     std::function<bool()> fenetreVisible = [] { return false; };
 

@@ -154,6 +154,7 @@ QString FauxFenetre::choisirFichierPdf(const QString &nomPropose)
 }
 
 void FauxFenetre::bip() { ++bips; }
+void FauxFenetre::annoncer(const QString &texte) { annonces.append({texte, QString(), surface.traces()}); }
 int FauxFenetre::heureDuJour() const { return heure; }
 QDate FauxFenetre::dateDuJour() const { return date; }
 

@@ -74,6 +74,8 @@ public:
     QList<bool> questionsNonParDefaut; // for each question, whether Enter gives Non
     QList<Message> questionsTroisBoutons; // Oui / Non / Annuler
     int bips = 0;
+    // What was told to assistive technology, each with the surface it came with.
+    QList<Message> annonces;
     // The documents as handed over, which a test lays out on a sheet of its
     // choice, and their pages laid out on an A4 sheet in the page's font.
     QList<Document> documentsImprimes;
@@ -128,6 +130,7 @@ public:
     void aidesDeLecture(const QString &eleve) override;
     QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
                             const std::function<QString()> &aDire) override;
+    void annoncer(const QString &texte) override;
     std::optional<QString> demanderMotDePasse(const QString &invite, const QString &titre,
                                               qint64 attente) override;
     int heureDuJour() const override;

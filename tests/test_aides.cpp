@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -70,6 +71,7 @@ private slots:
     void dialogueGranditAvecLaPolice();
     void f5DansLeDialogue();
     void questionLueAVoixHaute();
+    void verdictsEtResultatsLusAVoixHaute();
     void f5DansLeTexte_data();
     void f5DansLeTexte();
     void sansVoixLeTourContinue();
@@ -146,6 +148,12 @@ void TestAides::sansAdaptationRienNeChange()
     form.Question_Click();
     QVERIFY(m_dialogues->aidesDesReponses.isEmpty());
     QCOMPARE(m_dialogues->demandes.size(), 2);
+    // Nor any verdict, nor the end screen, said.
+    m_dialogues->reponses << u"9"_s << u"2"_s;
+    form.Question_Click();
+    form.Question_Click();
+    form.fin_Click();
+    QCOMPARE(form.etat().suivi, u"V?V"_s);
     QVERIFY(m_dits.isEmpty());
     // No voice was made: the voice module is not loaded for this pupil.
     QCOMPARE(m_voixFaites, 0);
@@ -385,8 +393,34 @@ void TestAides::questionLueAVoixHaute()
     form.Question_Click();
     form.Question_Click();
     QCOMPARE(m_dits, (QStringList{u"Qui parle ? Réponse 1 : Le chat. Réponse 2 : Le chien."_s,
-                                  u"Où ? Réponse 1 : Ici. Réponse 2 : Là."_s}));
+                                  u"C'est exact!.... BRAVO."_s, u"Où ? Réponse 1 : Ici. Réponse 2 : Là."_s,
+                                  u"C'est exact!.... BRAVO."_s}));
     QCOMPARE(m_voixFaites, 1); // made at sign-in, then kept
+}
+
+// Each verdict, whatever it is, and the end screen's summary.
+void TestAides::verdictsEtResultatsLusAVoixHaute()
+{
+    Form1 &form = nouvelle();
+    signer(u"Léa"_s);
+    ouvrirAlpha();
+    m_dialogues->reponses << u"2"_s << u"9"_s << u"2"_s;
+    form.Question_Click();
+    form.Question_Click();
+    form.Question_Click();
+    form.fin_Click();
+    const QString seconde = u"Où ? Réponse 1 : Ici. Réponse 2 : Là."_s;
+    QCOMPARE(m_dits.size(), 7);
+    QCOMPARE(m_dits.mid(0, 6),
+             (QStringList{u"Qui parle ? Réponse 1 : Le chat. Réponse 2 : Le chien."_s, u"ERREUR !"_s, seconde,
+                          u"Numéro non proposé : la question sera posée de nouveau."_s, seconde,
+                          u"C'est exact!.... BRAVO."_s}));
+    QVERIFY2(QRegularExpression(u"^Résultats de Léa\\. Réussite : 50 %\\. Réponses justes : 1 sur 2\\. Erreurs : 1\\. "
+                                u"Divers : 1\\. Temps : \\d\\d:\\d\\d\\.$"_s)
+                 .match(m_dits.at(6))
+                 .hasMatch(),
+             qPrintable(m_dits.at(6)));
+    QCOMPARE(m_dialogues->messages.size(), 1);
 }
 
 void TestAides::f5DansLeTexte_data()

@@ -1,11 +1,14 @@
 #include "EcrireFichier.h"
 #include "EnvironnementFenetre.h"
 #include "FenetreDeTest.h"
+#include "ListeDossiers.h"
 #include "ListeFichiers.h"
+#include "ListeLecteurs.h"
 #include "Pixels.h"
 #include "Polices.h"
 #include "SurfaceImpression.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,6 +39,7 @@ private slots:
     void verdictEnImage();
     void clavierAuBoutonApresLaNote_data();
     void clavierAuBoutonApresLaNote();
+    void nomsPourLecteurDEcran();
 };
 
 void TestFenetreQuestions::initTestCase()
@@ -110,14 +114,18 @@ void TestFenetreQuestions::verdictEnImage_data()
 {
     QTest::addColumn<QString>("reponse");
     QTest::addColumn<uint>("visage");
-    QTest::addRow("right: the smiling face") << u"1"_s << 0xFFFF00u;
-    QTest::addRow("wrong: the frowning face") << u"2"_s << 0xFF0000u;
+    QTest::addColumn<QString>("nomVisage"); // as a screen reader names the picture
+    QTest::addColumn<QString>("annonce");   // and tells the verdict
+    QTest::addRow("right: the smiling face") << u"1"_s << 0xFFFF00u << u"Juste"_s << u"C'est exact!.... BRAVO."_s;
+    QTest::addRow("wrong: the frowning face") << u"2"_s << 0xFF0000u << u"Faux"_s << u"ERREUR !"_s;
 }
 
 void TestFenetreQuestions::verdictEnImage()
 {
     QFETCH(QString, reponse);
     QFETCH(uint, visage);
+    QFETCH(QString, nomVisage);
+    QFETCH(QString, annonce);
     Form1 &form = nouvelle();
     signer(u"Julie"_s);
     form.montrerAuCentre();
@@ -135,6 +143,58 @@ void TestFenetreQuestions::verdictEnImage()
     QCOMPARE(c.Text1->toPlainText(), u"Il était une fois.\n"_s);
     QCOMPARE(c.Question->text(), u"Question  2"_s);
     QVERIFY(c.Question->isVisible());
+
+    // What a screen reader finds: the face named by its verdict, the surface
+    // telling what it shows, the verdict in the description of the surface
+    // and of the button the keyboard goes to next.
+    QLabel *face = visage == 0xFFFF00u ? c.Picture1 : c.Picture2;
+    QVERIFY(face->isVisible());
+    QAccessibleInterface *dessin = QAccessible::queryAccessibleInterface(face);
+    QCOMPARE(dessin->text(QAccessible::Name), nomVisage);
+    QCOMPARE(dessin->role(), QAccessible::Graphic);
+    QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(c.surface);
+    QCOMPARE(surface->role(), QAccessible::Canvas);
+    QCOMPARE(surface->text(QAccessible::Name), u"Écran des questions"_s);
+    QCOMPARE(surface->text(QAccessible::Description), annonce);
+    QVERIFY(surface->textInterface());
+    QCOMPARE(surface->textInterface()->text(0, -1), c.surface->contenu().lignes().join(u'\n'));
+    QCOMPARE(surface->textInterface()->text(0, -1).trimmed(), annonce == u"ERREUR !"_s ? u"ERREUR !"_s
+                                                                                       : u"C'est exact!....  BRAVO."_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(c.Question)->text(QAccessible::Description), annonce);
+
+    // The next question clears it: the screen that said it is gone.
+    m_dialogues->reponses << u"9"_s;
+    QTest::mouseClick(c.Question, Qt::LeftButton);
+    QCOMPARE(surface->text(QAccessible::Description), u"Numéro non proposé : la question sera posée de nouveau."_s);
+    QCOMPARE(surface->textInterface()->text(0, -1), QString()); // a black, empty screen
+    QCOMPARE(surface->textInterface()->characterCount(), 0);
+}
+
+// Each control a screen reader reaches on the pupil's road has a French
+// name, and none shows anywhere: the captions and texts are as they were.
+void TestFenetreQuestions::nomsPourLecteurDEcran()
+{
+    Form1 &form = nouvelle();
+    const Form1::Controles &c = form.controles();
+    const QList<QPair<QWidget *, QString>> noms = {
+        {c.Text1, u"Texte à lire"_s},
+        {c.File1, u"Textes"_s},
+        {c.Dir1, u"Dossiers"_s},
+        {c.Picture1, u"Juste"_s},
+        {c.Picture2, u"Faux"_s},
+        {c.surface, u"Écran des questions"_s},
+        {c.Question, u"Questions"_s},
+        {c.fin, u"Fin"_s},
+    };
+    for (const auto &[controle, nom] : noms)
+        QCOMPARE(QAccessible::queryAccessibleInterface(controle)->text(QAccessible::Name), nom);
+    // A drop-down list is named by its item, as Qt does on Linux.
+    QCOMPARE(QAccessible::queryAccessibleInterface(c.Drive1)->text(QAccessible::Description),
+             u"Lecteurs : le lecteur où chercher les textes"_s);
+    signer(u"Julie"_s);
+    QCOMPARE(c.Text1->toPlainText(), u"<------------- Double cliquer sur un fichier texte."_s);
+    QVERIFY(c.Picture1->text().isEmpty());
+    QVERIFY(c.Picture1->toolTip().isEmpty());
 }
 
 void TestFenetreQuestions::clavierAuBoutonApresLaNote_data()

@@ -5,6 +5,8 @@
 #include "aides/AidesLecture.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -87,6 +89,18 @@ void TestFenetresEnseignant::ouverture()
     QCOMPARE(fenetre->parentWidget(), &form);
     QCOMPARE(fenetre->windowModality(), Qt::WindowModal);
     QVERIFY(fenetre->isVisible());
+    // Each control the keyboard reaches tells a screen reader what it is: a
+    // name, or for a drop-down list (named by its item) a description.
+    for (QWidget *controle : fenetre->findChildren<QWidget *>()) {
+        if (!controle->isVisibleTo(fenetre) || controle->focusPolicy() == Qt::NoFocus
+            || controle->focusProxy() || qobject_cast<QAbstractScrollArea *>(controle->parentWidget()))
+            continue;
+        QAccessibleInterface *lu = QAccessible::queryAccessibleInterface(controle);
+        const QString dit = lu->text(QAccessible::Name) + lu->text(QAccessible::Description);
+        QVERIFY2(!dit.trimmed().isEmpty(), qPrintable(controle->objectName() + u" ("_s
+                                                     + QString::fromLatin1(controle->metaObject()->className())
+                                                     + u") has no name"_s));
+    }
     fenetre->close();
     QTRY_VERIFY(fenetre.isNull());
 }

@@ -115,6 +115,14 @@ void TestQuestionnaire::ecranDeQuestion()
     QCOMPARE(traceDe(demande.surface, u"Où vit le loup ?"_s)->y, 8 * 17);
     // The text is back beside the questions, even after the manual.
     QCOMPARE(fenetre.texteBoite, etat.texte);
+    // As a screen reader reads the surface: pieces in their order, a blank
+    // where a zone left a gap, the track's letters together.
+    etat.suivi = u"V?F"_s;
+    etat.verdict.clear();
+    etat.numquestion = 4;
+    afficheSuivi(etat, fenetre);
+    QCOMPARE(fenetre.surface.lignes(), (QStringList{u"Temps= 02:35 Suivi: V?F"_s, QString(70, u'_'),
+                                                    u"Réussite:  33  %  Justes:  1  /  3 "_s}));
 }
 
 void TestQuestionnaire::notation_data()
@@ -126,20 +134,26 @@ void TestQuestionnaire::notation_data()
     QTest::addColumn<int>("numquestion");
     QTest::addColumn<QString>("messageAffiche");
     QTest::addColumn<int>("bips");
+    QTest::addColumn<QString>("annonce"); // what a screen reader is told
 
     const QString bravo = u"    C'est exact!....  BRAVO."_s;
     const QString erreur = u"               ERREUR !"_s;
-    QTest::addRow("right") << u"1"_s << 1.0 << 3.0 << u"V"_s << 2 << bravo << 0;
-    QTest::addRow("wrong") << u"2"_s << 1.0 << 3.0 << u"F"_s << 2 << erreur << 1;
-    QTest::addRow("cancel") << QString() << 1.0 << 3.0 << u"?"_s << 1 << QString() << 0;
-    QTest::addRow("default 0") << u"0"_s << 1.0 << 3.0 << u"?"_s << 1 << QString() << 0;
-    QTest::addRow("above the answers") << u"4"_s << 1.0 << 3.0 << u"?"_s << 1 << QString() << 0;
-    QTest::addRow("negative") << u"-1"_s << 1.0 << 3.0 << u"?"_s << 1 << QString() << 0;
-    QTest::addRow("2 then letters") << u"2abc"_s << 1.0 << 3.0 << u"F"_s << 2 << erreur << 1;
-    QTest::addRow("2 between blanks") << u" 2 "_s << 2.0 << 3.0 << u"V"_s << 2 << bravo << 0;
-    QTest::addRow("1.5 is wrong") << u"1.5"_s << 1.0 << 3.0 << u"F"_s << 2 << erreur << 1;
-    QTest::addRow("right number outside the answers") << u"5"_s << 5.0 << 3.0 << u"?"_s << 1 << bravo << 0;
-    QTest::addRow("no answers, right number typed") << u"1"_s << 1.0 << 0.0 << u"?"_s << 1 << bravo << 0;
+    const QString exact = u"C'est exact!.... BRAVO."_s;
+    const QString faux = u"ERREUR !"_s;
+    const QString reposee = u"Numéro non proposé : la question sera posée de nouveau."_s;
+    QTest::addRow("right") << u"1"_s << 1.0 << 3.0 << u"V"_s << 2 << bravo << 0 << exact;
+    QTest::addRow("wrong") << u"2"_s << 1.0 << 3.0 << u"F"_s << 2 << erreur << 1 << faux;
+    QTest::addRow("cancel") << QString() << 1.0 << 3.0 << u"?"_s << 1 << QString() << 0 << reposee;
+    QTest::addRow("default 0") << u"0"_s << 1.0 << 3.0 << u"?"_s << 1 << QString() << 0 << reposee;
+    QTest::addRow("above the answers") << u"4"_s << 1.0 << 3.0 << u"?"_s << 1 << QString() << 0 << reposee;
+    QTest::addRow("negative") << u"-1"_s << 1.0 << 3.0 << u"?"_s << 1 << QString() << 0 << reposee;
+    QTest::addRow("2 then letters") << u"2abc"_s << 1.0 << 3.0 << u"F"_s << 2 << erreur << 1 << faux;
+    QTest::addRow("2 between blanks") << u" 2 "_s << 2.0 << 3.0 << u"V"_s << 2 << bravo << 0 << exact;
+    QTest::addRow("1.5 is wrong") << u"1.5"_s << 1.0 << 3.0 << u"F"_s << 2 << erreur << 1 << faux;
+    QTest::addRow("right number outside the answers")
+        << u"5"_s << 5.0 << 3.0 << u"?"_s << 1 << bravo << 0 << exact + u' ' + reposee;
+    QTest::addRow("no answers, right number typed")
+        << u"1"_s << 1.0 << 0.0 << u"?"_s << 1 << bravo << 0 << exact + u' ' + reposee;
 }
 
 void TestQuestionnaire::notation()
@@ -151,6 +165,7 @@ void TestQuestionnaire::notation()
     QFETCH(int, numquestion);
     QFETCH(QString, messageAffiche);
     QFETCH(int, bips);
+    QFETCH(QString, annonce);
 
     Etat etat = etatLoup(huitHeures);
     etat.bonne[1] = bonne;
@@ -178,6 +193,11 @@ void TestQuestionnaire::notation()
     QCOMPARE(fenetre.titreFenetre, u"Orvalis: loup.txt      Utilisateur: Julie       02:35 s"_s);
     QCOMPARE(fenetre.legendes[Controle::Question], u"Question  %1"_s.arg(numquestion));
     QVERIFY(fenetre.visibles[Controle::Question]);
+    // Told once, as the verdict shows.
+    QCOMPARE(fenetre.annonces.size(), 1);
+    QCOMPARE(fenetre.annonces.first().texte, annonce);
+    QCOMPARE(FauxFenetre::lignes(fenetre.annonces.first().surface),
+             messageAffiche.isEmpty() ? QStringList() : QStringList{messageAffiche});
 }
 
 void TestQuestionnaire::derniereQuestionMontreFin()
@@ -345,6 +365,12 @@ void TestQuestionnaire::finQuestionnaire()
     QCOMPARE(traceDe(message.surface, u"    Résultats de: "_s)->couleur, couleur::rougeClair);
     QCOMPARE(traceDe(message.surface, u"Julie"_s)->couleur, couleur::vertClair);
     QCOMPARE(traceDe(message.surface, QString(67, u'_'))->couleur, couleur::blanc);
+    // The end screen told as it shows: three verdicts, then the summary.
+    QCOMPARE(fenetre.annonces.size(), 4);
+    QCOMPARE(fenetre.annonces.last().texte,
+             u"Résultats de Julie. Réussite : 100 %. Réponses justes : 2 sur 2. Erreurs : 0. Divers : 1. "
+             u"Temps : 03:20."_s);
+    QCOMPARE(fenetre.annonces.last().surface, message.surface);
     QVERIFY(!fenetre.visibles[Controle::fin]);
     QVERIFY(!fenetre.visibles[Controle::Question]);
     QCOMPARE(fenetre.menus[ElementMenu::imprésultats], true);

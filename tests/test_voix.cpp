@@ -204,32 +204,46 @@ void TestVoix::questionEtReponsesDites()
 {
     signerEtOuvrir(u"Léa"_s);
     m_dialogues->reponses << u"1"_s;
+    // The pupil answers once the question has been said; then the verdict is.
+    m_dialogues->avantDeRepondre = [this] {
+        QVERIFY(QTest::qWaitFor([this] { return dits().endsWith(u"Réponse 3 : Dans le ciel.\nfini\n"_s); }, 30000));
+    };
     m_form->Question_Click();
     const QString attendu = u"dit: Où vit le loup, dans la forêt ou dans la mer ? Il faut bien réfléchir avant de répondre. "
-                            "Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer. Réponse 3 : Dans le ciel.\nfini\n"_s;
+                            "Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer. Réponse 3 : Dans le ciel.\nfini\n"
+                            "dit: C'est exact!.... BRAVO.\nfini\n"_s;
     QTRY_COMPARE_WITH_TIMEOUT(dits(), attendu, 30000);
-    QTRY_COMPARE(m_etats, (QList{QTextToSpeech::Speaking, QTextToSpeech::Ready}));
+    QTRY_COMPARE(m_etats, (QList{QTextToSpeech::Speaking, QTextToSpeech::Ready, QTextToSpeech::Speaking,
+                                 QTextToSpeech::Ready}));
     QVERIFY(QFileInfo(m_dossier.filePath(u"voix.wav"_s)).size() > 10000); // espeak-ng spoke
 }
 
 void TestVoix::uneNouvelleQuestionArreteLaPrecedente()
 {
     signerEtOuvrir(u"Léa"_s);
-    m_dialogues->reponses << u"1"_s << u"2"_s;
+    m_dialogues->reponses << u"1"_s << u"1"_s; // right, then wrong
+    // The pupil answers while the question is still being said: the verdict
+    // stops it, and a new question stops the verdict.
+    m_dialogues->avantDeRepondre = [this] {
+        QVERIFY(QTest::qWaitFor(
+            [this] { return dits().endsWith(u"Dans le ciel.\n"_s) || dits().endsWith(u"De la viande.\n"_s); }, 30000));
+    };
     m_form->Question_Click();
     auto *moteur = dynamic_cast<VoixQt &>(m_form->aides().voix()).moteur();
     QVERIFY(moteur);
-    QTRY_COMPARE_WITH_TIMEOUT(moteur->state(), QTextToSpeech::Speaking, 10000);
-    // The engine has the first question and is saying it.
-    QTRY_VERIFY_WITH_TIMEOUT(dits().endsWith(u"Réponse 3 : Dans le ciel.\n"_s), 10000);
-    m_form->Question_Click(); // while the first is still being said
-    QTRY_COMPARE_WITH_TIMEOUT(dits(),
-                              u"dit: Où vit le loup, dans la forêt ou dans la mer ? Il faut bien réfléchir avant de répondre. "
-                              "Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer. Réponse 3 : Dans le ciel.\n"
-                              "dit: Que mange-t-il ? Réponse 1 : De l'herbe. Réponse 2 : De la viande.\nfini\n"_s,
-                              30000);
-    QTRY_COMPARE(m_etats, (QList{QTextToSpeech::Speaking, QTextToSpeech::Ready, QTextToSpeech::Speaking,
-                                 QTextToSpeech::Ready}));
+    QTRY_VERIFY_WITH_TIMEOUT(dits().endsWith(u"dit: C'est exact!.... BRAVO.\n"_s), 10000);
+    m_form->Question_Click(); // while the verdict may still be said
+    QTRY_VERIFY_WITH_TIMEOUT(dits().endsWith(u"dit: ERREUR !\nfini\n"_s), 30000);
+    QCOMPARE(dits().remove(u"fini\n"_s),
+             u"dit: Où vit le loup, dans la forêt ou dans la mer ? Il faut bien réfléchir avant de répondre. "
+             "Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer. Réponse 3 : Dans le ciel.\n"
+             "dit: C'est exact!.... BRAVO.\n"
+             "dit: Que mange-t-il ? Réponse 1 : De l'herbe. Réponse 2 : De la viande.\n"
+             "dit: ERREUR !\n"_s);
+    // Neither question was said to its end: each was stopped.
+    QVERIFY(!dits().contains(u"Dans le ciel.\nfini\n"_s));
+    QVERIFY(!dits().contains(u"De la viande.\nfini\n"_s));
+    QTRY_COMPARE(m_etats.last(), QTextToSpeech::Ready);
 }
 
 void TestVoix::f5SurUneSelection()
@@ -267,7 +281,7 @@ void TestVoix::grandTexteSansAttendre_data()
     QTest::addRow("a question") << true
                                 << u"dit: Où vit le loup, dans la forêt ou dans la mer ? Il faut bien réfléchir avant de "
                                    "répondre. Réponse 1 : Dans la forêt. Réponse 2 : Dans la mer. Réponse 3 : Dans le ciel.\n"
-                                   "fini\n"_s;
+                                   "fini\ndit: C'est exact!.... BRAVO.\nfini\n"_s;
 }
 
 void TestVoix::grandTexteSansAttendre()
@@ -316,6 +330,9 @@ void TestVoix::grandTexteSansAttendre()
     // Stopped at once, and what was left of the text with it.
     if (question) {
         m_dialogues->reponses << u"1"_s;
+        m_dialogues->avantDeRepondre = [this] {
+            QVERIFY(QTest::qWaitFor([this] { return dits().endsWith(u"Dans le ciel.\nfini\n"_s); }, 30000));
+        };
         m_form->Question_Click();
     } else {
         QTextCursor curseur(text1->document());

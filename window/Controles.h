@@ -31,6 +31,14 @@ struct Controles
 
     // The control that the questionnaire logic names.
     QWidget *controle(Controle controle) const;
+
+    // Names and descriptions for a screen reader, where a caption does not
+    // say it or there is none; nothing shown changes.
+    void nommer() const;
+    // What the surface has just shown, for a screen reader: the surface and
+    // both buttons of the questionnaire describe it, so that whichever the
+    // keyboard reaches next says it. "" once the screen is cleared.
+    void annoncer(const QString &texte) const;
 };
 
 } // namespace orvalis

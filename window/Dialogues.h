@@ -27,6 +27,14 @@ public:
 
     // Returns the text typed, or "" when cancelled.
     virtual QString demander(const QString &invite, const QString &titre, const QString &defaut) = 0;
+    // The same, its field named `champ` for a screen reader, which would
+    // otherwise name it after the text beside it: the whole prompt.
+    virtual QString demanderNomme(const QString &invite, const QString &titre, const QString &defaut,
+                                  const QString &champ)
+    {
+        Q_UNUSED(champ)
+        return demander(invite, titre, defaut);
+    }
     // The same for a question's reply, with the pupil's reading aids: the
     // question is read aloud as the dialog opens and at each F5 in it.
     virtual QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
@@ -48,6 +56,9 @@ public:
     // A PDF file name to save to, or "" when cancelled.
     virtual QString choisirFichierPdf(const QString &nomPropose) = 0;
 };
+
+// The field of a question's reply, as a screen reader names it.
+inline const QString nomChampReponse = QStringLiteral("Votre réponse");
 
 // The program's lines, separated by CR (or CR LF), as the dialogs show
 // them: one a line, with nothing in them that could pass for something else

@@ -233,6 +233,15 @@ QLabel *inviteBrute(QInputDialog &dialogue, const QString &texte)
     return etiquette;
 }
 
+// The field of an input dialog has no name of its own, and a screen reader
+// then names it after the label beside it: for the sign-in, all the lines
+// of the banner. The name is heard, never shown.
+void nommerChamp(QInputDialog &dialogue, const QString &nom)
+{
+    if (auto *champ = dialogue.findChild<QLineEdit *>(); champ && !nom.isEmpty())
+        champ->setAccessibleName(nom);
+}
+
 // Whether a text stays taller than the screen even wrapped as a message box
 // wraps it (at most 1000 pixels wide, anywhere in a word).
 bool tropHautPourUneBoite(const QString &texte, const QWidget *parent)
@@ -284,6 +293,7 @@ public:
         setInputMode(QInputDialog::TextInput);
         setTextEchoMode(QLineEdit::Password);
         m_etiquette = inviteBrute(*this, texte());
+        nommerChamp(*this, u"Mot de passe de l'enseignant"_s);
         if (!enAttente())
             return;
         auto *minuterie = new QTimer(this);
@@ -367,6 +377,12 @@ void DialoguesQt::rendreLeClavier() const
 
 QString DialoguesQt::demander(const QString &invite, const QString &titre, const QString &defaut)
 {
+    return demanderNomme(invite, titre, defaut, QString());
+}
+
+QString DialoguesQt::demanderNomme(const QString &invite, const QString &titre, const QString &defaut,
+                                   const QString &champ)
+{
     QInputDialog dialogue(parent());
     sansAgrandir(dialogue);
     dialogue.setWindowTitle(ligneAffichable(titre));
@@ -375,6 +391,7 @@ QString DialoguesQt::demander(const QString &invite, const QString &titre, const
     dialogue.setTextValue(defaut);
     dialogue.setInputMode(QInputDialog::TextInput);
     QLabel *texte = inviteBrute(dialogue, lignes);
+    nommerChamp(dialogue, champ);
     dialogue.ensurePolished();
     dialogue.adjustSize();
     if (texte)
@@ -512,6 +529,7 @@ std::unique_ptr<QInputDialog> DialoguesQt::dialogueReponse(QWidget *parent, cons
     }
     if (auto *champ = dialogue->findChild<QLineEdit *>())
         champ->setFont(aides.police);
+    nommerChamp(*dialogue, nomChampReponse);
     if (aides.lire) {
         auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), dialogue.get());
         QObject::connect(f5, &QShortcut::activated, dialogue.get(), aides.lire);

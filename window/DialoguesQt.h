@@ -35,6 +35,8 @@ public:
     explicit DialoguesQt(QWidget *fenetre);
 
     QString demander(const QString &invite, const QString &titre, const QString &defaut) override;
+    QString demanderNomme(const QString &invite, const QString &titre, const QString &defaut,
+                          const QString &champ) override;
     void message(const QString &texte, const QString &titre) override;
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
     Choix ouiNonAnnuler(const QString &question, const QString &titre) override;

@@ -180,6 +180,7 @@ void Form1::creerControles()
     QTimer *timer1 = m_horloge->minuterie();
 
     m_controles = {surface, drive1, text1, file1, dir1, fin, question, picture1, picture2, timer1};
+    m_controles.nommer();
     m_aides = new AidesLecture(*text1, policeComic(), m_reglages.fichierDesAdaptations(),
                                [] { return ChargeurVoix::creer(); });
 

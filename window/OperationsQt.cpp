@@ -52,7 +52,11 @@ OperationsQt::OperationsQt(QWidget &fenetre, const Controles &controles, const A
 
 OperationsQt::~OperationsQt() { QObject::disconnect(m_suiviTexte); }
 
-void OperationsQt::effacer() { m_controles.surface->effacer(); }
+void OperationsQt::effacer()
+{
+    m_controles.surface->effacer();
+    m_controles.annoncer(QString());
+}
 void OperationsQt::couleurFond(int index) { m_controles.surface->couleurFond(index); }
 void OperationsQt::couleurTexte(int index) { m_controles.surface->couleurTexte(index); }
 void OperationsQt::police(const QString &face) { m_controles.surface->police(face); }
@@ -176,7 +180,8 @@ void OperationsQt::viderFichiers() { m_controles.File1->vider(); }
 
 QString OperationsQt::demander(const QString &invite, const QString &titre, const QString &defaut)
 {
-    return m_dialogues.demander(invite, titreOuApplication(titre), defaut);
+    // The questionnaire's one free input is the name typed at sign-in.
+    return m_dialogues.demanderNomme(invite, titreOuApplication(titre), defaut, u"Votre nom"_s);
 }
 
 void OperationsQt::message(const QString &texte, const QString &titre)
@@ -207,13 +212,20 @@ QString OperationsQt::choisirFichierPdf(const QString &nomPropose)
 
 void OperationsQt::bip() { QApplication::beep(); }
 
+void OperationsQt::annoncer(const QString &texte)
+{
+    // The pupil's name as the screen shows it.
+    m_controles.annoncer(ligneAffichable(texte));
+    m_aides.dire(texte);
+}
+
 void OperationsQt::aidesDeLecture(const QString &eleve) { m_aides.appliquer(eleve); }
 
 QString OperationsQt::demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
                                       const std::function<QString()> &aDire)
 {
     if (m_aides.adaptation().neutre())
-        return demander(invite, titre, defaut);
+        return m_dialogues.demanderNomme(invite, titreOuApplication(titre), defaut, nomChampReponse);
     return m_dialogues.demanderReponse(invite, titreOuApplication(titre), defaut, m_aides.pourDialogue(aDire()));
 }
 

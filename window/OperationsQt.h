@@ -50,6 +50,7 @@ public:
     Choix ouiNonAnnuler(const QString &question, const QString &titre) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
     void bip() override;
+    void annoncer(const QString &texte) override;
     void aidesDeLecture(const QString &eleve) override;
     QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
                             const std::function<QString()> &aDire) override;

@@ -1,7 +1,9 @@
 #include "SurfaceImpression.h"
 
+#include "SurfaceAccessible.h"
 #include "TexteAffichable.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,18 +32,52 @@ SurfaceImpression::SurfaceImpression(QWidget *parent)
 {
     // Everything is painted here, the background included.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    SurfaceAccessible::installer();
+}
+
+QString SurfaceImpression::texteLu() const
+{
+    // As the lines are painted: nothing in a name or a question can pass
+    // for something else.
+    QStringList lignes = m_surface.lignes();
+    for (QString &ligne : lignes)
+        ligne = ligneAffichable(ligne);
+    return lignes.join(u'\n');
+}
+
+void SurfaceImpression::signalerTexte()
+{
+    if (!QAccessible::isActive())
+        return;
+    const QString texte = texteLu();
+    if (texte == m_texteSignale)
+        return;
+    // Printing adds at the end; clearing takes all away.
+    if (texte.startsWith(m_texteSignale)) {
+        QAccessibleTextInsertEvent ajout(this, int(m_texteSignale.size()), texte.mid(m_texteSignale.size()));
+        QAccessible::updateAccessibility(&ajout);
+    } else if (texte.isEmpty()) {
+        QAccessibleTextRemoveEvent retrait(this, 0, m_texteSignale);
+        QAccessible::updateAccessibility(&retrait);
+    } else {
+        QAccessibleTextUpdateEvent remplacement(this, 0, m_texteSignale, texte);
+        QAccessible::updateAccessibility(&remplacement);
+    }
+    m_texteSignale = texte;
 }
 
 void SurfaceImpression::effacer()
 {
     m_surface.effacer();
     update();
+    signalerTexte();
 }
 
 void SurfaceImpression::couleurFond(int index)
 {
     m_surface.couleurFond(index);
     update();
+    signalerTexte();
 }
 
 void SurfaceImpression::couleurTexte(int index)
@@ -58,6 +94,7 @@ void SurfaceImpression::imprimer(const Instruction &instruction)
 {
     m_surface.imprimer(instruction);
     update();
+    signalerTexte();
 }
 
 void SurfaceImpression::paintEvent(QPaintEvent *event)

@@ -24,6 +24,8 @@ public:
     void imprimer(const Instruction &instruction);
 
     const Surface &contenu() const { return m_surface; }
+    // What it shows as plain text, a line each: its accessible text.
+    QString texteLu() const;
 
     // The window's font in the given face: size 12 and bold never change.
     static QFont fonte(const QString &face);
@@ -33,7 +35,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Tells a screen reader how the text changed since it was last told.
+    void signalerTexte();
+
     Surface m_surface;
+    QString m_texteSignale;
 };
 
 } // namespace orvalis

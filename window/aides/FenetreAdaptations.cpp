@@ -3,6 +3,7 @@
 #include "AidesLecture.h"
 #include "DelegueAffichable.h"
 #include "MiseEnPageInterligne.h"
+#include "NomsAccessibles.h"
 #include "Reglages.h"
 #include "TabulationAvecCtrl.h"
 #include "TexteAffichable.h"
@@ -152,6 +153,7 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     tout->addWidget(m_lieu);
     tout->addWidget(fermer);
     tabulationAvecCtrl(*this);
+    NomsAccessibles::adaptations(*this);
 
     connect(m_eleves, &QListWidget::currentRowChanged, this, &FenetreAdaptations::choisir);
     connect(m_ajouter, &QPushButton::clicked, this, &FenetreAdaptations::ajouter);

@@ -8,6 +8,7 @@
 #include "FiltreCarnet.h"
 #include "ImpressionCarnet.h"
 #include "MenuTri.h"
+#include "NomsAccessibles.h"
 #include "Palette.h"
 #include "ProgresEleve.h"
 #include "Resultats.h"
@@ -230,6 +231,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     // The tabs come before the page they show, as they are read.
     setTabOrder(m_table, m_onglets);
     tabulationAvecCtrl(*this);
+    NomsAccessibles::carnet(*this);
 
     connect(m_filtreEleve, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
     connect(m_filtreTexte, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
