@@ -216,6 +216,15 @@ def repondre(reponse, attendu):
     attendre(lambda: annonce_recue("object:property-change:accessible-description", attendu, depuis),
              "the verdict « %s » announced" % attendu)
     attendre(lambda: surface.description == attendu, "the surface to describe « %s »" % attendu)
+    # The keyboard is on the button that goes on, which a screen reader reads
+    # with its description: the verdict.
+    def bouton_au_clavier():
+        for b in (chercher(principale, "push button", debut="Question"), chercher(principale, "push button", "Fin")):
+            if b is not None and b.getState().contains(pyatspi.STATE_FOCUSED):
+                return b
+        return None
+    suivant = attendre(bouton_au_clavier, "the keyboard on the Question or Fin button")
+    exiger(suivant.description == attendu, "the focused « %s » describes « %s »" % (suivant.name, suivant.description))
     noter("  Annoncé :")
     noter_annonces(depuis)
     return surface, depuis
