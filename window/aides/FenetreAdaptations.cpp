@@ -3,7 +3,6 @@
 #include "AidesLecture.h"
 #include "DelegueAffichable.h"
 #include "MiseEnPageInterligne.h"
-#include "NomsAccessibles.h"
 #include "Reglages.h"
 #include "TabulationAvecCtrl.h"
 #include "TexteAffichable.h"
@@ -66,6 +65,8 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
 
     m_eleves = nomme(new QListWidget(this), u"eleves"_s);
     m_eleves->setItemDelegate(new DelegueAffichable(m_eleves)); // the names as typed
+    m_eleves->setAccessibleName(u"Élèves"_s);
+    m_eleves->setAccessibleDescription(u"Les élèves qui ont des aides à la lecture"_s);
     m_eleves->setMinimumWidth(m_eleves->fontMetrics().horizontalAdvance(autresEleves) + 30);
     m_nom = nomme(new QLineEdit(this), u"nom"_s);
     m_police = nomme(new QComboBox(this), u"police"_s);
@@ -90,6 +91,7 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
 
     m_apercu = nomme(new QPlainTextEdit(this), u"apercu"_s);
     m_apercu->setReadOnly(true);
+    m_apercu->setAccessibleName(u"Aperçu de la zone de texte"_s);
     QPalette couleurs = m_apercu->palette();
     couleurs.setColor(QPalette::Base, Qt::black);
     couleurs.setColor(QPalette::Text, Qt::white);
@@ -153,7 +155,6 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     tout->addWidget(m_lieu);
     tout->addWidget(fermer);
     tabulationAvecCtrl(*this);
-    NomsAccessibles::adaptations(*this);
 
     connect(m_eleves, &QListWidget::currentRowChanged, this, &FenetreAdaptations::choisir);
     connect(m_ajouter, &QPushButton::clicked, this, &FenetreAdaptations::ajouter);

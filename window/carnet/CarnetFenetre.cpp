@@ -8,7 +8,6 @@
 #include "FiltreCarnet.h"
 #include "ImpressionCarnet.h"
 #include "MenuTri.h"
-#include "NomsAccessibles.h"
 #include "Palette.h"
 #include "ProgresEleve.h"
 #include "Resultats.h"
@@ -111,6 +110,12 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     for (QComboBox *filtre : {m_filtreEleve, m_filtreTexte})
         filtre->setItemDelegate(new DelegueAffichable(filtre));
     m_filtreTexte->setObjectName(u"filtreTexte"_s);
+    // On Linux, Qt names a drop-down list by its current item: the
+    // description says what the list is.
+    m_filtreEleve->setAccessibleName(u"Élève"_s);
+    m_filtreEleve->setAccessibleDescription(u"Élève : les résultats montrés"_s);
+    m_filtreTexte->setAccessibleName(u"Texte"_s);
+    m_filtreTexte->setAccessibleDescription(u"Texte : les résultats montrés"_s);
     auto *filtres = new QHBoxLayout;
     // Each filter is reached by its label's access key.
     auto etiquette = [this](const QString &texte, QWidget *filtre) {
@@ -128,6 +133,10 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
 
     m_table = new QTableView(this);
     m_table->setObjectName(u"table"_s);
+    m_table->setAccessibleName(u"Résultats de la classe"_s);
+    m_table->setAccessibleDescription(
+        u"Une ligne par questionnaire ; un clic sur la tête d'une colonne la trie, "
+        u"la touche Menu ou Maj+F10 ouvre « Trier par »"_s);
     m_table->setModel(m_filtre);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(Date, Qt::AscendingOrder);
@@ -155,6 +164,9 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
 
     m_detail = new QTableWidget(0, 4, this);
     m_detail->setObjectName(u"detail"_s);
+    m_detail->setAccessibleName(u"Détail du résultat choisi"_s);
+    m_detail->setAccessibleDescription(
+        u"Chaque question : les réponses tapées, leurs verdicts et les secondes passées"_s);
     m_detail->setHorizontalHeaderLabels(tetesDetail());
     m_detail->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_detail->setItemDelegate(new DelegueAffichable(m_detail)); // the replies as typed
@@ -180,6 +192,9 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_onglets = new QTabWidget(this);
     m_onglets->addTab(m_detail, u"Détail du résultat choisi"_s);
     m_onglets->addTab(progres, u"Progrès de l'élève"_s);
+    // The chart's page, or the line saying why there is none, is named after its tab.
+    if (progres->accessibleName().isEmpty())
+        progres->setAccessibleName(m_onglets->tabText(1));
 
     m_statut = new QLabel(this);
     m_statut->setObjectName(u"etat"_s);
@@ -231,7 +246,6 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     // The tabs come before the page they show, as they are read.
     setTabOrder(m_table, m_onglets);
     tabulationAvecCtrl(*this);
-    NomsAccessibles::carnet(*this);
 
     connect(m_filtreEleve, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
     connect(m_filtreTexte, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
