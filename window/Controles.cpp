@@ -59,4 +59,11 @@ void Controles::annoncer(const QString &texte) const
     }
 }
 
+void Controles::clavierAuBoutonSuivant() const
+{
+    QPushButton *suivant = fin->isHidden() ? Question : fin;
+    if (!suivant->isHidden())
+        suivant->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace orvalis

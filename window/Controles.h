@@ -39,6 +39,10 @@ struct Controles
     // both buttons of the questionnaire describe it, so that whichever the
     // keyboard reaches next says it. "" once the screen is cleared.
     void annoncer(const QString &texte) const;
+    // After a graded reply the keyboard goes to the button of the next step,
+    // "Question" or "Fin", so that Return or Space goes on and no key lands
+    // in the text being read.
+    void clavierAuBoutonSuivant() const;
 };
 
 } // namespace orvalis

@@ -366,11 +366,7 @@ void Form1::Dir1_Change()
 void Form1::Question_Click()
 {
     etapeQuestion(m_etat, *m_operations);
-    // The keyboard goes to the button of the next step, "Question" or "Fin",
-    // so that Return or Space goes on and no key lands in the text being read.
-    QPushButton *suivant = m_controles.fin->isHidden() ? m_controles.Question : m_controles.fin;
-    if (!suivant->isHidden())
-        suivant->setFocus(Qt::OtherFocusReason);
+    m_controles.clavierAuBoutonSuivant();
 }
 void Form1::fin_Click() { finClick(m_etat, *m_operations); }
 
