@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +25,11 @@ struct QuestionNotee
 {
     QList<ReponseNotee> reponses; // in the order typed
     int secondes = 0;             // from each "Question" click to the reply, summed
+    // The question as the pupil saw it, so that a result can be read after
+    // its questionnaire has changed; empty in records written before.
+    QString texte;
+    QStringList choix; // its answers, the first numbered 1
+    int bonne = 0;     // the number of the right one; 0 when not known
 
     bool operator==(const QuestionNotee &) const = default;
 };
