@@ -582,23 +582,28 @@ void TestCarnet::csvGuillemets()
 void TestCarnet::tableauImprime()
 {
     Enregistrement inacheve = exemple(u"Marc-Antoine\tLefebvre"_s, u"phare.txt"_s, 10 * 3600 + 5 * 60 + 9);
-    inacheve.justes = 10;
+    inacheve.justes = 4;
+    inacheve.erreurs = 1;
     inacheve.questions = 10;
-    inacheve.reussite = 100;
+    inacheve.reussite = 80;
     inacheve.tempsLecture.reset();
     inacheve.termine = false;
     inacheve.suivi.clear();
-    const TableauTexte tableau = tableauEnTexte({exemple(u"Zoé"_s, u"loup.txt"_s, 8 * 3600), inacheve}, 105);
+    const TableauTexte tableau = tableauEnTexte({exemple(u"Zoé"_s, u"loup.txt"_s, 8 * 3600), inacheve}, 125);
     const QStringList tetes = {
-        u"                                                             Justes / Temps de Mots par"_s,
-        u"Élève                  Texte      Date             Réussite Questions  travail   minute Suivi  État"_s,
-        QString(103, u'-'),
+        u"                                                                                 Justes / Temps de Mots par"_s,
+        u"Élève                  Texte      Date                                 Réussite Questions  travail   minute "
+        u"Suivi  État"_s,
+        QString(123, u'-'),
     };
     QCOMPARE(tableau.tetes, tetes);
     // A tab typed into a name would break the line: a blank.
     const QStringList lignes = {
-        u"Zoé                    loup.txt   22/12/2026 08:00     66 %     2 / 3    02:05      120 V?FV   terminé"_s,
-        u"Marc-Antoine Lefebvre  phare.txt  22/12/2026 10:05    100 %   10 / 10    02:05                 inachevé"_s,
+        u"Zoé                    loup.txt   22/12/2026 08:00                         66 %     2 / 3    02:05      120 "
+        u"V?FV   terminé"_s,
+        // Unfinished: how far it went, not a score.
+        u"Marc-Antoine Lefebvre  phare.txt  22/12/2026 10:05 inachevé, 5 questions sur 10    4 / 10    02:05          "
+        u"       inachevé"_s,
     };
     QCOMPARE(tableau.lignes, lignes);
 }
