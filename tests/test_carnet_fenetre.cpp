@@ -1038,12 +1038,12 @@ void TestCarnetFenetre::detailUneLigneParQuestion()
     QTableWidget *d = m_fenetre->detail();
     QCOMPARE(d->rowCount(), 2);
     const QString q1 = d->item(0, 0)->text(), q2 = d->item(1, 0)->text();
-    QVERIFY2(QRegularExpression(u"^Q1 Qui parle \\? — réponse 1 « Le chat » \\(juste\\), \\d+ s$"_s).match(q1).hasMatch(),
-             qPrintable(q1));
-    QVERIFY2(QRegularExpression(u"^Q2 Où \\? — réponse 5 \\(hors des choix\\), puis 1 « Ici » \\(faux\\), \\d+ s$"_s)
-                 .match(q2)
-                 .hasMatch(),
-             qPrintable(q2));
+    QVERIFY2(
+        QRegularExpression(u"^Q1 Qui parle \\? — réponse 1 « Le chat » \\(juste\\), \\d+ s$"_s).match(q1).hasMatch(),
+        qPrintable(q1));
+    const QRegularExpression deuxReponses(
+        u"^Q2 Où \\? — réponse 5 \\(hors des choix\\), puis 1 « Ici » \\(faux\\), \\d+ s$"_s);
+    QVERIFY2(deuxReponses.match(q2).hasMatch(), qPrintable(q2));
     QCOMPARE(d->accessibleName(), u"Détail du résultat choisi"_s);
     QCOMPARE(m_fenetre->size(), QSize(780, 560));
     const int ligne = d->fontMetrics().lineSpacing();

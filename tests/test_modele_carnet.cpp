@@ -109,7 +109,8 @@ void TestModeleCarnet::cellules()
     QCOMPARE(colonne(modele, ModeleCarnet::Eleve), (QStringList{u"Zoé"_s, u"Ali"_s, u"Zoé"_s, u"Zoé"_s}));
     QCOMPARE(colonne(modele, ModeleCarnet::Date), (QStringList{u"01/12/2026 09:00"_s, u"08/12/2026 10:05"_s,
                                                              u"15/12/2026 08:00"_s, u"22/12/2026 08:00"_s}));
-    QCOMPARE(colonne(modele, ModeleCarnet::Reussite), (QStringList{u"75 %"_s, u"50 %"_s, u"100 %"_s, u"inachevé, 1 question sur 2"_s}));
+    QCOMPARE(colonne(modele, ModeleCarnet::Reussite),
+             (QStringList{u"75 %"_s, u"50 %"_s, u"100 %"_s, u"inachevé, 1 question sur 2"_s}));
     QCOMPARE(colonne(modele, ModeleCarnet::Justes), (QStringList{u"3 / 4"_s, u"1 / 2"_s, u"2 / 2"_s, u"0 / 2"_s}));
     QCOMPARE(colonne(modele, ModeleCarnet::Temps), QStringList(4, u"02:30"_s));
     QCOMPARE(colonne(modele, ModeleCarnet::MotsMinute), (QStringList{u"120"_s, u"120"_s, u"90"_s, QString()}));
@@ -139,11 +140,13 @@ void TestModeleCarnet::remplacerGardeLeTri()
     QAbstractItemModelTester controle(&filtre, QAbstractItemModelTester::FailureReportingMode::QtTest);
     filtre.sort(ModeleCarnet::Reussite, Qt::DescendingOrder);
     modele.remplacer(decembre());
-    QCOMPARE(colonne(filtre, ModeleCarnet::Reussite), (QStringList{u"100 %"_s, u"75 %"_s, u"50 %"_s, u"inachevé, 1 question sur 2"_s}));
+    QCOMPARE(colonne(filtre, ModeleCarnet::Reussite),
+             (QStringList{u"100 %"_s, u"75 %"_s, u"50 %"_s, u"inachevé, 1 question sur 2"_s}));
     QList<Enregistrement> moins = decembre();
     moins.removeAt(2);
     modele.remplacer(moins);
-    QCOMPARE(colonne(filtre, ModeleCarnet::Reussite), (QStringList{u"75 %"_s, u"50 %"_s, u"inachevé, 1 question sur 2"_s}));
+    QCOMPARE(colonne(filtre, ModeleCarnet::Reussite),
+             (QStringList{u"75 %"_s, u"50 %"_s, u"inachevé, 1 question sur 2"_s}));
     modele.remplacer({});
     QCOMPARE(filtre.rowCount(), 0);
     QVERIFY(!filtre.enregistrement(0));
