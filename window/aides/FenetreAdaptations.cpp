@@ -2,13 +2,17 @@
 
 #include "AidesLecture.h"
 #include "DelegueAffichable.h"
+#include "LectureCarnet.h"
 #include "MiseEnPageInterligne.h"
 #include "Reglages.h"
 #include "TabulationAvecCtrl.h"
 #include "TexteAffichable.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,9 +21,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
+#include <QStringListModel>
 #include <QTextDocument>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +78,13 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     m_eleves->setAccessibleDescription(u"Les élèves qui ont des aides à la lecture"_s);
     m_eleves->setMinimumWidth(m_eleves->fontMetrics().horizontalAdvance(autresEleves) + 30);
     m_nom = nomme(new QLineEdit(this), u"nom"_s);
+    // "zo" offers "Zoé": a pupil keeps one name, not two that differ by a capital.
+    m_nomsCarnet = new QStringListModel(this);
+    m_completion = new QCompleter(m_nomsCarnet, this);
+    m_completion->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completion->setCompletionMode(QCompleter::PopupCompletion);
+    m_completion->popup()->setItemDelegate(new DelegueAffichable(m_completion->popup())); // names as typed
+    m_nom->setCompleter(m_completion);
     m_police = nomme(new QComboBox(this), u"police"_s);
     for (Police police : toutesLesPolices)
         m_police->addItem(legendePolice(police), int(police));
@@ -169,6 +185,44 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     const QString raison = m_aides.voix().indisponible();
     m_etatVoix->setText(raison.isEmpty() ? u"La lecture à voix haute est possible sur cet ordinateur."_s : raison);
     remplirListe(0);
+}
+
+FenetreAdaptations::~FenetreAdaptations()
+{
+    m_arretLecture->store(true);
+    if (m_lectureNoms)
+        m_lectureNoms->wait();
+}
+
+void FenetreAdaptations::proposerNomsDuCarnet(const QString &dossierCarnet)
+{
+    if (dossierCarnet.isEmpty() || m_lectureNoms)
+        return;
+    m_lectureNoms.reset(QThread::create([this, dossierCarnet, arret = m_arretLecture] {
+        // The records come in batches; only their names are kept.
+        QSet<QString> noms;
+        SuiviLecture suivi;
+        suivi.arrete = [arret] { return arret->load(); };
+        suivi.lot = [&noms](const QList<Enregistrement> &lot) {
+            for (const Enregistrement &e : lot)
+                noms.insert(e.eleve);
+        };
+        lireCarnet(dossierCarnet, cacheParDefaut(dossierCarnet), suivi);
+        if (arret->load())
+            return;
+        // In the order of a French class list, whatever the machine's language.
+        QStringList liste(noms.cbegin(), noms.cend());
+        const QCollator francais{QLocale(QLocale::French)};
+        std::sort(liste.begin(), liste.end(), francais);
+        // The window waits for this thread before it goes: it is still there.
+        QMetaObject::invokeMethod(this, [this, liste] { montrerNoms(liste); }, Qt::QueuedConnection);
+    }));
+    m_lectureNoms->start();
+}
+
+void FenetreAdaptations::montrerNoms(const QStringList &noms)
+{
+    m_nomsCarnet->setStringList(noms);
 }
 
 void FenetreAdaptations::remplirListe(int ligne)
