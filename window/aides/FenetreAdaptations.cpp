@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +45,21 @@ W *nomme(W *widget, const QString &nom)
     widget->setObjectName(nom);
     return widget;
 }
+
+// A thread that runs one function. (QThread::create would do, but its
+// std::async brings std::shared_ptr's type information into the program's
+// exported symbols.)
+class FilDeLecture : public QThread
+{
+public:
+    explicit FilDeLecture(std::function<void()> travail) : m_travail(std::move(travail)) {}
+
+protected:
+    void run() override { m_travail(); }
+
+private:
+    std::function<void()> m_travail;
+};
 
 QString legendePolice(Police police)
 {
@@ -189,7 +205,7 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
 
 FenetreAdaptations::~FenetreAdaptations()
 {
-    m_arretLecture->store(true);
+    m_arretLecture = true;
     if (m_lectureNoms)
         m_lectureNoms->wait();
 }
@@ -198,25 +214,25 @@ void FenetreAdaptations::proposerNomsDuCarnet(const QString &dossierCarnet)
 {
     if (dossierCarnet.isEmpty() || m_lectureNoms)
         return;
-    m_lectureNoms.reset(QThread::create([this, dossierCarnet, arret = m_arretLecture] {
+    // The window waits for this thread before it goes: `this` outlives it.
+    m_lectureNoms = std::make_unique<FilDeLecture>([this, dossierCarnet] {
         // The records come in batches; only their names are kept.
         QSet<QString> noms;
         SuiviLecture suivi;
-        suivi.arrete = [arret] { return arret->load(); };
+        suivi.arrete = [this] { return m_arretLecture.load(); };
         suivi.lot = [&noms](const QList<Enregistrement> &lot) {
             for (const Enregistrement &e : lot)
                 noms.insert(e.eleve);
         };
         lireCarnet(dossierCarnet, cacheParDefaut(dossierCarnet), suivi);
-        if (arret->load())
+        if (m_arretLecture)
             return;
         // In the order of a French class list, whatever the machine's language.
         QStringList liste(noms.cbegin(), noms.cend());
         const QCollator francais{QLocale(QLocale::French)};
         std::sort(liste.begin(), liste.end(), francais);
-        // The window waits for this thread before it goes: it is still there.
         QMetaObject::invokeMethod(this, [this, liste] { montrerNoms(liste); }, Qt::QueuedConnection);
-    }));
+    });
     m_lectureNoms->start();
 }
 

@@ -89,7 +89,7 @@ private:
     QStringListModel *m_nomsCarnet = nullptr;
     QCompleter *m_completion = nullptr;
     std::unique_ptr<QThread> m_lectureNoms;
-    std::shared_ptr<std::atomic<bool>> m_arretLecture = std::make_shared<std::atomic<bool>>(false);
+    std::atomic<bool> m_arretLecture{false};
 };
 
 } // namespace orvalis
