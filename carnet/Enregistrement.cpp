@@ -13,7 +13,10 @@ namespace orvalis {
 
 namespace {
 
-constexpr int versionFormat = 1;
+// Version 1 kept the replies alone; version 2 keeps beside them each
+// question as the pupil saw it. Both are read, version 2 is written.
+constexpr int versionFormat = 2;
+constexpr int versionSansQuestions = 1;
 
 // A character for the word count, as two bits: 1 a blank, 2 a letter or a
 // digit, 0 anything else.
@@ -36,6 +39,36 @@ std::optional<int> entier(const QJsonValue &valeur, int min, int max)
 bool estVerdict(QChar c)
 {
     return c == u'V' || c == u'F' || c == u'?';
+}
+
+// A text of at most `longueur` characters.
+std::optional<QString> texteBorne(const QJsonValue &valeur, int longueur)
+{
+    if (!valeur.isString() || valeur.toString().size() > longueur)
+        return std::nullopt;
+    return valeur.toString();
+}
+
+// The question of a version 2 detail, its answers and the number of the
+// right one (0 when none is: a questionnaire may name one it does not give).
+bool lireQuestion(const QJsonObject &detail, QuestionNotee &q)
+{
+    const std::optional<QString> texte = texteBorne(detail.value(u"question"_s), Enregistrement::questionLongueurMax);
+    const QJsonValue choix = detail.value(u"choix"_s);
+    if (!texte || !choix.isArray() || choix.toArray().size() > Enregistrement::choixMax)
+        return false;
+    q.texte = *texte;
+    for (const QJsonValue &c : choix.toArray()) {
+        const std::optional<QString> reponse = texteBorne(c, Enregistrement::choixLongueurMax);
+        if (!reponse)
+            return false;
+        q.choix << *reponse;
+    }
+    const std::optional<int> bonne = entier(detail.value(u"bonne"_s), 0, int(q.choix.size()));
+    if (!bonne)
+        return false;
+    q.bonne = *bonne;
+    return true;
 }
 
 } // namespace
@@ -67,7 +100,11 @@ QJsonObject Enregistrement::versJson() const
         QJsonArray reponsesJson;
         for (const ReponseNotee &r : q.reponses)
             reponsesJson.append(QJsonObject{{u"saisie"_s, r.saisie}, {u"verdict"_s, r.verdict}});
-        questionsJson.append(QJsonObject{{u"reponses"_s, reponsesJson}, {u"secondes"_s, q.secondes}});
+        questionsJson.append(QJsonObject{{u"question"_s, q.texte},
+                                         {u"choix"_s, QJsonArray::fromStringList(q.choix)},
+                                         {u"bonne"_s, q.bonne},
+                                         {u"reponses"_s, reponsesJson},
+                                         {u"secondes"_s, q.secondes}});
     }
     QJsonObject o{
         {u"version"_s, versionFormat},
@@ -97,8 +134,10 @@ std::optional<Enregistrement> Enregistrement::depuisJson(const QJsonObject &o)
     // planted or damaged in a folder that pupils can write to must not pass
     // as a record, nor bring a value that the sums and the times of the
     // window and the export would choke on.
-    if (o.value(u"version"_s).toInt() != versionFormat)
+    const QJsonValue version = o.value(u"version"_s);
+    if (!version.isDouble() || (version.toDouble() != versionFormat && version.toDouble() != versionSansQuestions))
         return std::nullopt;
+    const bool avecQuestions = version.toDouble() == versionFormat;
     const QStringList textes = {u"eleve"_s, u"texte"_s, u"date"_s, u"suivi"_s, u"etat"_s};
     for (const QString &cle : textes)
         if (!o.value(cle).isString())
@@ -157,6 +196,8 @@ std::optional<Enregistrement> Enregistrement::depuisJson(const QJsonObject &o)
         if (!reponses.isArray() || reponses.toArray().size() > reponsesMax)
             return std::nullopt;
         QuestionNotee q;
+        if (avecQuestions && !lireQuestion(qv.toObject(), q))
+            return std::nullopt;
         for (const QJsonValue &rv : reponses.toArray()) {
             const QJsonValue saisie = rv.toObject().value(u"saisie"_s);
             const QJsonValue verdict = rv.toObject().value(u"verdict"_s);

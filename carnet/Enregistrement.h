@@ -44,6 +44,13 @@ struct Enregistrement
     // words would fill forty thousand pages.
     static constexpr int questionsMax = 20;
     static constexpr int reponsesMax = 100;
+    // A question keeps its text and its answers as the questionnaire gave
+    // them, at most 10 answers (the questionnaire reader's limit) and this
+    // many characters each: a record of 20 questions stays well within a
+    // file's size however long a line of a questionnaire is.
+    static constexpr int choixMax = 10;
+    static constexpr int questionLongueurMax = 500;
+    static constexpr int choixLongueurMax = 250;
     static constexpr int motsMax = 10'000'000;
     static constexpr int secondesParJour = 24 * 60 * 60;
 
@@ -70,6 +77,8 @@ struct Enregistrement
     QDateTime debut() const; // when it began
     QString dateHeure() const; // "dd/MM/yyyy HH:mm", as the table and the paper show it
 
+    // Written in the format of version 2, each detail with its question;
+    // records of version 1, with the replies alone, are read too.
     QJsonObject versJson() const;
     // Returns nothing when the object is not a whole record, or holds a
     // value that no questionnaire can give (a time of day past midnight, a

@@ -1,5 +1,7 @@
 #include "ModeleCarnet.h"
 
+#include "VitesseLecture.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -61,7 +63,15 @@ QString ModeleCarnet::texte(const Enregistrement &e, int colonne)
     case Eleve: return e.eleve;
     case Texte: return e.texte;
     case Date: return e.dateHeure();
-    case Reussite: return u"%1 %"_s.arg(e.reussite);
+    case Reussite: {
+        if (e.termine)
+            return u"%1 %"_s.arg(e.reussite);
+        // The questions passed, right or wrong, out of those of the questionnaire.
+        const int passees = e.justes + e.erreurs;
+        return u"inachevé, %1 %2 sur %3"_s.arg(passees)
+            .arg(passees > 1 ? u"questions"_s : u"question"_s)
+            .arg(e.questions);
+    }
     case Justes: return u"%1 / %2"_s.arg(e.justes).arg(e.questions);
     case Temps: return minutesSecondes(e.tempsTravail);
     case MotsMinute: {
@@ -82,7 +92,7 @@ QVariant ModeleCarnet::cleDeTri(int ligne, int colonne) const
     case Eleve: return cles.eleve;
     case Texte: return cles.texte;
     case Date: return cles.debut;
-    case Reussite: return e.reussite;
+    case Reussite: return e.termine ? e.reussite : -1; // unfinished below 0 %
     case Justes: return e.questions > 0 ? double(e.justes) / e.questions : 0.0;
     case Temps: return e.tempsTravail;
     case MotsMinute: return e.motsParMinute().value_or(-1); // none first
@@ -113,6 +123,13 @@ QVariant ModeleCarnet::data(const QModelIndex &index, int role) const
         return texte(e, index.column());
     case roleTri:
         return cleDeTri(index.row(), index.column());
+    case roleGrise:
+        return index.column() == MotsMinute && vitesseInvraisemblable(e).has_value();
+    case Qt::ToolTipRole:
+        if (index.column() == MotsMinute)
+            if (const std::optional<QString> raison = vitesseInvraisemblable(e))
+                return *raison;
+        return QVariant();
     case Qt::TextAlignmentRole:
         switch (index.column()) {
         case Reussite:

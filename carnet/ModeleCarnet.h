@@ -19,6 +19,7 @@ class ModeleCarnet : public QAbstractTableModel
 public:
     enum Colonne { Eleve, Texte, Date, Reussite, Justes, Temps, MotsMinute, Suivi, EtatColonne, NombreColonnes };
     static constexpr int roleTri = Qt::UserRole + 1;
+    static constexpr int roleGrise = Qt::UserRole + 2; // bool: shown greyed
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -30,7 +31,8 @@ public:
     QStringList eleves() const;
     QStringList textes() const;
 
-    // What a cell shows, as the window and the printed table write it.
+    // What a cell shows, as the window and the printed table write it. An
+    // unfinished questionnaire has no score: its Réussite says how far it went.
     static QString texte(const Enregistrement &e, int colonne);
 
     int rowCount(const QModelIndex &parent = {}) const override;

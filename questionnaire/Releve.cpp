@@ -12,6 +12,29 @@ namespace orvalis {
 namespace {
 
 static_assert(maxQuestions <= Enregistrement::questionsMax, "a record holds every question of a questionnaire");
+static_assert(maxReponses <= Enregistrement::choixMax, "a record holds every answer of a question");
+
+// The beginning of a line of the questionnaire, as long as a record keeps,
+// never half of a character beyond the first plane.
+QString debutDe(const QString &texte, qsizetype longueur)
+{
+    if (texte.size() <= longueur)
+        return texte;
+    return texte.left(texte.at(longueur - 1).isHighSurrogate() ? longueur - 1 : longueur);
+}
+
+// Question `k` of the questionnaire as the pupil sees it: the answers that
+// the question's screen lists, and the right one's number when it is one of
+// them (a questionnaire may name one it does not give, which no reply matches).
+void noterQuestion(const Etat &etat, int k, QuestionNotee &q)
+{
+    q.texte = debutDe(etat.question[k], Enregistrement::questionLongueurMax);
+    const long nombre = std::clamp(std::lround(etat.nbreponses[k]), 0L, long(maxReponses));
+    for (long a = 1; a <= nombre; ++a)
+        q.choix << debutDe(etat.reponse[k][a], Enregistrement::choixLongueurMax);
+    const double bonne = etat.bonne[k];
+    q.bonne = bonne >= 1 && bonne <= nombre && bonne == std::floor(bonne) ? int(bonne) : 0;
+}
 
 // The working time as the screens show it, "mm:ss" with hours dropped.
 int tempsAffiche(int debut, int fin)
@@ -32,6 +55,9 @@ void commencerReleve(Etat &etat, OperationsFenetre &fenetre)
     e.questions = int(std::clamp(std::lround(etat.nbquestions), 0L, long(maxQuestions)));
     e.mots = compterMots(etat.texte);
     e.details.resize(e.questions);
+    // The questionnaire is read by now: each question is kept as it is shown.
+    for (int k = 1; k <= e.questions; ++k)
+        noterQuestion(etat, k, e.details[k - 1]);
     etat.releve = e;
 }
 

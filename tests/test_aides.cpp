@@ -1,5 +1,7 @@
 #include "aides/AidesLecture.h"
+#include "aides/FenetreAdaptations.h"
 #include "DialoguesQt.h"
+#include "DossierCarnet.h"
 #include "EcrireFichier.h"
 #include "EnvironnementFenetre.h"
 #include "FenetreDeTest.h"
@@ -8,7 +10,10 @@
 #include "VoixNotee.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
@@ -76,6 +81,7 @@ private slots:
     void f5DansLeTexte();
     void sansVoixLeTourContinue();
     void aidesDuFichierDeLEcole();
+    void nomsDuCarnetProposes();
 
 private:
     // The window with the test's settings file and a voice that notes what it says.
@@ -489,6 +495,44 @@ void TestAides::aidesDuFichierDeLEcole()
 
     FenetreDeTest::nouvelle(m_reglages);
     QCOMPARE(m_form->aides().fichierIni(), Reglages::fichierParDefaut());
+}
+
+// The window opened from the menu offers, as the name is typed, the pupils
+// already in the record book, whatever the case typed: "zo" offers "Zoé".
+void TestAides::nomsDuCarnetProposes()
+{
+    QVERIFY(QDir(m_reglages.dossierCarnet()).removeRecursively()); // the other tests' rounds
+    DossierCarnet carnet(m_reglages.dossierCarnet());
+    for (const QString &nom : {u"Zoé"_s, u"Zoran"_s, u"Ali"_s, u"Zoé"_s}) {
+        Enregistrement e;
+        e.eleve = nom;
+        e.texte = u"alpha.txt"_s;
+        e.date = QDate(2026, 12, 1);
+        carnet.noter(e);
+    }
+    QCOMPARE(carnet.enAttente(), 0);
+    Form1 &form = nouvelle();
+    signer(u"Tuteur"_s);
+    form.menu(ElementMenu::adaptations)->trigger();
+    auto *fenetre = qobject_cast<FenetreAdaptations *>(QApplication::activeModalWidget());
+    QVERIFY(fenetre);
+    QCompleter *completion = fenetre->completion();
+    QTRY_VERIFY(completion->model()->rowCount() > 0);
+    QStringList noms;
+    for (int k = 0; k < completion->model()->rowCount(); ++k)
+        noms << completion->model()->index(k, 0).data().toString();
+    QCOMPARE(noms, (QStringList{u"Ali"_s, u"Zoé"_s, u"Zoran"_s}));
+
+    auto *nom = fenetre->findChild<QLineEdit *>(u"nom"_s);
+    QVERIFY(QTest::qWaitForWindowActive(fenetre));
+    nom->setFocus();
+    QTest::keyClicks(nom, u"zo"_s);
+    QTRY_VERIFY(completion->popup()->isVisible());
+    QStringList offerts;
+    for (int k = 0; k < completion->completionModel()->rowCount(); ++k)
+        offerts << completion->completionModel()->index(k, 0).data().toString();
+    QCOMPARE(offerts, (QStringList{u"Zoé"_s, u"Zoran"_s}));
+    fenetre->close();
 }
 
 QTEST_MAIN(TestAides)

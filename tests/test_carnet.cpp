@@ -278,12 +278,13 @@ enum Plante {
     NomLatin1,
 };
 
-// `nombre` questions with no reply.
+// `nombre` questions with no reply, and no text or answers.
 QJsonArray questionsVides(int nombre)
 {
     QJsonArray details;
     for (int n = 0; n < nombre; ++n)
-        details.append(QJsonObject{{u"reponses"_s, QJsonArray()}, {u"secondes"_s, 0}});
+        details.append(QJsonObject{{u"question"_s, QString()}, {u"choix"_s, QJsonArray()}, {u"bonne"_s, 0},
+                                   {u"reponses"_s, QJsonArray()}, {u"secondes"_s, 0}});
     return details;
 }
 
@@ -293,7 +294,27 @@ QJsonArray reponsesA(int nombre, const QString &verdict, const QJsonValue &secon
     QJsonArray reponses;
     for (int n = 0; n < nombre; ++n)
         reponses.append(QJsonObject{{u"saisie"_s, saisie}, {u"verdict"_s, verdict}});
-    return {QJsonObject{{u"reponses"_s, reponses}, {u"secondes"_s, secondes}}};
+    return {QJsonObject{{u"question"_s, QString()}, {u"choix"_s, QJsonArray()}, {u"bonne"_s, 0},
+                        {u"reponses"_s, reponses}, {u"secondes"_s, secondes}}};
+}
+
+// One question with two answers, replied to once, but for `cle`, which gets
+// `valeur` (Undefined: removed).
+QJsonArray questionAvec(const QString &cle, const QJsonValue &valeur)
+{
+    QJsonObject q{{u"question"_s, u"Où dort-il ?"_s}, {u"choix"_s, QJsonArray{u"Ici"_s, u"Là"_s}}, {u"bonne"_s, 2},
+                  {u"reponses"_s, QJsonArray{QJsonObject{{u"saisie"_s, u"2"_s}, {u"verdict"_s, u"V"_s}}}},
+                  {u"secondes"_s, 5}};
+    q.insert(cle, valeur);
+    return {q};
+}
+
+QJsonArray choixDeLongueur(int nombre, int longueur)
+{
+    QJsonArray choix;
+    for (int n = 0; n < nombre; ++n)
+        choix.append(QString(longueur, u'é'));
+    return choix;
 }
 
 QByteArray enJson(const QJsonObject &o)
@@ -360,6 +381,9 @@ private slots:
     void ecoleAvecDeuxComptes_data();
     void ecoleAvecDeuxComptes();
     void refusVuParLEnseignante();
+    void versionsLues_data();
+    void versionsLues();
+    void vingtQuestionsEnQuelquesKilooctets();
 };
 
 void TestCarnet::allerRetourJson()
@@ -558,23 +582,28 @@ void TestCarnet::csvGuillemets()
 void TestCarnet::tableauImprime()
 {
     Enregistrement inacheve = exemple(u"Marc-Antoine\tLefebvre"_s, u"phare.txt"_s, 10 * 3600 + 5 * 60 + 9);
-    inacheve.justes = 10;
+    inacheve.justes = 4;
+    inacheve.erreurs = 1;
     inacheve.questions = 10;
-    inacheve.reussite = 100;
+    inacheve.reussite = 80;
     inacheve.tempsLecture.reset();
     inacheve.termine = false;
     inacheve.suivi.clear();
-    const TableauTexte tableau = tableauEnTexte({exemple(u"Zoé"_s, u"loup.txt"_s, 8 * 3600), inacheve}, 105);
+    const TableauTexte tableau = tableauEnTexte({exemple(u"Zoé"_s, u"loup.txt"_s, 8 * 3600), inacheve}, 125);
     const QStringList tetes = {
-        u"                                                             Justes / Temps de Mots par"_s,
-        u"Élève                  Texte      Date             Réussite Questions  travail   minute Suivi  État"_s,
-        QString(103, u'-'),
+        u"                                                                                 Justes / Temps de Mots par"_s,
+        u"Élève                  Texte      Date                                 Réussite Questions  travail   minute "
+        u"Suivi  État"_s,
+        QString(123, u'-'),
     };
     QCOMPARE(tableau.tetes, tetes);
     // A tab typed into a name would break the line: a blank.
     const QStringList lignes = {
-        u"Zoé                    loup.txt   22/12/2026 08:00     66 %     2 / 3    02:05      120 V?FV   terminé"_s,
-        u"Marc-Antoine Lefebvre  phare.txt  22/12/2026 10:05    100 %   10 / 10    02:05                 inachevé"_s,
+        u"Zoé                    loup.txt   22/12/2026 08:00                         66 %     2 / 3    02:05      120 "
+        u"V?FV   terminé"_s,
+        // Unfinished: how far it went, not a score.
+        u"Marc-Antoine Lefebvre  phare.txt  22/12/2026 10:05 inachevé, 5 questions sur 10    4 / 10    02:05          "
+        u"       inachevé"_s,
     };
     QCOMPARE(tableau.lignes, lignes);
 }
@@ -838,7 +867,11 @@ void TestCarnet::valeurs_data()
     QTest::addRow("reading time null") << u"tempsLecture"_s << QJsonValue(QJsonValue::Null) << false;
     QTest::addRow("-1 word") << u"mots"_s << QJsonValue(-1) << false;
     QTest::addRow("more than ten million words") << u"mots"_s << QJsonValue(Enregistrement::motsMax + 1) << false;
-    QTest::addRow("version 2") << u"version"_s << QJsonValue(2) << false;
+    QTest::addRow("version 3") << u"version"_s << QJsonValue(3) << false;
+    QTest::addRow("version 0") << u"version"_s << QJsonValue(0) << false;
+    QTest::addRow("version 1.5") << u"version"_s << QJsonValue(1.5) << false;
+    QTest::addRow("version as text") << u"version"_s << QJsonValue(u"2"_s) << false;
+    QTest::addRow("no version") << u"version"_s << QJsonValue(QJsonValue::Undefined) << false;
     QTest::addRow("21 details") << u"details"_s << QJsonValue(questionsVides(21)) << false;
     QTest::addRow("a detail that is no object") << u"details"_s << QJsonValue(QJsonArray{3}) << false;
     QTest::addRow("101 replies to a question")
@@ -849,6 +882,27 @@ void TestCarnet::valeurs_data()
     QTest::addRow("-1 second") << u"details"_s << QJsonValue(reponsesA(1, u"V"_s, -1)) << false;
     QTest::addRow("a day for one reply") << u"details"_s << QJsonValue(reponsesA(1, u"V"_s, jour)) << false;
     QTest::addRow("seconds without a reply") << u"details"_s << QJsonValue(reponsesA(0, u"V"_s, 5)) << false;
+    // A version 2 detail holds its question, whole and within bounds.
+    const auto question = [](const QString &cle, const QJsonValue &valeur) {
+        return QJsonValue(questionAvec(cle, valeur));
+    };
+    const int texteMax = Enregistrement::questionLongueurMax, choixMax = Enregistrement::choixLongueurMax;
+    QTest::addRow("no question's text") << u"details"_s << question(u"question"_s, QJsonValue::Undefined) << false;
+    QTest::addRow("a question that is no text") << u"details"_s << question(u"question"_s, 3) << false;
+    QTest::addRow("a question of 501 characters")
+        << u"details"_s << question(u"question"_s, QString(texteMax + 1, u'x')) << false;
+    QTest::addRow("no answers") << u"details"_s << question(u"choix"_s, QJsonValue::Undefined) << false;
+    QTest::addRow("answers that are no list") << u"details"_s << question(u"choix"_s, u"Ici"_s) << false;
+    QTest::addRow("11 answers") << u"details"_s << question(u"choix"_s, choixDeLongueur(11, 1)) << false;
+    QTest::addRow("an answer that is no text")
+        << u"details"_s << question(u"choix"_s, QJsonArray{u"Ici"_s, 2}) << false;
+    QTest::addRow("an answer of 251 characters")
+        << u"details"_s << question(u"choix"_s, choixDeLongueur(1, choixMax + 1)) << false;
+    QTest::addRow("no right answer's number") << u"details"_s << question(u"bonne"_s, QJsonValue::Undefined) << false;
+    QTest::addRow("right answer 3 of 2") << u"details"_s << question(u"bonne"_s, 3) << false;
+    QTest::addRow("right answer -1") << u"details"_s << question(u"bonne"_s, -1) << false;
+    QTest::addRow("right answer 1.5") << u"details"_s << question(u"bonne"_s, 1.5) << false;
+    QTest::addRow("right answer as text") << u"details"_s << question(u"bonne"_s, u"1"_s) << false;
 
     QTest::addRow("last second of the day") << u"heure"_s << QJsonValue(jour - 1) << true;
     QTest::addRow("reading time of 0") << u"tempsLecture"_s << QJsonValue(0) << true;
@@ -856,6 +910,11 @@ void TestCarnet::valeurs_data()
     QTest::addRow("working time 59:59") << u"tempsTravail"_s << QJsonValue(3599) << true;
     QTest::addRow("ten million words") << u"mots"_s << QJsonValue(Enregistrement::motsMax) << true;
     QTest::addRow("no detail") << u"details"_s << QJsonValue(QJsonArray()) << true;
+    QTest::addRow("a question of 500 characters")
+        << u"details"_s << question(u"question"_s, QString(texteMax, u'x')) << true;
+    QTest::addRow("10 answers of 250 characters")
+        << u"details"_s << question(u"choix"_s, choixDeLongueur(10, choixMax)) << true;
+    QTest::addRow("right answer 0, none known") << u"details"_s << question(u"bonne"_s, 0) << true;
     QTest::addRow("100 replies of nearly a day each")
         << u"details"_s << QJsonValue(reponsesA(Enregistrement::reponsesMax, u"?"_s, 100 * (jour - 1))) << true;
 }
@@ -1298,6 +1357,90 @@ void TestCarnet::refusVuParLEnseignante()
     QCOMPARE(avis.constFirst().poste, u"poste-Bo"_s);
     QCOMPARE(avis.constFirst().erreur, EACCES);
     QCOMPARE(QFileInfo(partage + u"/.attente-poste-Bo-%1"_s.arg(eleveB)).ownerId(), eleveB);
+}
+
+// What each version of the format keeps of a question, as a file holds it.
+void TestCarnet::versionsLues_data()
+{
+    QTest::addColumn<QByteArray>("details");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("choix");
+    QTest::addColumn<int>("bonne");
+    const QByteArray reponses =
+        R"("reponses":[{"saisie":"2","verdict":"F"},{"saisie":"1","verdict":"V"}],"secondes":14)";
+    QTest::addRow("version 1, the replies alone") << "{" + reponses + "}" << 1 << QString() << QStringList() << 0;
+    QTest::addRow("version 1 knows no question, whatever the file holds")
+        << R"({"question":"Où dort-il ?","choix":["Ici"],"bonne":1,)" + reponses + "}" << 1 << QString()
+        << QStringList() << 0;
+    QTest::addRow("version 2, the question as the pupil saw it")
+        << R"({"question":"Où dort-il ?","choix":["Dans un arbre","Dans une grange"],"bonne":2,)" + reponses + "}"
+        << 2 << u"Où dort-il ?"_s << QStringList{u"Dans un arbre"_s, u"Dans une grange"_s} << 2;
+    QTest::addRow("version 2, a question with no answer")
+        << R"({"question":"","choix":[],"bonne":0,)" + reponses + "}" << 2 << QString() << QStringList() << 0;
+}
+
+void TestCarnet::versionsLues()
+{
+    QFETCH(QByteArray, details);
+    QFETCH(int, version);
+    QFETCH(QString, question);
+    QFETCH(QStringList, choix);
+    QFETCH(int, bonne);
+    QTemporaryDir dossier;
+    ecrire(dossier.filePath(u"20261222-080000-poste.json"_s),
+           R"({"version":)" + QByteArray::number(version)
+               + R"(,"eleve":"Zoé","texte":"loup.txt","date":"2026-12-22","heure":28800,"questions":1,"justes":1,)"
+                 R"("erreurs":0,"divers":0,"reussite":100,"suivi":"V","tempsTravail":40,"tempsLecture":20,"mots":60,)"
+                 R"("etat":"terminé","details":[)"
+               + details + "]}");
+    const DossierCarnet::Lecture lu = DossierCarnet(dossier.path()).lire();
+    QCOMPARE(lu.illisibles.size(), 0);
+    QCOMPARE(lu.enregistrements.size(), 1);
+    const Enregistrement &e = lu.enregistrements.first();
+    QCOMPARE(e.eleve, u"Zoé"_s);
+    QCOMPARE(e.details.size(), 1);
+    const QuestionNotee &q = e.details.first();
+    QCOMPARE(q.reponses, (QList<ReponseNotee>{{u"2"_s, u"F"_s}, {u"1"_s, u"V"_s}}));
+    QCOMPARE(q.secondes, 14);
+    QCOMPARE(q.texte, question);
+    QCOMPARE(q.choix, choix);
+    QCOMPARE(q.bonne, bonne);
+    // Written again, it is a record of version 2 that reads the same.
+    const QJsonObject o = e.versJson();
+    QCOMPARE(o.value(u"version"_s).toInt(), 2);
+    Enregistrement relu = *Enregistrement::depuisJson(o);
+    relu.id = e.id;
+    QCOMPARE(relu, e);
+}
+
+// A record keeps the questions but stays small: a class's year is
+// thousands of them on the school's share.
+void TestCarnet::vingtQuestionsEnQuelquesKilooctets()
+{
+    Enregistrement e = exemple(u"Zoé"_s, u"le-loup-et-la-cigogne.txt"_s, 8 * 3600);
+    e.questions = Enregistrement::questionsMax;
+    e.details.clear();
+    for (int n = 1; n <= e.questions; ++n)
+        e.details.append({{{u"3"_s, u"F"_s}, {u"2"_s, u"V"_s}},
+                          25,
+                          u"Pourquoi le loup va-t-il voir la cigogne, à la question %1 ?"_s.arg(n),
+                          {u"Pour lui demander son chemin"_s, u"Parce qu'il a un os dans la gorge"_s,
+                           u"Pour l'inviter à dîner"_s, u"Pour jouer avec elle"_s},
+                          2});
+    const qsizetype octets = enJson(e.versJson()).size();
+    QVERIFY2(octets < 10 * 1024, qPrintable(QString::number(octets)));
+    QCOMPARE(*Enregistrement::depuisJson(e.versJson()), e);
+
+    // Every question and answer as long as a record keeps, in characters
+    // that JSON writes six bytes each: still far within what a record can be.
+    for (QuestionNotee &q : e.details) {
+        q.texte = QString(Enregistrement::questionLongueurMax, QChar(1));
+        q.choix = QStringList(Enregistrement::choixMax, QString(Enregistrement::choixLongueurMax, QChar(1)));
+    }
+    const qsizetype pire = enJson(e.versJson()).size();
+    QVERIFY2(pire < DossierCarnet::tailleMax / 2, qPrintable(QString::number(pire)));
+    QCOMPARE(*Enregistrement::depuisJson(e.versJson()), e);
 }
 
 int main(int argc, char *argv[])

@@ -26,6 +26,8 @@
 #include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSet>
@@ -133,6 +135,8 @@ private slots:
     void ligneDeCommande();
     void ligneDeCommandeSansCarnet();
     void programmeSansLesModules();
+    void detailUneLigneParQuestion();
+    void vitesseInvraisemblableGrisee();
 
 private:
     // Julie signs in, opens alpha.txt and gives these replies, up to the "Fin" button.
@@ -463,7 +467,7 @@ void TestCarnetFenetre::cellules()
     QCOMPARE(colonne(t, 1), (QStringList{u"loup.txt"_s, u"phare.txt"_s, u"phare.txt"_s, u"loup.txt"_s}));
     QCOMPARE(colonne(t, 2), (QStringList{u"01/12/2026 09:00"_s, u"08/12/2026 10:05"_s, u"15/12/2026 08:00"_s,
                                          u"22/12/2026 08:00"_s}));
-    QCOMPARE(colonne(t, 3), (QStringList{u"75 %"_s, u"50 %"_s, u"100 %"_s, u"0 %"_s}));
+    QCOMPARE(colonne(t, 3), (QStringList{u"75 %"_s, u"50 %"_s, u"100 %"_s, u"inachevé, 1 question sur 2"_s}));
     QCOMPARE(colonne(t, 4), (QStringList{u"3 / 4"_s, u"1 / 2"_s, u"2 / 2"_s, u"0 / 2"_s}));
     QCOMPARE(colonne(t, 5), (QStringList{u"02:30"_s, u"02:30"_s, u"02:30"_s, u"02:30"_s}));
     QCOMPARE(colonne(t, 6), (QStringList{u"120"_s, u"120"_s, u"90"_s, QString()}));
@@ -506,9 +510,9 @@ void TestCarnetFenetre::tri()
                           QPoint(entete->sectionViewportPosition(c) + entete->sectionSize(c) / 2, entete->height() / 2));
     };
     cliquer(CarnetFenetre::Reussite);
-    QCOMPARE(colonne(t, 3), (QStringList{u"0 %"_s, u"50 %"_s, u"75 %"_s, u"100 %"_s}));
+    QCOMPARE(colonne(t, 3), (QStringList{u"inachevé, 1 question sur 2"_s, u"50 %"_s, u"75 %"_s, u"100 %"_s}));
     cliquer(CarnetFenetre::Reussite);
-    QCOMPARE(colonne(t, 3), (QStringList{u"100 %"_s, u"75 %"_s, u"50 %"_s, u"0 %"_s}));
+    QCOMPARE(colonne(t, 3), (QStringList{u"100 %"_s, u"75 %"_s, u"50 %"_s, u"inachevé, 1 question sur 2"_s}));
     // Numbers sort as numbers: 90 before 120; none first.
     cliquer(CarnetFenetre::MotsMinute);
     QCOMPARE(colonne(t, 6), (QStringList{QString(), u"90"_s, u"120"_s, u"120"_s}));
@@ -556,7 +560,7 @@ void TestCarnetFenetre::triAuClavier()
     // The table is sorted by date, oldest first, when it opens.
     QVERIFY(menu->actions().at(1 + CarnetFenetre::Date)->isChecked());
     touche('r');
-    QCOMPARE(colonne(t, 3), (QStringList{u"0 %"_s, u"50 %"_s, u"75 %"_s, u"100 %"_s}));
+    QCOMPARE(colonne(t, 3), (QStringList{u"inachevé, 1 question sur 2"_s, u"50 %"_s, u"75 %"_s, u"100 %"_s}));
 
     // The Menu key, as the system sends it: a context menu from the keyboard.
     auto cleMenu = [t] {
@@ -567,11 +571,11 @@ void TestCarnetFenetre::triAuClavier()
     cleMenu();
     QVERIFY(menuOuvert() && menuOuvert()->actions().at(1 + CarnetFenetre::Reussite)->isChecked());
     touche('r'); // again: the other way
-    QCOMPARE(colonne(t, 3), (QStringList{u"100 %"_s, u"75 %"_s, u"50 %"_s, u"0 %"_s}));
+    QCOMPARE(colonne(t, 3), (QStringList{u"100 %"_s, u"75 %"_s, u"50 %"_s, u"inachevé, 1 question sur 2"_s}));
     cleMenu();
     QVERIFY(menuOuvert() && menuOuvert()->actions().constLast()->isChecked());
     touche('c');
-    QCOMPARE(colonne(t, 3), (QStringList{u"0 %"_s, u"50 %"_s, u"75 %"_s, u"100 %"_s}));
+    QCOMPARE(colonne(t, 3), (QStringList{u"inachevé, 1 question sur 2"_s, u"50 %"_s, u"75 %"_s, u"100 %"_s}));
     cleMenu();
     touche('m');
     QCOMPARE(colonne(t, 6), (QStringList{QString(), u"90"_s, u"120"_s, u"120"_s}));
@@ -658,17 +662,9 @@ void TestCarnetFenetre::detail()
     t->selectRow(1); // Ali: F?V on two questions
     const QTableWidget *d = vue.detail();
     QCOMPARE(d->rowCount(), 2);
-    QStringList entetes;
-    for (int c = 0; c < d->columnCount(); ++c)
-        entetes << d->horizontalHeaderItem(c)->text();
-    QCOMPARE(entetes, (QStringList{u"Question"_s, u"Réponses tapées"_s, u"Verdicts"_s, u"Secondes"_s}));
-    QCOMPARE(d->item(0, 0)->text(), u"1"_s);
-    QCOMPARE(d->item(0, 1)->text(), u"1"_s);
-    QCOMPARE(d->item(0, 2)->text(), u"F"_s);
-    QCOMPARE(d->item(0, 3)->text(), u"10"_s);
-    QCOMPARE(d->item(1, 1)->text(), u"2"_s);
-    QCOMPARE(d->item(1, 2)->text(), u"?"_s);
-    QCOMPARE(d->item(1, 3)->text(), u"11"_s);
+    QCOMPARE(d->columnCount(), 1);
+    QCOMPARE(d->item(0, 0)->text(), u"Q1 — réponse 1 (faux), 10 s"_s);
+    QCOMPARE(d->item(1, 0)->text(), u"Q2 — réponse 2 (hors des choix), 11 s"_s);
     t->selectRow(0); // Zoé, four questions
     QCOMPARE(d->rowCount(), 4);
 }
@@ -697,7 +693,7 @@ void TestCarnetFenetre::nomsAffichesSansDeguisement()
     QCOMPARE(montre(t, t->model()->index(0, 0)), u"Léa\uFFFD <b>x</b>"_s);
     QCOMPARE(montre(t, t->model()->index(0, 1)), u"loup\uFFFDtxt.exe"_s);
     QTableWidget *d = m_fenetre->detail();
-    QCOMPARE(montre(d, d->model()->index(0, 1)), u"1\uFFFD"_s);
+    QCOMPARE(montre(d, d->model()->index(0, 0)), u"Q1 — réponse 1\uFFFD (juste), 10 s"_s);
     QComboBox *filtre = m_fenetre->filtreEleve();
     QCOMPARE(montre(filtre->view(), filtre->model()->index(1, 0)), u"Léa\uFFFD <b>x</b>"_s);
     filtre->setCurrentIndex(1);
@@ -1024,6 +1020,90 @@ void TestCarnetFenetre::programmeSansLesModules()
                                    u"libQt6PrintSupport"_s, u"libcups"_s})
         for (const QString &b : std::as_const(besoins))
             QVERIFY2(!b.startsWith(absente), qPrintable(b));
+}
+
+// A round of the questionnaire, then its detail in the teacher's window: a
+// line a question, with its text and the answers chosen as the pupil saw
+// them; a long line wraps within the window rather than running off it.
+void TestCarnetFenetre::detailUneLigneParQuestion()
+{
+    jusquALaFin(m_reglages, {u"1"_s, u"5"_s, u"1"_s}); // V, ?, F
+    terminer();
+    fermer();
+    m_carnet = std::make_unique<CarnetClasse>(m_reglages);
+    m_faux = std::make_unique<FauxFenetre>();
+    m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre.get()));
+    QTableWidget *d = m_fenetre->detail();
+    QCOMPARE(d->rowCount(), 2);
+    const QString q1 = d->item(0, 0)->text(), q2 = d->item(1, 0)->text();
+    QVERIFY2(
+        QRegularExpression(u"^Q1 Qui parle \\? — réponse 1 « Le chat » \\(juste\\), \\d+ s$"_s).match(q1).hasMatch(),
+        qPrintable(q1));
+    const QRegularExpression deuxReponses(
+        u"^Q2 Où \\? — réponse 5 \\(hors des choix\\), puis 1 « Ici » \\(faux\\), \\d+ s$"_s);
+    QVERIFY2(deuxReponses.match(q2).hasMatch(), qPrintable(q2));
+    QCOMPARE(d->accessibleName(), u"Détail du résultat choisi"_s);
+    QCOMPARE(m_fenetre->size(), QSize(780, 560));
+    const int ligne = d->fontMetrics().lineSpacing();
+    QVERIFY(d->rowHeight(0) < 3 * ligne);
+
+    Enregistrement e = note(u"Zoé"_s, u"loup.txt"_s, QDate(2026, 12, 23), 9 * 3600, 1, 1, 60, 120, u"V"_s);
+    e.details[0].texte = u"Pourquoi le loup, qui avait si faim depuis des jours et des jours, "_s.repeated(4);
+    e.details[0].choix = {u"Parce qu'il avait vu la cigogne passer au-dessus de la rivière"_s};
+    e.details[0].bonne = 1;
+    DossierCarnet(m_reglages.dossierCarnet()).noter(e);
+    m_fenetre->recharger();
+    m_fenetre->table()->selectRow(int(colonne(m_fenetre->table(), 0).indexOf(u"Zoé"_s)));
+    QCOMPARE(d->rowCount(), 1);
+    QVERIFY(d->item(0, 0)->text().endsWith(
+        u"« Parce qu'il avait vu la cigogne passer au-dessus de la rivière » (juste), 10 s"_s));
+    QApplication::processEvents();
+    QVERIFY2(d->rowHeight(0) >= 3 * ligne, qPrintable(QString::number(d->rowHeight(0))));
+    QVERIFY(d->columnWidth(0) <= d->viewport()->width());
+    QCOMPARE(d->horizontalScrollBar()->maximum(), 0);
+}
+
+// A reading speed that a child cannot reach is drawn in the grey of a
+// disabled text, with the reason as its tooltip; a plausible one in the
+// table's own colour.
+void TestCarnetFenetre::vitesseInvraisemblableGrisee()
+{
+    const QDate d(2026, 12, 1);
+    DossierCarnet dossier(m_reglages.dossierCarnet());
+    dossier.noter(note(u"Ali"_s, u"loup.txt"_s, d, 9 * 3600, 1, 1, 2, 120, u"V"_s));            // 3600 a minute
+    dossier.noter(note(u"Zoé"_s, u"loup.txt"_s, d.addDays(1), 9 * 3600, 1, 1, 60, 120, u"V"_s)); // 120
+    dossier.noter(note(u"Léo"_s, u"loup.txt"_s, d.addDays(2), 9 * 3600, 1, 1, 60, 120, u"V"_s)); // chosen at opening
+    m_carnet = std::make_unique<CarnetClasse>(m_reglages);
+    m_faux = std::make_unique<FauxFenetre>();
+    m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre.get()));
+    QTableView *t = m_fenetre->table();
+    QCOMPARE(colonne(t, CarnetFenetre::MotsMinute), (QStringList{u"3600"_s, u"120"_s, u"120"_s}));
+    QCOMPARE(t->model()->index(0, CarnetFenetre::MotsMinute).data(Qt::ToolTipRole).toString(),
+             u"Lecture de moins de 10 secondes : le texte n'a sans doute pas été lu."_s);
+    QVERIFY(!t->model()->index(1, CarnetFenetre::MotsMinute).data(Qt::ToolTipRole).isValid());
+
+    const QImage image = t->viewport()->grab().toImage();
+    const qreal echelle = image.devicePixelRatio();
+    // The darkest pixel of a cell: its text's colour where a stroke is whole.
+    auto plusSombre = [&](int ligne) {
+        const QRect r = t->visualRect(t->model()->index(ligne, CarnetFenetre::MotsMinute));
+        const QRect zone = QRect(r.topLeft() * echelle, r.size() * echelle) & image.rect();
+        int gris = 255;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                gris = std::min(gris, qGray(image.pixel(x, y)));
+        return gris;
+    };
+    const QPalette palette = t->palette();
+    const int grise = qGray(palette.color(QPalette::Disabled, QPalette::Text).rgb());
+    const int normale = qGray(palette.color(QPalette::Active, QPalette::Text).rgb());
+    QVERIFY2(grise - normale > 60, qPrintable(u"%1 %2"_s.arg(grise).arg(normale)));
+    QVERIFY2(std::abs(plusSombre(0) - grise) <= 16, qPrintable(u"%1 %2"_s.arg(plusSombre(0)).arg(grise)));
+    QVERIFY2(std::abs(plusSombre(1) - normale) <= 16, qPrintable(u"%1 %2"_s.arg(plusSombre(1)).arg(normale)));
 }
 
 QTEST_MAIN(TestCarnetFenetre)

@@ -11,6 +11,8 @@
 using namespace Qt::StringLiterals;
 using namespace orvalis;
 
+Q_DECLARE_METATYPE(QuestionNotee)
+
 namespace {
 
 // A record of `questions` questions, the first `justes` right, its track
@@ -83,10 +85,15 @@ private slots:
     void filtres_data();
     void filtres();
     void courbe();
+    void detail_data();
     void detail();
     void pagesImprimees();
     void phraseEnAttente_data();
     void phraseEnAttente();
+    void inacheve_data();
+    void inacheve();
+    void vitesseGrisee_data();
+    void vitesseGrisee();
 };
 
 void TestModeleCarnet::cellules()
@@ -102,7 +109,8 @@ void TestModeleCarnet::cellules()
     QCOMPARE(colonne(modele, ModeleCarnet::Eleve), (QStringList{u"Zoé"_s, u"Ali"_s, u"Zoé"_s, u"Zoé"_s}));
     QCOMPARE(colonne(modele, ModeleCarnet::Date), (QStringList{u"01/12/2026 09:00"_s, u"08/12/2026 10:05"_s,
                                                              u"15/12/2026 08:00"_s, u"22/12/2026 08:00"_s}));
-    QCOMPARE(colonne(modele, ModeleCarnet::Reussite), (QStringList{u"75 %"_s, u"50 %"_s, u"100 %"_s, u"0 %"_s}));
+    QCOMPARE(colonne(modele, ModeleCarnet::Reussite),
+             (QStringList{u"75 %"_s, u"50 %"_s, u"100 %"_s, u"inachevé, 1 question sur 2"_s}));
     QCOMPARE(colonne(modele, ModeleCarnet::Justes), (QStringList{u"3 / 4"_s, u"1 / 2"_s, u"2 / 2"_s, u"0 / 2"_s}));
     QCOMPARE(colonne(modele, ModeleCarnet::Temps), QStringList(4, u"02:30"_s));
     QCOMPARE(colonne(modele, ModeleCarnet::MotsMinute), (QStringList{u"120"_s, u"120"_s, u"90"_s, QString()}));
@@ -132,11 +140,13 @@ void TestModeleCarnet::remplacerGardeLeTri()
     QAbstractItemModelTester controle(&filtre, QAbstractItemModelTester::FailureReportingMode::QtTest);
     filtre.sort(ModeleCarnet::Reussite, Qt::DescendingOrder);
     modele.remplacer(decembre());
-    QCOMPARE(colonne(filtre, ModeleCarnet::Reussite), (QStringList{u"100 %"_s, u"75 %"_s, u"50 %"_s, u"0 %"_s}));
+    QCOMPARE(colonne(filtre, ModeleCarnet::Reussite),
+             (QStringList{u"100 %"_s, u"75 %"_s, u"50 %"_s, u"inachevé, 1 question sur 2"_s}));
     QList<Enregistrement> moins = decembre();
     moins.removeAt(2);
     modele.remplacer(moins);
-    QCOMPARE(colonne(filtre, ModeleCarnet::Reussite), (QStringList{u"75 %"_s, u"50 %"_s, u"0 %"_s}));
+    QCOMPARE(colonne(filtre, ModeleCarnet::Reussite),
+             (QStringList{u"75 %"_s, u"50 %"_s, u"inachevé, 1 question sur 2"_s}));
     modele.remplacer({});
     QCOMPARE(filtre.rowCount(), 0);
     QVERIFY(!filtre.enregistrement(0));
@@ -265,17 +275,51 @@ void TestModeleCarnet::courbe()
     QVERIFY(!vide.debut.isValid());
 }
 
+void TestModeleCarnet::detail_data()
+{
+    QTest::addColumn<QuestionNotee>("question");
+    QTest::addColumn<QString>("ligne");
+    const QString ou = u"Où dort-il ?"_s;
+    const QStringList lieux = {u"Dans une grange"_s, u"Dans un arbre"_s};
+    QTest::addRow("wrong, then right")
+        << QuestionNotee{{{u"2"_s, u"F"_s}, {u"1"_s, u"V"_s}}, 14, ou, lieux, 1}
+        << u"Q3 Où dort-il ? — réponse 2 « Dans un arbre » (faux), puis 1 « Dans une grange » (juste), 14 s"_s;
+    QTest::addRow("a number the question does not give")
+        << QuestionNotee{{{u"12"_s, u"?"_s}, {u"0"_s, u"?"_s}, {u"1"_s, u"V"_s}}, 9, ou, lieux, 1}
+        << u"Q3 Où dort-il ? — réponse 12 (hors des choix), puis 0 (hors des choix), "
+           u"puis 1 « Dans une grange » (juste), 9 s"_s;
+    QTest::addRow("nothing typed")
+        << QuestionNotee{{{QString(), u"?"_s}, {u" \t"_s, u"?"_s}, {u"2"_s, u"F"_s}}, 20, ou, lieux, 1}
+        << u"Q3 Où dort-il ? — réponse vide (hors des choix), puis vide (hors des choix), "
+           u"puis 2 « Dans un arbre » (faux), 20 s"_s;
+    QTest::addRow("blanks around the number, as grading ignores them")
+        << QuestionNotee{{{u" 2\n"_s, u"F"_s}, {u"0 1"_s, u"V"_s}}, 7, ou, lieux, 1}
+        << u"Q3 Où dort-il ? — réponse 2 « Dans un arbre » (faux), puis 0 1 « Dans une grange » (juste), 7 s"_s;
+    QTest::addRow("a reply that is more than a number, shown as typed")
+        << QuestionNotee{{{u"2 ou 1"_s, u"F"_s}, {u"1.0"_s, u"V"_s}}, 7, ou, lieux, 1}
+        << u"Q3 Où dort-il ? — réponse 2 ou 1 (faux), puis 1.0 (juste), 7 s"_s;
+    QTest::addRow("written before the questions were kept")
+        << QuestionNotee{{{u"2"_s, u"F"_s}, {u"1"_s, u"V"_s}}, 14, QString(), {}, 0}
+        << u"Q3 — réponse 2 (faux), puis 1 (juste), 14 s"_s;
+    QTest::addRow("not reached") << QuestionNotee{{}, 0, ou, lieux, 1} << u"Q3 Où dort-il ? — pas de réponse"_s;
+    QTest::addRow("not reached, written before") << QuestionNotee{} << u"Q3 — pas de réponse"_s;
+    QTest::addRow("texts that look like place holders")
+        << QuestionNotee{{{u"%1"_s, u"?"_s}, {u"1"_s, u"V"_s}}, 5, u"50 %1 ?"_s, {u"%2"_s}, 1}
+        << u"Q3 50 %1 ? — réponse %1 (hors des choix), puis 1 « %2 » (juste), 5 s"_s;
+}
+
 void TestModeleCarnet::detail()
 {
-    Enregistrement e = note(u"Ali"_s, u"phare.txt"_s, QDate(2026, 12, 8), 0, 1, 3, 30, 60, u"?FV"_s);
-    e.details[0] = {{{u"9"_s, u"?"_s}, {QString(), u"F"_s}, {u"2"_s, u"V"_s}}, 17};
-    e.details[2] = {}; // not reached
-    QCOMPARE(tetesDetail(), (QStringList{u"Question"_s, u"Réponses tapées"_s, u"Verdicts"_s, u"Secondes"_s}));
-    QCOMPARE(lignesDetail(e), (QList<QStringList>{
-                                  {u"1"_s, u"9, (rien), 2"_s, u"? F V"_s, u"17"_s},
-                                  {u"2"_s, u"2"_s, u"V"_s, u"11"_s},
-                                  {u"3"_s, QString(), QString(), QString()},
-                              }));
+    QFETCH(QuestionNotee, question);
+    QFETCH(QString, ligne);
+    QCOMPARE(ligneDetail(question, 3), ligne);
+    // A line a question, numbered from 1.
+    Enregistrement e = note(u"Ali"_s, u"phare.txt"_s, QDate(2026, 12, 8), 0, 1, 3, 30, 60, u"V"_s);
+    e.details[2] = question;
+    const QStringList lignes = lignesDetail(e);
+    QCOMPARE(lignes.size(), 3);
+    QCOMPARE(lignes.at(0), u"Q1 — réponse 1 (juste), 10 s"_s);
+    QCOMPARE(lignes.at(2), ligne);
 }
 
 // The rows of one text, as the window prints them on a sheet of A4 on its
@@ -332,6 +376,77 @@ void TestModeleCarnet::phraseEnAttente()
     QFETCH(int, secondes);
     QFETCH(QString, phrase);
     QCOMPARE(orvalis::phraseEnAttente(nombre, raison, secondes), phrase);
+}
+
+// An unfinished questionnaire shows how far it went, not a score, and sorts
+// below every finished one, 0 % included.
+void TestModeleCarnet::inacheve_data()
+{
+    QTest::addColumn<QString>("suivi");
+    QTest::addColumn<int>("justes");
+    QTest::addColumn<QString>("reussite");
+    QTest::addRow("left before any reply") << QString() << 0 << u"inachevé, 0 question sur 7"_s;
+    QTest::addRow("one right reply") << u"V"_s << 1 << u"inachevé, 1 question sur 7"_s;
+    QTest::addRow("a number not given passes no question") << u"?F"_s << 0 << u"inachevé, 1 question sur 7"_s;
+    QTest::addRow("six passed") << u"VVFV?VF"_s << 4 << u"inachevé, 6 questions sur 7"_s;
+}
+
+void TestModeleCarnet::inacheve()
+{
+    QFETCH(QString, suivi);
+    QFETCH(int, justes);
+    QFETCH(QString, reussite);
+    const QDate d(2026, 12, 1);
+    Enregistrement e = note(u"Zoé"_s, u"loup.txt"_s, d, 9 * 3600, justes, 7, 60, 120, suivi, false);
+    e.reussite = 100; // as a rate over the questions passed once was
+    QCOMPARE(ModeleCarnet::texte(e, ModeleCarnet::Reussite), reussite);
+    QCOMPARE(ModeleCarnet::texte(e, ModeleCarnet::EtatColonne), u"inachevé"_s);
+    QCOMPARE(tableauEnTexte({e}, 200).lignes.at(0).contains(reussite), true);
+
+    ModeleCarnet modele;
+    FiltreCarnet filtre(modele);
+    modele.remplacer({note(u"Ali"_s, u"loup.txt"_s, d, 0, 0, 2, 60, 120, u"FF"_s), e,
+                      note(u"Léo"_s, u"loup.txt"_s, d, 0, 2, 2, 60, 120, u"VV"_s)});
+    filtre.sort(ModeleCarnet::Reussite, Qt::AscendingOrder);
+    QCOMPARE(colonne(filtre, ModeleCarnet::Reussite), (QStringList{reussite, u"0 %"_s, u"100 %"_s}));
+}
+
+// A reading speed a child cannot reach is greyed, and its tooltip says why;
+// the other cells and the plausible speeds are not.
+void TestModeleCarnet::vitesseGrisee_data()
+{
+    QTest::addColumn<int>("lecture"); // -1: "Questions" never clicked
+    QTest::addColumn<int>("mots");
+    QTest::addColumn<QString>("raison");
+    QTest::addRow("120 words a minute") << 60 << 120 << QString();
+    QTest::addRow("20 words a minute, the slowest believed") << 60 << 20 << QString();
+    QTest::addRow("400 words a minute, the fastest believed") << 15 << 100 << QString();
+    QTest::addRow("no reading time") << -1 << 120 << QString();
+    QTest::addRow("Questions clicked at once")
+        << 1 << 102 << u"Lecture de moins de 10 secondes : le texte n'a sans doute pas été lu."_s;
+    QTest::addRow("402 words a minute")
+        << 30 << 201 << u"Plus de 400 mots par minute : le texte n'a sans doute pas été lu en entier."_s;
+    QTest::addRow("19 words a minute")
+        << 60 << 19 << u"Moins de 20 mots par minute : l'élève a sans doute fait autre chose pendant la lecture."_s;
+}
+
+void TestModeleCarnet::vitesseGrisee()
+{
+    QFETCH(int, lecture);
+    QFETCH(int, mots);
+    QFETCH(QString, raison);
+    ModeleCarnet modele;
+    modele.remplacer({note(u"Zoé"_s, u"loup.txt"_s, QDate(2026, 12, 1), 9 * 3600, 1, 1,
+                           lecture < 0 ? std::nullopt : std::optional(lecture), mots, u"V"_s)});
+    const QModelIndex vitesse = modele.index(0, ModeleCarnet::MotsMinute);
+    QCOMPARE(vitesse.data(ModeleCarnet::roleGrise).toBool(), !raison.isEmpty());
+    QCOMPARE(vitesse.data(Qt::ToolTipRole).toString(), raison);
+    QCOMPARE(vitesse.data(Qt::ToolTipRole).isValid(), !raison.isEmpty());
+    // The figure itself is still shown, and nothing else is greyed.
+    QCOMPARE(vitesse.data().toString().isEmpty(), lecture < 0);
+    for (int c = 0; c < modele.columnCount(); ++c)
+        if (c != ModeleCarnet::MotsMinute)
+            QVERIFY(!modele.index(0, c).data(ModeleCarnet::roleGrise).toBool());
 }
 
 QTEST_GUILESS_MAIN(TestModeleCarnet)

@@ -1,10 +1,13 @@
 #include "Accueil.h"
+#include "EcrireFichier.h"
 #include "EtapeQuestion.h"
 #include "EtatLoup.h"
 #include "FauxFenetre.h"
 #include "FinQuestionnaire.h"
+#include "OuvertureTexte.h"
 #include "Releve.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +53,7 @@ private slots:
     void rienSansQuestionnaire();
     void lectureAPresMinuit();
     void appuiLongSurEntree();
+    void questionsCommeLeQuestionnaireLesMontre();
 };
 
 void TestReleve::termine()
@@ -204,6 +208,51 @@ void TestReleve::appuiLongSurEntree()
     QCOMPARE(e.details.at(0).reponses.constLast(), (ReponseNotee{u"1"_s, u"V"_s}));
     QCOMPARE(e.details.at(0).secondes, Enregistrement::reponsesMax); // a second each
     QCOMPARE(e.details.at(1).reponses.size(), 1);
+    QCOMPARE(Enregistrement::depuisJson(e.versJson()), std::optional<Enregistrement>(e));
+}
+
+// Each question is kept as its screen shows it, from the questionnaire read
+// when the text opens: the answers it lists, never those an earlier and
+// longer questionnaire left in the tables, and the right one's number when
+// it is one of them.
+void TestReleve::questionsCommeLeQuestionnaireLesMontre()
+{
+    QTemporaryDir dossier;
+    ecrire(dossier.filePath(u"hibou.txt"_s), "Le hibou dort le jour.\r\n");
+    const QByteArray longue(300, 'a');
+    ecrire(dossier.filePath(u"qcm/hibou.qst"_s),
+           "3\r\nO\xf9 dort-il ?\r\n2\r\nDans un arbre\r\nDans une grange\r\n2\r\n"
+           "Qui le r\xe9veille ?\r\n1\r\n" + longue + "\r\n4\r\n"
+           "Quand ?\r\n0\r\n0\r\n");
+    FenetreHorloge f;
+    f.dossierDesFichiers = dossier.path();
+    Etat etat = etatLoup(huitHeures); // the wolf's questionnaire of three answers was read before
+    f.heure = huitHeures;
+    choisirFichier(etat, f, u"hibou.txt"_s);
+    ouvrirTexte(etat, f);
+    QVERIFY(etat.releve);
+    repondre(etat, f, 30, u"2"_s, 6); // V
+    repondre(etat, f, 40, u"1"_s, 8); // F: the right one is not among the answers
+    abandonnerReleve(etat, f);
+
+    QCOMPARE(f.resultats.size(), 1);
+    const Enregistrement &e = f.resultats.at(0);
+    QCOMPARE(e.texte, u"hibou.txt"_s);
+    QCOMPARE(e.details.size(), 3);
+    const QuestionNotee &q1 = e.details.at(0);
+    QCOMPARE(q1.texte, u"Où dort-il ?"_s);
+    QCOMPARE(q1.choix, (QStringList{u"Dans un arbre"_s, u"Dans une grange"_s}));
+    QCOMPARE(q1.bonne, 2);
+    QCOMPARE(q1.reponses, QList<ReponseNotee>{(ReponseNotee{u"2"_s, u"V"_s})});
+    // A right answer that the question does not give; a line longer than a
+    // record keeps, cut.
+    const QuestionNotee &q2 = e.details.at(1);
+    QCOMPARE(q2.texte, u"Qui le réveille ?"_s);
+    QCOMPARE(q2.choix, QStringList{QString(Enregistrement::choixLongueurMax, u'a')});
+    QCOMPARE(q2.bonne, 0);
+    QCOMPARE(q2.reponses, QList<ReponseNotee>{(ReponseNotee{u"1"_s, u"F"_s})});
+    QCOMPARE(e.details.at(2).texte, u"Quand ?"_s);
+    QVERIFY(e.details.at(2).choix.isEmpty());
     QCOMPARE(Enregistrement::depuisJson(e.versJson()), std::optional<Enregistrement>(e));
 }
 

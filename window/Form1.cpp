@@ -334,8 +334,11 @@ void Form1::Manuel_Click()
 void Form1::vers_Click() { aPropos(*m_operations); }
 void Form1::adaptations_Click()
 {
-    if (m_etat.tuteur)
-        ouvrirFenetreEnseignant(new FenetreAdaptations(*m_aides, m_etat.texte, this));
+    if (!m_etat.tuteur)
+        return;
+    auto *fenetre = new FenetreAdaptations(*m_aides, m_etat.texte, this);
+    fenetre->proposerNomsDuCarnet(m_reglages.dossierCarnet());
+    ouvrirFenetreEnseignant(fenetre);
 }
 
 void Form1::File1_Click()

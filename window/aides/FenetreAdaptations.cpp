@@ -2,13 +2,17 @@
 
 #include "AidesLecture.h"
 #include "DelegueAffichable.h"
+#include "LectureCarnet.h"
 #include "MiseEnPageInterligne.h"
 #include "Reglages.h"
 #include "TabulationAvecCtrl.h"
 #include "TexteAffichable.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,9 +21,15 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
+#include <QStringListModel>
 #include <QTextDocument>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +45,21 @@ W *nomme(W *widget, const QString &nom)
     widget->setObjectName(nom);
     return widget;
 }
+
+// A thread that runs one function. (QThread::create would do, but its
+// std::async brings std::shared_ptr's type information into the program's
+// exported symbols.)
+class FilDeLecture : public QThread
+{
+public:
+    explicit FilDeLecture(std::function<void()> travail) : m_travail(std::move(travail)) {}
+
+protected:
+    void run() override { m_travail(); }
+
+private:
+    std::function<void()> m_travail;
+};
 
 QString legendePolice(Police police)
 {
@@ -69,6 +94,13 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     m_eleves->setAccessibleDescription(u"Les élèves qui ont des aides à la lecture"_s);
     m_eleves->setMinimumWidth(m_eleves->fontMetrics().horizontalAdvance(autresEleves) + 30);
     m_nom = nomme(new QLineEdit(this), u"nom"_s);
+    // "zo" offers "Zoé": a pupil keeps one name, not two that differ by a capital.
+    m_nomsCarnet = new QStringListModel(this);
+    m_completion = new QCompleter(m_nomsCarnet, this);
+    m_completion->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completion->setCompletionMode(QCompleter::PopupCompletion);
+    m_completion->popup()->setItemDelegate(new DelegueAffichable(m_completion->popup())); // names as typed
+    m_nom->setCompleter(m_completion);
     m_police = nomme(new QComboBox(this), u"police"_s);
     for (Police police : toutesLesPolices)
         m_police->addItem(legendePolice(police), int(police));
@@ -169,6 +201,44 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     const QString raison = m_aides.voix().indisponible();
     m_etatVoix->setText(raison.isEmpty() ? u"La lecture à voix haute est possible sur cet ordinateur."_s : raison);
     remplirListe(0);
+}
+
+FenetreAdaptations::~FenetreAdaptations()
+{
+    m_arretLecture = true;
+    if (m_lectureNoms)
+        m_lectureNoms->wait();
+}
+
+void FenetreAdaptations::proposerNomsDuCarnet(const QString &dossierCarnet)
+{
+    if (dossierCarnet.isEmpty() || m_lectureNoms)
+        return;
+    // The window waits for this thread before it goes: `this` outlives it.
+    m_lectureNoms = std::make_unique<FilDeLecture>([this, dossierCarnet] {
+        // The records come in batches; only their names are kept.
+        QSet<QString> noms;
+        SuiviLecture suivi;
+        suivi.arrete = [this] { return m_arretLecture.load(); };
+        suivi.lot = [&noms](const QList<Enregistrement> &lot) {
+            for (const Enregistrement &e : lot)
+                noms.insert(e.eleve);
+        };
+        lireCarnet(dossierCarnet, cacheParDefaut(dossierCarnet), suivi);
+        if (m_arretLecture)
+            return;
+        // In the order of a French class list, whatever the machine's language.
+        QStringList liste(noms.cbegin(), noms.cend());
+        const QCollator francais{QLocale(QLocale::French)};
+        std::sort(liste.begin(), liste.end(), francais);
+        QMetaObject::invokeMethod(this, [this, liste] { montrerNoms(liste); }, Qt::QueuedConnection);
+    });
+    m_lectureNoms->start();
+}
+
+void FenetreAdaptations::montrerNoms(const QStringList &noms)
+{
+    m_nomsCarnet->setStringList(noms);
 }
 
 void FenetreAdaptations::remplirListe(int ligne)

@@ -4,8 +4,14 @@
 
 #include <QDialog>
 
+#include <atomic>
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
+class QCompleter;
+class QStringListModel;
+class QThread;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -25,13 +31,22 @@ class MiseEnPageInterligne;
 // chosen font and spacing; "Écouter" tries the voice. A line says which file
 // keeps them; when it is the school's and this account cannot write it,
 // nothing can be changed (saved in the user's file instead, they would not
-// be read: the school's file wins).
+// be read: the school's file wins). The name's field offers the pupils
+// already in the class record book, so that a name is typed as they type it.
 class FenetreAdaptations : public QDialog
 {
     Q_OBJECT
 
 public:
     FenetreAdaptations(AidesLecture &aides, const QString &texte, QWidget *parent = nullptr);
+    ~FenetreAdaptations() override;
+
+    // Reads the pupils' names of the record book in `dossierCarnet` once, on
+    // a thread of its own, so that a slow share never freezes the window;
+    // the field offers them when they are known. Closing stops the reading.
+    void proposerNomsDuCarnet(const QString &dossierCarnet);
+    // What the name's field offers, without regard to case.
+    QCompleter *completion() const { return m_completion; }
 
     const Adaptations &adaptations() const { return m_fichier.lues(); }
     // The beginning of the text the preview shows (a sentence of ours when there is none).
@@ -53,6 +68,7 @@ private:
     // The name in the field; empty, with the reason shown, when it cannot be one.
     QString nomValide(const QString &siVide);
     void signaler(const QString &texte);
+    void montrerNoms(const QStringList &noms);
 
     AidesLecture &m_aides;
     FichierAdaptations m_fichier;
@@ -70,6 +86,10 @@ private:
     QLabel *m_message = nullptr;
     QLabel *m_lieu = nullptr;
     bool m_modifiable = true;
+    QStringListModel *m_nomsCarnet = nullptr;
+    QCompleter *m_completion = nullptr;
+    std::unique_ptr<QThread> m_lectureNoms;
+    std::atomic<bool> m_arretLecture{false};
 };
 
 } // namespace orvalis

@@ -87,6 +87,22 @@ public:
     }
 };
 
+// A reading speed that cannot be believed, in the grey of a disabled text;
+// the model says which, and why in the cell's tooltip.
+class DelegueVitesse : public DelegueAffichable
+{
+public:
+    using DelegueAffichable::DelegueAffichable;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        DelegueAffichable::initStyleOption(option, index);
+        if (index.data(ModeleCarnet::roleGrise).toBool())
+            option->palette.setColor(QPalette::Text, option->palette.color(QPalette::Disabled, QPalette::Text));
+    }
+};
+
 } // namespace
 
 CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations, QWidget *parent)
@@ -145,6 +161,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setItemDelegate(new DelegueAffichable(m_table));
     m_table->setItemDelegateForColumn(Suivi, new DelegueSuivi(m_table));
+    m_table->setItemDelegateForColumn(MotsMinute, new DelegueVitesse(m_table));
     m_table->verticalHeader()->hide();
     // Every column within 800 pixels: long headings go on two lines.
     QHeaderView *entete = m_table->horizontalHeader();
@@ -162,17 +179,22 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     new MenuTri(*m_table, {u"É&lève"_s, u"&Texte"_s, u"&Date"_s, u"&Réussite"_s, u"&Justes / Questions"_s,
                            u"Tem&ps de travail"_s, u"&Mots par minute"_s, u"&Suivi"_s, u"&État"_s});
 
-    m_detail = new QTableWidget(0, 4, this);
+    // A line a question, wrapped within the window's width: the question,
+    // the answers chosen and the verdicts are read whole.
+    m_detail = new QTableWidget(0, 1, this);
     m_detail->setObjectName(u"detail"_s);
     m_detail->setAccessibleName(u"Détail du résultat choisi"_s);
     m_detail->setAccessibleDescription(
         u"Chaque question : les réponses tapées, leurs verdicts et les secondes passées"_s);
-    m_detail->setHorizontalHeaderLabels(tetesDetail());
     m_detail->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_detail->setItemDelegate(new DelegueAffichable(m_detail)); // the replies as typed
+    m_detail->setItemDelegate(new DelegueAffichable(m_detail)); // the question and the replies as the files give them
+    m_detail->horizontalHeader()->hide();
+    m_detail->horizontalHeader()->setStretchLastSection(true);
     m_detail->verticalHeader()->hide();
-    m_detail->verticalHeader()->setDefaultSectionSize(m_detail->fontMetrics().lineSpacing() + 8);
-    m_detail->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_detail->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_detail->setWordWrap(true);
+    m_detail->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_detail->setShowGrid(false);
     m_detail->setTabKeyNavigation(false);
 
     // Qt Charts comes with the charts module, loaded now; without it the
@@ -381,12 +403,10 @@ void CarnetFenetre::montrerDetail()
     const Enregistrement *e = courant.isValid() ? m_filtre->enregistrement(courant.row()) : nullptr;
     if (!e)
         return;
-    const QList<QStringList> lignes = lignesDetail(*e);
+    const QStringList lignes = lignesDetail(*e);
     m_detail->setRowCount(int(lignes.size()));
     for (int n = 0; n < lignes.size(); ++n)
-        for (int c = 0; c < lignes.at(n).size(); ++c)
-            m_detail->setItem(n, c, new QTableWidgetItem(lignes.at(n).at(c)));
-    m_detail->resizeColumnToContents(0);
+        m_detail->setItem(n, 0, new QTableWidgetItem(lignes.at(n)));
 }
 
 QChart *CarnetFenetre::courbe() const
