@@ -1,3 +1,4 @@
+#include "QuestionNoteeEn.h"
 #include "AvisAttente.h"
 #include "DossierCarnet.h"
 #include "DossierPartage.h"
@@ -53,9 +54,9 @@ Enregistrement exemple(const QString &eleve, const QString &texte, int heure)
     e.tempsLecture = 45;
     e.mots = 90;
     e.termine = true;
-    e.details = {{.reponses = {{u"1"_s, u"V"_s}}, .secondes = 7},
-                 {.reponses = {{u"9"_s, u"?"_s}, {u"2"_s, u"F"_s}}, .secondes = 12},
-                 {.reponses = {{u"3"_s, u"V"_s}}, .secondes = 4}};
+    e.details = {noteeEn({{u"1"_s, u"V"_s}}, 7),
+                 noteeEn({{u"9"_s, u"?"_s}, {u"2"_s, u"F"_s}}, 12),
+                 noteeEn({{u"3"_s, u"V"_s}}, 4)};
     return e;
 }
 
@@ -67,7 +68,7 @@ int ecrivain(const QString &dossier, const QString &nom, int nombre)
     for (int n = 0; nombre == 0 || n < nombre; ++n) {
         Enregistrement e = exemple(nom, QString::number(n), 3600 + n % 1000);
         // Records of every size, so that writes are caught at many points.
-        e.details.append({.reponses = {{QString(n % 97 * 40, u'x'), u"?"_s}}, .secondes = n});
+        e.details.append(noteeEn({{QString(n % 97 * 40, u'x'), u"?"_s}}, n));
         carnet.noter(e);
         if (carnet.enAttente() != 0) {
             std::fprintf(stderr, "%s\n", qPrintable(carnet.raison()));

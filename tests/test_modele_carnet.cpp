@@ -1,3 +1,4 @@
+#include "QuestionNoteeEn.h"
 #include "AvisAttente.h"
 #include "DetailEnregistrement.h"
 #include "FiltreCarnet.h"
@@ -36,7 +37,7 @@ Enregistrement note(const QString &eleve, const QString &texte, QDate date, int 
     e.mots = mots;
     e.termine = termine;
     for (int q = 0; q < questions; ++q)
-        e.details.append(QuestionNotee{.reponses = {{QString::number(q + 1), u"V"_s}}, .secondes = 10 + q});
+        e.details.append(noteeEn({{QString::number(q + 1), u"V"_s}}, 10 + q));
     return e;
 }
 
