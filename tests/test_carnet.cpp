@@ -1,4 +1,3 @@
-#include "QuestionNoteeEn.h"
 #include "AvisAttente.h"
 #include "DossierCarnet.h"
 #include "DossierPartage.h"
@@ -7,6 +6,7 @@
 #include "ExportCsv.h"
 #include "ImpressionCarnet.h"
 #include "ImprimantePage.h"
+#include "QuestionNoteeEn.h"
 #include "TubeNomme.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
-#include "QuestionNoteeEn.h"
 #include "AvisAttente.h"
 #include "DetailEnregistrement.h"
 #include "FiltreCarnet.h"
 #include "ImpressionCarnet.h"
 #include "ModeleCarnet.h"
 #include "ProgresEleve.h"
+#include "QuestionNoteeEn.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>
