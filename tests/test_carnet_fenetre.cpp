@@ -726,7 +726,7 @@ void TestCarnetFenetre::courbe()
 
     vue.filtreEleve()->setCurrentText(u"Zoé"_s);
     QCOMPARE(c->title(), u"Progrès de Zoé"_s);
-    QCOMPARE(c->series().size(), 2);
+    QCOMPARE(c->series().size(), 3);
     auto *reussite = qobject_cast<QLineSeries *>(c->series().at(0));
     auto *vitesse = qobject_cast<QLineSeries *>(c->series().at(1));
     QCOMPARE(reussite->name(), u"Réussite (%)"_s);
@@ -734,7 +734,8 @@ void TestCarnetFenetre::courbe()
     auto x = [](int jour, int heure) {
         return qreal(QDateTime(QDate(2026, 12, jour), QTime(heure, 0)).toMSecsSinceEpoch());
     };
-    const QList<QPointF> taux = {{x(1, 9), 75}, {x(15, 8), 100}, {x(22, 8), 0}};
+    // Her unfinished attempt of the 22nd is not plotted.
+    const QList<QPointF> taux = {{x(1, 9), 75}, {x(15, 8), 100}};
     QCOMPARE(reussite->points(), taux);
     // No reading time, no point.
     const QList<QPointF> mots = {{x(1, 9), 120}, {x(15, 8), 90}};
@@ -750,7 +751,7 @@ void TestCarnetFenetre::courbeSansModule()
     // The window opens all the same, the chart's tab says why it is empty.
     QVERIFY(!vue.courbe());
     QVERIFY(!vue.findChild<QWidget *>(u"courbe"_s));
-    QCOMPARE(vue.onglets()->count(), 2);
+    QCOMPARE(vue.onglets()->count(), 4);
     QCOMPARE(vue.onglets()->tabText(1), u"Progrès de l'élève"_s);
     auto *absente = qobject_cast<QLabel *>(vue.onglets()->widget(1));
     QVERIFY(absente);
