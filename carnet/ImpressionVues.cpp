@@ -83,7 +83,9 @@ QList<QStringList> fichesEleves(const QStringList &haut, const QStringList &elev
 {
     const QHash<QString, double> moyennes = moyennesParTexte(classe);
     const QList<BilanEleve> bilans = parEleve(lignes);
-    constexpr int largeurBarre = 20;
+    // One "#" for each tenth: with the other columns, within the 70
+    // characters of an A4 sheet upright.
+    constexpr int largeurBarre = 10;
 
     QList<QStringList> pages;
     for (qsizetype n = 0; n < eleves.size(); ++n) {
@@ -109,7 +111,16 @@ QList<QStringList> fichesEleves(const QStringList &haut, const QStringList &elev
                 resume << u"mots par minute : %1"_s.arg(c.at(4));
             if (bilan->tendance != Tendance::Inconnue)
                 resume << u"tendance : %1"_s.arg(c.at(5));
-            page << resume.join(u" ; "_s);
+            // On as many lines as the sheet's width asks.
+            QString ligne;
+            for (const QString &morceau : std::as_const(resume)) {
+                if (!ligne.isEmpty() && ligne.size() + 3 + morceau.size() > colonnes) {
+                    page << ligne + u" ;"_s;
+                    ligne.clear();
+                }
+                ligne += (ligne.isEmpty() ? QString() : u" ; "_s) + morceau;
+            }
+            page << ligne;
         }
         page << QString();
 
@@ -119,14 +130,15 @@ QList<QStringList> fichesEleves(const QStringList &haut, const QStringList &elev
             {QString(), u"Réussite"_s, true},
             {u"Moyenne de"_s, u"la classe"_s, true},
             {u"Mots par"_s, u"minute"_s, true},
-            {u"Réussite (#) et"_s, u"moyenne (|)"_s},
+            {u"Réussite #"_s, u"classe |"_s},
         };
         for (const Enregistrement *e : std::as_const(siens)) {
             const std::optional<double> moyenne = e->termine && moyennes.contains(e->texte)
                 ? std::optional(moyennes.value(e->texte))
                 : std::nullopt;
             const std::optional<int> vitesse = vitesseRetenue(*e);
-            table[0].cellules << e->dateHeure();
+            // The day alone: with the time, the bar would not fit a sheet upright.
+            table[0].cellules << e->date.toString(u"dd/MM/yyyy"_s);
             table[1].cellules << e->texte;
             table[2].cellules << (e->termine ? u"%1 %"_s.arg(e->reussite) : e->avancement());
             table[3].cellules << (moyenne ? u"%1 %"_s.arg(std::lround(*moyenne)) : QString());

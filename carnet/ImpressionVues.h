@@ -21,7 +21,7 @@ QList<QStringList> pagesParEleve(const QStringList &haut, const QList<BilanEleve
 // A pupil's progress on one page each, in the order given: her name under
 // `haut`, her figures, then a line a record, oldest first, with her rate
 // beside the class's average on the same text and her reading speed, and
-// the rate drawn as a bar of "#" (the class's average a "|" on it). Only her
+// the rate drawn as a bar of ten "#" for 100 % (the class's average a "|" on it). Only her
 // newest records are kept when they are more than a page holds, and a line
 // says how many older ones are left out. Her rows and figures come from
 // `lignes`, the class's averages from `classe`.

@@ -287,22 +287,24 @@ void TestVuesCarnet::fichesUneParPage()
     const QList<QStringList> pages = fichesEleves(haut, {u"Driss"_s, u"Ana"_s}, tous, tous, 80, 20);
     QCOMPARE(pages.size(), 2);
     QCOMPARE(pages.at(0).size(), 20);
-    QCOMPARE(pages.at(0).mid(0, 10), (QStringList{
+    // Her figures on as many lines as the 80 characters need.
+    QCOMPARE(pages.at(0).mid(0, 11), (QStringList{
         haut.at(0),
         u"Élève : Driss"_s,
-        u"Textes faits : 1 ; réussite moyenne : 50 % ; dernière : 50 % ; mots par minute : 150"_s,
+        u"Textes faits : 1 ; réussite moyenne : 50 % ; dernière : 50 % ;"_s,
+        u"mots par minute : 150"_s,
         QString(),
-        u"                                     Moyenne de Mots par Réussite (#) et"_s,
-        u"Date             Texte      Réussite  la classe   minute moyenne (|)"_s,
-        QString(77, u'-'),
-        u"02/12/2026 09:00 loup.txt   inachevé                 150"_s,
-        u"08/12/2026 09:00 phare.txt      50 %       64 %      150 ##########..|......."_s,
+        u"                               Moyenne de Mots par Réussite #"_s,
+        u"Date       Texte      Réussite  la classe   minute classe |"_s,
+        QString(61, u'-'),
+        u"02/12/2026 loup.txt   inachevé                 150"_s,
+        u"08/12/2026 phare.txt      50 %       64 %      150 #####|...."_s,
         QString(),
     }));
     QCOMPARE(pages.at(0).last().trimmed(), u"Page 1 sur 2"_s);
     QCOMPARE(pages.at(1).at(1), u"Élève : Ana"_s);
-    QCOMPARE(pages.at(1).at(2), u"Textes faits : 2 ; réussite moyenne : 89 % ; dernière : 100 % ; "
-                                u"mots par minute : 157 ; tendance : en progrès"_s);
+    QCOMPARE(pages.at(1).mid(2, 2), (QStringList{u"Textes faits : 2 ; réussite moyenne : 89 % ; dernière : 100 % ;"_s,
+                                                 u"mots par minute : 157 ; tendance : en progrès"_s}));
     QCOMPARE(pages.at(1).last().trimmed(), u"Page 2 sur 2"_s);
 
     QCOMPARE(barreReussite(100, 50, 10), u"####|#####"_s);
@@ -316,7 +318,7 @@ void TestVuesCarnet::ficheTropLongue()
     QList<Enregistrement> siens;
     for (int jour = 1; jour <= 20; ++jour)
         siens << tentative(u"Ana"_s, u"phare.txt"_s, jour, {{u"2"_s}, {u"1"_s}}, {9, 9}, 40);
-    const QList<QStringList> pages = fichesEleves({u"Titre"_s}, {u"Ana"_s}, siens, siens, 80, 16);
+    const QList<QStringList> pages = fichesEleves({u"Titre"_s}, {u"Ana"_s}, siens, siens, 120, 16);
     QCOMPARE(pages.size(), 1);
     const QStringList &page = pages.at(0);
     QCOMPARE(page.size(), 16);
