@@ -42,6 +42,7 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QTime>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
@@ -1113,6 +1114,12 @@ void TestCarnetFenetre::progresAuDoubleClic()
     // Her 75 on "loup" was the class's only finished "loup"; "phare": Ali's 50 and her 100.
     QCOMPARE(moyenne->points().at(0).y(), 75.0);
     QCOMPARE(moyenne->points().at(1).y(), 75.0);
+    // Each point names its text under the pointer.
+    auto *reussite = qobject_cast<QLineSeries *>(c->series().at(0));
+    emit reussite->hovered(reussite->points().at(1), true);
+    QTRY_COMPARE(QToolTip::text(), u"phare.txt, 15/12/2026 08:00 : 100 %"_s);
+    emit moyenne->hovered(moyenne->points().at(0), true);
+    QTRY_COMPARE(QToolTip::text(), u"Moyenne de la classe sur loup.txt : 75 %"_s);
     // Her window has its own keys.
     QVERIFY(progres->findChild<QPushButton *>(u"imprimerFiche"_s));
     QCOMPARE(progres->findChild<QPushButton *>(u"imprimerFiche"_s)->text(), u"&Imprimer la fiche de l'élève"_s);
