@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 namespace orvalis {
 
@@ -13,9 +14,15 @@ struct DonneesCourbe
 {
     QString titre;
     bool eleveChoisi = false; // otherwise the title alone
-    QList<QPointF> reussite;  // 0 to 100
-    QList<QPointF> vitesse;   // words per minute, for the records that have one
-    QDateTime debut, fin;     // the time axis; invalid when there is no record
+    QList<QPointF> reussite;  // 0 to 100, her finished attempts
+    QList<QPointF> vitesse;   // words per minute, the speeds that can be believed
+    // The class's average rate on the text of each of her success points, at
+    // the same moment: how she did against the others on the same text.
+    QList<QPointF> moyenneClasse;
+    // What each point says under the pointer, its text named, one a point of
+    // the series of the same name.
+    QStringList etiquettesReussite, etiquettesVitesse, etiquettesMoyenne;
+    QDateTime debut, fin; // the time axis; invalid when there is no record
     int maxVitesse = 10;
 };
 

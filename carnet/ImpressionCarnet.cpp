@@ -10,17 +10,10 @@ namespace orvalis {
 
 namespace {
 
-struct Colonne
+struct Colonne : ColonneTexte
 {
-    Colonne(const QString &dessus, const QString &dessous, bool aDroite = false, bool souple = false)
-        : dessus(dessus), dessous(dessous), aDroite(aDroite), souple(souple)
-    {
-    }
+    Colonne(const ColonneTexte &c) : ColonneTexte(c) {}
 
-    QString dessus, dessous; // the head, on two lines
-    bool aDroite = false;    // numbers line up on their right
-    bool souple = false;     // may be narrowed to fit the sheet
-    QStringList cellules;
     int largeur = 0;
 
     int minimum() const { return int(std::max(dessus.size(), dessous.size())); }
@@ -50,7 +43,7 @@ QString ajuste(QString texte, int largeur, bool aDroite)
 
 TableauTexte tableauEnTexte(const QList<Enregistrement> &enregistrements, int colonnes)
 {
-    QList<Colonne> table = {
+    QList<ColonneTexte> table = {
         {QString(), u"Élève"_s, false, true},
         {QString(), u"Texte"_s, false, true},
         {QString(), u"Date"_s},
@@ -62,10 +55,21 @@ TableauTexte tableauEnTexte(const QList<Enregistrement> &enregistrements, int co
         {QString(), u"État"_s},
     };
     for (const Enregistrement &e : enregistrements) {
-        // The window's cells, on one line.
+        // The window's cells.
         for (qsizetype c = 0; c < table.size(); ++c)
-            table[c].cellules << surUneLigne(ModeleCarnet::texte(e, int(c)));
+            table[c].cellules << ModeleCarnet::texte(e, int(c));
     }
+    return tableauDeColonnes(table, colonnes);
+}
+
+TableauTexte tableauDeColonnes(const QList<ColonneTexte> &colonnesDonnees, int colonnes)
+{
+    QList<Colonne> table(colonnesDonnees.cbegin(), colonnesDonnees.cend());
+    // On one line each.
+    for (Colonne &colonne : table)
+        for (QString &cellule : colonne.cellules)
+            cellule = surUneLigne(cellule);
+    const qsizetype rangees = table.isEmpty() ? 0 : table.constFirst().cellules.size();
     for (Colonne &colonne : table) {
         colonne.largeur = colonne.minimum();
         for (const QString &cellule : std::as_const(colonne.cellules))
@@ -108,7 +112,7 @@ TableauTexte tableauEnTexte(const QList<Enregistrement> &enregistrements, int co
     tableau.tetes << ligne([](const Colonne &c) { return c.dessus; })
                   << ligne([](const Colonne &c) { return c.dessous; })
                   << QString(largeurTotale(), u'-');
-    for (qsizetype r = 0; r < enregistrements.size(); ++r)
+    for (qsizetype r = 0; r < rangees; ++r)
         tableau.lignes << ligne([r](const Colonne &c) { return c.cellules.at(r); });
     return tableau;
 }

@@ -24,6 +24,22 @@ struct TableauTexte
 };
 TableauTexte tableauEnTexte(const QList<Enregistrement> &enregistrements, int colonnes);
 
+// Any table laid out the same way: a column's head on two lines, its cells,
+// whether its figures line up on the right, and whether it may give up width.
+struct ColonneTexte
+{
+    ColonneTexte(const QString &dessus, const QString &dessous, bool aDroite = false, bool souple = false)
+        : dessus(dessus), dessous(dessous), aDroite(aDroite), souple(souple)
+    {
+    }
+
+    QString dessus, dessous;
+    bool aDroite = false;
+    bool souple = false;
+    QStringList cellules; // one a row; every column has as many
+};
+TableauTexte tableauDeColonnes(const QList<ColonneTexte> &table, int colonnes);
+
 // Splits the rows into pages of `lignesParPage` lines. Each page holds `haut`
 // (the title), the heads, as many rows as fit and, on its last line,
 // "Page N sur M"; with no row, one page of heads. A sheet too short for the

@@ -1,6 +1,10 @@
 #include "carnet/CarnetClasse.h"
 #include "HacheRapide.h"
 #include "carnet/CarnetFenetre.h"
+#include "carnet/FenetreProgres.h"
+#include "carnet/VueParEleve.h"
+#include "carnet/VueParQuestion.h"
+#include "ImprimantePage.h"
 #include "ChargeurModules.h"
 #include "DelegueAffichable.h"
 #include "EcrireFichier.h"
@@ -40,6 +44,7 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QTime>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
@@ -137,6 +142,11 @@ private slots:
     void programmeSansLesModules();
     void detailUneLigneParQuestion();
     void vitesseInvraisemblableGrisee();
+
+    void vuesDesOnglets();
+    void progresAuDoubleClic();
+    void imprimerLesVues();
+    void ficheEnPdf();
 
 private:
     // Julie signs in, opens alpha.txt and gives these replies, up to the "Fin" button.
@@ -722,7 +732,7 @@ void TestCarnetFenetre::courbe()
 
     vue.filtreEleve()->setCurrentText(u"Zoé"_s);
     QCOMPARE(c->title(), u"Progrès de Zoé"_s);
-    QCOMPARE(c->series().size(), 2);
+    QCOMPARE(c->series().size(), 3);
     auto *reussite = qobject_cast<QLineSeries *>(c->series().at(0));
     auto *vitesse = qobject_cast<QLineSeries *>(c->series().at(1));
     QCOMPARE(reussite->name(), u"Réussite (%)"_s);
@@ -730,7 +740,8 @@ void TestCarnetFenetre::courbe()
     auto x = [](int jour, int heure) {
         return qreal(QDateTime(QDate(2026, 12, jour), QTime(heure, 0)).toMSecsSinceEpoch());
     };
-    const QList<QPointF> taux = {{x(1, 9), 75}, {x(15, 8), 100}, {x(22, 8), 0}};
+    // Her unfinished attempt of the 22nd is not plotted.
+    const QList<QPointF> taux = {{x(1, 9), 75}, {x(15, 8), 100}};
     QCOMPARE(reussite->points(), taux);
     // No reading time, no point.
     const QList<QPointF> mots = {{x(1, 9), 120}, {x(15, 8), 90}};
@@ -746,7 +757,7 @@ void TestCarnetFenetre::courbeSansModule()
     // The window opens all the same, the chart's tab says why it is empty.
     QVERIFY(!vue.courbe());
     QVERIFY(!vue.findChild<QWidget *>(u"courbe"_s));
-    QCOMPARE(vue.onglets()->count(), 2);
+    QCOMPARE(vue.onglets()->count(), 4);
     QCOMPARE(vue.onglets()->tabText(1), u"Progrès de l'élève"_s);
     auto *absente = qobject_cast<QLabel *>(vue.onglets()->widget(1));
     QVERIFY(absente);
@@ -1104,6 +1115,210 @@ void TestCarnetFenetre::vitesseInvraisemblableGrisee()
     QVERIFY2(grise - normale > 60, qPrintable(u"%1 %2"_s.arg(grise).arg(normale)));
     QVERIFY2(std::abs(plusSombre(0) - grise) <= 16, qPrintable(u"%1 %2"_s.arg(plusSombre(0)).arg(grise)));
     QVERIFY2(std::abs(plusSombre(1) - normale) <= 16, qPrintable(u"%1 %2"_s.arg(plusSombre(1)).arg(normale)));
+}
+
+// The cells of a table widget, row by row.
+static QList<QStringList> lignesDe(const QTableWidget *table)
+{
+    QList<QStringList> lignes;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cellules;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cellules << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        lignes << cellules;
+    }
+    return lignes;
+}
+
+// "Par question" and "Par élève" show the rows the filters show, worked out
+// when their tab is opened and again when a filter changes.
+void TestCarnetFenetre::vuesDesOnglets()
+{
+    CarnetFenetre &vue = carnetConnu();
+    QCOMPARE(vue.onglets()->tabText(2), u"Par question"_s);
+    QCOMPARE(vue.onglets()->tabText(3), u"Par élève"_s);
+    QCOMPARE(vue.onglets()->currentIndex(), 0); // the detail, as before
+
+    vue.onglets()->setCurrentIndex(2);
+    VueParQuestion *questions = vue.parQuestion();
+    QCOMPARE(questions->message()->text(),
+             u"Choisissez un texte pour voir ce que la classe a répondu à chacune de ses questions."_s);
+    QVERIFY(questions->table()->isHidden());
+    // Ali's first reply to question 2 was a number not offered; these
+    // records kept no question words, only numbers.
+    vue.filtreTexte()->setCurrentText(u"phare.txt"_s);
+    QVERIFY(questions->table()->isVisible());
+    QCOMPARE(lignesDe(questions->table()), (QList<QStringList>{
+        {u"Q1"_s, u"50 %"_s, u"2"_s, u"10 s"_s, u"1 (1 fois)"_s},
+        {u"Q2"_s, u"50 %"_s, u"2"_s, u"11 s"_s, QString()},
+    }));
+
+    // Zoé's unfinished "loup" counts in no rate.
+    vue.filtreTexte()->setCurrentIndex(0);
+    vue.onglets()->setCurrentIndex(3);
+    QCOMPARE(lignesDe(vue.parEleve()->table()), (QList<QStringList>{
+        {u"Ali"_s, u"1"_s, u"50 %"_s, u"50 %"_s, u"120"_s, QString()},
+        {u"Zoé"_s, u"2"_s, u"100 %"_s, u"88 %"_s, u"105"_s, QString()},
+    }));
+    vue.filtreEleve()->setCurrentText(u"Ali"_s);
+    QCOMPARE(vue.parEleve()->table()->rowCount(), 1);
+    // Every view within the window's 780 x 560.
+    QCOMPARE(vue.size(), QSize(780, 560));
+    QVERIFY(vue.parEleve()->table()->viewport()->height() > 3 * vue.parEleve()->table()->rowHeight(0));
+}
+
+// A double-click on a pupil, or Return, opens her progress: the chart of
+// her finished rates, with the class beside.
+void TestCarnetFenetre::progresAuDoubleClic()
+{
+    CarnetFenetre &vue = carnetConnu();
+    vue.onglets()->setCurrentIndex(3);
+    QTableWidget *table = vue.parEleve()->table();
+    QTRY_VERIFY(table->isVisible());
+    const QPoint zoe = table->visualRect(table->model()->index(1, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, zoe);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, zoe);
+    FenetreProgres *progres = vue.fenetreProgres();
+    QVERIFY(progres);
+    QVERIFY(progres->isVisible());
+    QCOMPARE(progres->windowTitle(), u"Orvalis: progrès de Zoé"_s);
+    QCOMPARE(progres->resume()->text(),
+             u"Textes faits : 2 ; réussite moyenne : 88 % ; dernière : 100 % ; mots par minute : 105."_s);
+    QChart *c = progres->courbe();
+    QVERIFY(c);
+    QCOMPARE(c->series().size(), 3);
+    QCOMPARE(qobject_cast<QLineSeries *>(c->series().at(0))->points().size(), 2);
+    auto *moyenne = qobject_cast<QLineSeries *>(c->series().at(2));
+    QCOMPARE(moyenne->name(), u"Moyenne de la classe (%)"_s);
+    QCOMPARE(moyenne->pen().style(), Qt::DashLine);
+    // Her 75 on "loup" was the class's only finished "loup"; "phare": Ali's 50 and her 100.
+    QCOMPARE(moyenne->points().at(0).y(), 75.0);
+    QCOMPARE(moyenne->points().at(1).y(), 75.0);
+    // Each point names its text under the pointer.
+    auto *reussite = qobject_cast<QLineSeries *>(c->series().at(0));
+    emit reussite->hovered(reussite->points().at(1), true);
+    QTRY_COMPARE(QToolTip::text(), u"phare.txt, 15/12/2026 08:00 : 100 %"_s);
+    emit moyenne->hovered(moyenne->points().at(0), true);
+    QTRY_COMPARE(QToolTip::text(), u"Moyenne de la classe sur loup.txt : 75 %"_s);
+    // Her window has its own keys.
+    QVERIFY(progres->findChild<QPushButton *>(u"imprimerFiche"_s));
+    QCOMPARE(progres->findChild<QPushButton *>(u"imprimerFiche"_s)->text(), u"&Imprimer la fiche de l'élève"_s);
+
+    progres->close();
+    QTRY_VERIFY(!vue.fenetreProgres());
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Return);
+    QVERIFY(vue.fenetreProgres());
+    QCOMPARE(vue.fenetreProgres()->eleve(), u"Ali"_s);
+    QVERIFY(vue.isVisible()); // Return did not close the record book
+}
+
+// "Imprimer" prints the view of the tab shown, over as many pages as it
+// needs, each with its title and its number.
+void TestCarnetFenetre::imprimerLesVues()
+{
+    DossierCarnet dossier(m_reglages.dossierCarnet());
+    QStringList noms;
+    for (int n = 1; n <= 155; ++n) {
+        noms << u"Nom %1"_s.arg(n, 3, 10, QLatin1Char('0'));
+        dossier.noter(note(noms.last(), u"loup.txt"_s, QDate(2026, 9, 1).addDays(n / 3), 8 * 3600 + n, 3, 4, 60,
+                           120, u"VVFV"_s));
+    }
+    m_carnet = std::make_unique<CarnetClasse>(m_reglages);
+    m_faux = std::make_unique<FauxFenetre>();
+    m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    m_fenetre->show();
+    auto *imprimer = m_fenetre->findChild<QPushButton *>(u"imprimer"_s);
+
+    m_fenetre->onglets()->setCurrentIndex(3);
+    QTest::mouseClick(imprimer, Qt::LeftButton);
+    QCOMPARE(m_faux->documentsImprimes.size(), 1);
+    Document document = m_faux->documentsImprimes.at(0);
+    QCOMPARE(document.titre, u"Orvalis: carnet de la classe, par élève"_s);
+    QList<QStringList> pages = pagesEnLignes(document);
+    // 37 lines: two of title, a blank, three of heads, 29 rows, a blank, the number.
+    QCOMPARE(pages.size(), 6);
+    QStringList imprimes;
+    for (int p = 0; p < pages.size(); ++p) {
+        const QStringList &lignes = pages.at(p);
+        QCOMPARE(lignes.mid(0, 2), (QStringList{u"Orvalis: carnet de la classe - 22/12/2026"_s, u"Par élève"_s}));
+        QVERIFY2(lignes.at(3).startsWith(u"Élève "_s), qPrintable(lignes.at(3)));
+        QVERIFY2(lignes.last().endsWith(u"Page %1 sur 6"_s.arg(p + 1)), qPrintable(lignes.last()));
+        for (const QString &ligne : lignes)
+            if (ligne.startsWith(u"Nom "_s)) {
+                imprimes << ligne.left(7);
+                QVERIFY2(ligne.simplified().endsWith(u"1 75 % 75 % 120"_s), qPrintable(ligne));
+            }
+    }
+    QCOMPARE(imprimes, noms);
+
+    // "Par question" needs a text; then one page on its side, the text named.
+    m_fenetre->onglets()->setCurrentIndex(2);
+    QTest::mouseClick(imprimer, Qt::LeftButton);
+    QCOMPARE(m_faux->documentsImprimes.size(), 1);
+    QCOMPARE(m_faux->messages.size(), 1);
+    QCOMPARE(m_faux->messages.at(0).texte, u"Choisissez d'abord un texte pour imprimer ses questions."_s);
+    m_fenetre->filtreTexte()->setCurrentText(u"loup.txt"_s);
+    QTest::mouseClick(imprimer, Qt::LeftButton);
+    QCOMPARE(m_faux->documentsImprimes.size(), 2);
+    document = m_faux->documentsImprimes.at(1);
+    QVERIFY(document.paysage);
+    pages = pagesEnLignes(document);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages.at(0).mid(0, 3), (QStringList{u"Orvalis: carnet de la classe - 22/12/2026"_s,
+                                                 u"Par question, la plus difficile d'abord"_s,
+                                                 u"Texte : loup.txt"_s}));
+    QCOMPARE(pages.at(0).at(6).simplified(), u"Q3 0 % 155 12 s 3 (155 fois)"_s);
+    QVERIFY2(pages.at(0).last().endsWith(u"Page 1 sur 1"_s), qPrintable(pages.at(0).last()));
+
+    // The detail's tab shown: the table, as before.
+    m_fenetre->onglets()->setCurrentIndex(0);
+    QTest::mouseClick(imprimer, Qt::LeftButton);
+    QCOMPARE(m_faux->documentsImprimes.at(2).titre, u"Orvalis: carnet de la classe"_s);
+}
+
+// The fiche with no printer: a PDF, one page, her name, her rows and the
+// class beside, as pdftotext reads it.
+void TestCarnetFenetre::ficheEnPdf()
+{
+    CarnetFenetre &vue = carnetConnu();
+    vue.ouvrirProgres(u"Zoé"_s);
+    FenetreProgres *progres = vue.fenetreProgres();
+    QVERIFY(progres);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(u"fiche.pdf"_s);
+    m_faux->imprimanteEnPanne = true;
+    m_faux->confirmations << true;
+    m_faux->fichiersPdf << chemin;
+    QTest::mouseClick(progres->findChild<QPushButton *>(u"imprimerFiche"_s), Qt::LeftButton);
+    QCOMPARE(m_faux->documentsImprimes.size(), 0);
+    QCOMPARE(m_faux->nomsPdfProposes, QStringList{u"fiche-Zoé-2026-12-22.pdf"_s});
+    QCOMPARE(m_faux->documentsPdf.size(), 1);
+    QCOMPARE(m_faux->documentsPdf.at(0).first, chemin);
+    const Document document = m_faux->documentsPdf.at(0).second;
+    QVERIFY(!document.paysage);
+    QString raison;
+    QVERIFY2(ecrireDansPdf(document, chemin, false, raison), qPrintable(raison));
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, chemin, u"-"_s});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    QCOMPARE(pdftotext.exitCode(), 0);
+    QStringList lignes;
+    for (const QString &ligne : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n'))
+        if (!ligne.trimmed().isEmpty())
+            lignes << ligne.simplified();
+    QCOMPARE(lignes.filter(u"Page "_s), QStringList{u"Page 1 sur 1"_s}); // one page
+    // Her figures on two lines, within the sheet's width.
+    QCOMPARE(lignes.mid(0, 4), (QStringList{u"Orvalis: carnet de la classe - 22/12/2026"_s, u"Élève : Zoé"_s,
+                                            u"Textes faits : 2 ; réussite moyenne : 88 % ; dernière : 100 % ;"_s,
+                                            u"mots par minute : 105"_s}));
+    // Her unfinished "loup" of the 22nd has neither a rate nor a reading time: no row.
+    QCOMPARE(lignes.mid(7), (QStringList{
+        u"01/12/2026 loup.txt 75 % 75 % 120 #######|.."_s,
+        u"15/12/2026 phare.txt 100 % 75 % 90 #######|##"_s,
+        u"Page 1 sur 1"_s,
+    }));
 }
 
 QTEST_MAIN(TestCarnetFenetre)

@@ -254,20 +254,22 @@ void TestModeleCarnet::courbe()
     auto x = [](int jour, int heure) {
         return qreal(QDateTime(QDate(2026, 12, jour), QTime(heure, 0)).toMSecsSinceEpoch());
     };
-    QCOMPARE(d.reussite, (QList<QPointF>{{x(1, 9), 75}, {x(15, 8), 100}, {x(22, 8), 0}}));
+    // The unfinished attempt of the 22nd has no rate: it is not plotted.
+    QCOMPARE(d.reussite, (QList<QPointF>{{x(1, 9), 75}, {x(15, 8), 100}}));
     // No reading time, no point.
     QCOMPARE(d.vitesse, (QList<QPointF>{{x(1, 9), 120}, {x(15, 8), 90}}));
     QCOMPARE(d.maxVitesse, 120);
     QCOMPARE(d.debut, QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
     QCOMPARE(d.fin, QDateTime(QDate(2026, 12, 22), QTime(9, 0)));
 
-    // A name shows its direction controls; slow readers keep the axis at 10.
+    // A name shows its direction controls; a speed no child reads at (4
+    // words a minute) is left out, and the axis stays at 10.
     Enregistrement lent = tous.at(0);
     lent.eleve = u"Léa\u202E"_s;
     lent.mots = 4;
     const DonneesCourbe lea = progresEleve(lent.eleve, {lent});
     QCOMPARE(lea.titre, u"Progrès de Léa\uFFFD"_s);
-    QCOMPARE(lea.vitesse, (QList<QPointF>{{x(1, 9), 4}}));
+    QVERIFY(lea.vitesse.isEmpty());
     QCOMPARE(lea.maxVitesse, 10);
     // Chosen, with no record shown: an empty chart, no time axis.
     const DonneesCourbe vide = progresEleve(u"Zoé"_s, {});

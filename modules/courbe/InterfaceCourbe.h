@@ -24,5 +24,5 @@ public:
 
 // The version goes up with any change above or in Courbe, so that a module
 // built before it is refused.
-#define ORVALIS_IID_COURBE "fr.orvalis.Courbe/1.0"
+#define ORVALIS_IID_COURBE "fr.orvalis.Courbe/1.1"
 Q_DECLARE_INTERFACE(orvalis::InterfaceCourbe, ORVALIS_IID_COURBE)

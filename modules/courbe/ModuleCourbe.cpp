@@ -6,14 +6,30 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
+#include <QCursor>
 #include <QLineSeries>
+#include <QPen>
+#include <QToolTip>
 #include <QValueAxis>
+
+#include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
 
 namespace {
+
+// The point of the series nearest in time to where the pointer is; -1 with none.
+qsizetype plusProche(const QList<QPointF> &points, const QPointF &ici)
+{
+    qsizetype meilleur = -1;
+    for (qsizetype n = 0; n < points.size(); ++n)
+        if (meilleur < 0 || std::abs(points.at(n).x() - ici.x()) < std::abs(points.at(meilleur).x() - ici.x()))
+            meilleur = n;
+    return meilleur;
+}
 
 class CourbeCharts final : public Courbe
 {
@@ -48,10 +64,29 @@ public:
         auto *vitesse = new QLineSeries;
         vitesse->setName(u"Mots par minute"_s);
         vitesse->append(d.vitesse);
-        for (QLineSeries *s : {reussite, vitesse})
+        // Beside her rates, the class's on the same texts, dashed.
+        auto *moyenne = new QLineSeries;
+        moyenne->setName(u"Moyenne de la classe (%)"_s);
+        moyenne->append(d.moyenneClasse);
+        const std::pair<QLineSeries *, QStringList> etiquettes[] = {
+            {reussite, d.etiquettesReussite}, {vitesse, d.etiquettesVitesse}, {moyenne, d.etiquettesMoyenne}};
+        for (const auto &[s, textes] : etiquettes) {
             s->setPointsVisible(true);
-        m_graphique->addSeries(reussite);
-        m_graphique->addSeries(vitesse);
+            m_graphique->addSeries(s);
+            // Each point names its text under the pointer.
+            QObject::connect(s, &QLineSeries::hovered, s, [s, textes](const QPointF &point, bool dessus) {
+                if (!dessus) {
+                    QToolTip::hideText();
+                    return;
+                }
+                const qsizetype n = plusProche(s->points(), point);
+                if (n >= 0 && n < textes.size())
+                    QToolTip::showText(QCursor::pos(), textes.at(n));
+            });
+        }
+        QPen tirets = moyenne->pen();
+        tirets.setStyle(Qt::DashLine);
+        moyenne->setPen(tirets);
 
         auto *temps = new QDateTimeAxis;
         temps->setFormat(u"dd/MM"_s);
@@ -70,6 +105,8 @@ public:
         reussite->attachAxis(taux);
         vitesse->attachAxis(temps);
         vitesse->attachAxis(mots);
+        moyenne->attachAxis(temps);
+        moyenne->attachAxis(taux);
     }
 
 private:

@@ -5,14 +5,18 @@
 #include "DelegueAffichable.h"
 #include "DetailEnregistrement.h"
 #include "ExportCsv.h"
+#include "FenetreProgres.h"
 #include "FiltreCarnet.h"
 #include "ImpressionCarnet.h"
+#include "ImpressionVues.h"
 #include "MenuTri.h"
 #include "Palette.h"
 #include "ProgresEleve.h"
 #include "Resultats.h"
 #include "TabulationAvecCtrl.h"
 #include "TexteAffichable.h"
+#include "VueParEleve.h"
+#include "VueParQuestion.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -217,6 +221,16 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     // The chart's page, or the line saying why there is none, is named after its tab.
     if (progres->accessibleName().isEmpty())
         progres->setAccessibleName(m_onglets->tabText(1));
+    m_parQuestion = new VueParQuestion(this);
+    m_parEleve = new VueParEleve(this);
+    m_onglets->addTab(m_parQuestion, u"Par question"_s);
+    m_onglets->addTab(m_parEleve, u"Par élève"_s);
+    connect(m_parEleve, &VueParEleve::progresDemande, this, &CarnetFenetre::ouvrirProgres);
+    connect(m_onglets, &QTabWidget::currentChanged, this, &CarnetFenetre::montrerVues);
+    // Rows that arrive while a view is shown: worked out once for them all.
+    m_vuesAJour.setSingleShot(true);
+    m_vuesAJour.setInterval(0);
+    connect(&m_vuesAJour, &QTimer::timeout, this, &CarnetFenetre::montrerVues);
 
     m_statut = new QLabel(this);
     m_statut->setObjectName(u"etat"_s);
@@ -272,6 +286,9 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     connect(m_filtreEleve, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
     connect(m_filtreTexte, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CarnetFenetre::montrerDetail);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_filtre, signal, &m_vuesAJour, qOverload<>(&QTimer::start));
+    connect(m_filtre, &QAbstractItemModel::modelReset, &m_vuesAJour, qOverload<>(&QTimer::start));
 
     resize(780, 560); // within an 800 x 600 screen, frame included
     recharger();
@@ -377,6 +394,7 @@ void CarnetFenetre::filtrer()
     m_filtre->changer(eleveChoisi().value_or(QString()), texteChoisi().value_or(QString()));
     montrerDetail();
     tracerCourbe();
+    montrerVues();
 }
 
 QList<Enregistrement> CarnetFenetre::lignesAffichees() const
@@ -417,7 +435,34 @@ QChart *CarnetFenetre::courbe() const
 void CarnetFenetre::tracerCourbe()
 {
     if (m_courbe)
-        m_courbe->tracer(progresEleve(eleveChoisi(), lignesAffichees()));
+        m_courbe->tracer(progresEleve(eleveChoisi(), lignesAffichees(), m_modele->enregistrements()));
+}
+
+void CarnetFenetre::montrerVues()
+{
+    m_vuesAJour.stop();
+    // Only the view shown: the others wait until their tab is.
+    if (m_onglets->currentWidget() == m_parQuestion)
+        m_parQuestion->montrer(texteChoisi(), lignesAffichees());
+    else if (m_onglets->currentWidget() == m_parEleve)
+        m_parEleve->montrer(lignesAffichees());
+}
+
+void CarnetFenetre::ouvrirProgres(const QString &eleve)
+{
+    if (m_fenetreProgres)
+        m_fenetreProgres->close();
+    // Her rows as the filters show them, beside the whole class's averages.
+    m_fenetreProgres = new FenetreProgres(eleve, lignesAffichees(), m_modele->enregistrements(),
+                                          hautDuCarnet(m_operations.dateDuJour(), std::nullopt, texteChoisi()),
+                                          m_operations, this);
+    m_fenetreProgres->setAttribute(Qt::WA_DeleteOnClose);
+    m_fenetreProgres->show();
+}
+
+FenetreProgres *CarnetFenetre::fenetreProgres() const
+{
+    return m_fenetreProgres;
 }
 
 void CarnetFenetre::exporter()
@@ -448,8 +493,49 @@ Document CarnetFenetre::documentTable() const
             }};
 }
 
+Document CarnetFenetre::documentParQuestion() const
+{
+    QStringList haut = hautDuCarnet(m_operations.dateDuJour(), eleveChoisi(), texteChoisi());
+    haut.insert(1, u"Par question, la plus difficile d'abord"_s);
+    const QList<BilanQuestion> bilans =
+        texteChoisi() ? orvalis::parQuestion(lignesAffichees(), *texteChoisi()) : QList<BilanQuestion>();
+    // The questions' words and the wrong answers take the width of a sheet on its side.
+    return {u"Orvalis: carnet de la classe, par question"_s, true, [haut, bilans](const Feuille &feuille) {
+                QList<Page> pages;
+                for (const QStringList &page : pagesParQuestion(haut, bilans, feuille.colonnes, feuille.lignes))
+                    pages << pageDeLignes(page);
+                return pages;
+            }};
+}
+
+Document CarnetFenetre::documentParEleve() const
+{
+    QStringList haut = hautDuCarnet(m_operations.dateDuJour(), eleveChoisi(), texteChoisi());
+    haut.insert(1, u"Par élève"_s);
+    return {u"Orvalis: carnet de la classe, par élève"_s, false,
+            [haut, bilans = orvalis::parEleve(lignesAffichees())](const Feuille &feuille) {
+                QList<Page> pages;
+                for (const QStringList &page : pagesParEleve(haut, bilans, feuille.colonnes, feuille.lignes))
+                    pages << pageDeLignes(page);
+                return pages;
+            }};
+}
+
 void CarnetFenetre::imprimer()
 {
+    const QString jour = m_operations.dateDuJour().toString(u"yyyy-MM-dd"_s);
+    if (m_onglets->currentWidget() == m_parQuestion) {
+        if (!texteChoisi()) {
+            m_operations.message(u"Choisissez d'abord un texte pour imprimer ses questions."_s, u"Orvalis: carnet"_s);
+            return;
+        }
+        imprimerOuPdf(m_operations, documentParQuestion(), u"carnet-par-question-%1.pdf"_s.arg(jour));
+        return;
+    }
+    if (m_onglets->currentWidget() == m_parEleve) {
+        imprimerOuPdf(m_operations, documentParEleve(), u"carnet-par-eleve-%1.pdf"_s.arg(jour));
+        return;
+    }
     imprimerOuPdf(m_operations, documentTable(),
                   u"carnet-%1.pdf"_s.arg(m_operations.dateDuJour().toString(u"yyyy-MM-dd"_s)));
 }

@@ -6,6 +6,8 @@
 #include "OperationsFenetre.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -23,7 +25,10 @@ namespace orvalis {
 
 class CarnetClasse;
 class Courbe;
+class FenetreProgres;
 class FiltreCarnet;
+class VueParEleve;
+class VueParQuestion;
 
 // The teacher's view of the class record book: the records in a table that
 // sorts and filters, the detail of one, a pupil's progress as a chart, and
@@ -56,6 +61,14 @@ public:
     // The table of the rows shown as a printed document, on its side, with the
     // column heads and the page number on each of its pages.
     Document documentTable() const;
+    // "Par question" and "Par élève" as printed documents: what "Imprimer"
+    // prints while their tab is shown.
+    Document documentParQuestion() const;
+    Document documentParEleve() const;
+    // The progress of a pupil, in a window of its own; the last one opened,
+    // null once it is closed.
+    void ouvrirProgres(const QString &eleve);
+    FenetreProgres *fenetreProgres() const;
 
     QTableView *table() const { return m_table; }
     QComboBox *filtreEleve() const { return m_filtreEleve; }
@@ -68,6 +81,8 @@ public:
     // The files of the folder that are not records, by name; hidden when none.
     QLabel *illisibles() const { return m_illisibles; }
     QLabel *sansMotDePasse() const { return m_sansMotDePasse; }
+    VueParQuestion *parQuestion() const { return m_parQuestion; }
+    VueParEleve *parEleve() const { return m_parEleve; }
 
 private:
     void remplirTable(QList<Enregistrement> enregistrements);
@@ -75,6 +90,8 @@ private:
     void filtrer();
     void montrerDetail();
     void tracerCourbe();
+    // The view of the tab shown, worked out again from the rows shown.
+    void montrerVues();
     void montrerIllisibles(const QList<DossierCarnet::Illisible> &illisibles);
     // The pupil and the text chosen in the lists; none for "Tous les...".
     std::optional<QString> eleveChoisi() const;
@@ -95,6 +112,10 @@ private:
     QLabel *m_statut = nullptr;
     QLabel *m_illisibles = nullptr;
     QLabel *m_sansMotDePasse = nullptr;
+    VueParQuestion *m_parQuestion = nullptr;
+    VueParEleve *m_parEleve = nullptr;
+    QPointer<FenetreProgres> m_fenetreProgres;
+    QTimer m_vuesAJour; // once for the rows that come together
 };
 
 } // namespace orvalis
