@@ -5,6 +5,7 @@
 #include "carnet/VueParEleve.h"
 #include "carnet/VueParQuestion.h"
 #include "ImprimantePage.h"
+#include "QuestionNoteeEn.h"
 #include "ChargeurModules.h"
 #include "DelegueAffichable.h"
 #include "EcrireFichier.h"
@@ -77,7 +78,7 @@ Enregistrement note(const QString &eleve, const QString &texte, QDate date, int 
     e.termine = termine;
     // A question not reached has no reply.
     for (int q = 0; q < questions; ++q)
-        e.details.append(q < suivi.size() ? QuestionNotee{{{QString::number(q + 1), suivi.mid(q, 1)}}, 10 + q}
+        e.details.append(q < suivi.size() ? noteeEn({{QString::number(q + 1), suivi.mid(q, 1)}}, 10 + q)
                                           : QuestionNotee{});
     return e;
 }

@@ -262,9 +262,7 @@ void TestVuesCarnet::vuesSurPlusieursPages()
     const QList<QStringList> pages = vue == u"question"_s
         ? pagesParQuestion(haut, parQuestion(classe(), u"loup.txt"_s), 90, lignesParPage)
         : pagesParEleve(haut, parEleve(classe()), 90, lignesParPage);
-    if (qEnvironmentVariableIsSet("MONTRER"))
-        for (const QStringList &page : pages)
-            QCOMPARE(pages.size(), pagesAttendues);
+    QCOMPARE(pages.size(), pagesAttendues);
     for (int p = 0; p < pages.size(); ++p) {
         const QStringList &page = pages.at(p);
         QCOMPARE(page.size(), lignesParPage);
