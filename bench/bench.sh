@@ -300,7 +300,7 @@ for r in $(seq "$repetitions"); do
 done
 echo "record book: memory and sorting..." >&2
 mkdir -p "$carnet/vide/velmo.zk/orvalis/carnet"
-for r in $(seq "$lentes"); do
+for r in $(seq "$repetitions"); do
     if ((r % 2)); then mesureCarnet v memoire "$carnet/vide" 0; mesureCarnet e memoire "$carnet/local" "$n_local"
     else mesureCarnet e memoire "$carnet/local" "$n_local"; mesureCarnet v memoire "$carnet/vide" 0; fi
 done

@@ -36,7 +36,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
-#include <QLabel>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -180,16 +179,24 @@ Ouverture ouvrir(Poste &poste, qsizetype nombre)
     const bool enFond = carnet.metaObject()->indexOfSignal("lectureFinie()") >= 0;
     if (enFond) {
         QSignalSpy fini(&carnet, SIGNAL(lectureFinie()));
+        // Every record there already: the constructor read them, and may have
+        // said so before the spy listened. A signal still to come is waited
+        // for a while, and counts when it comes.
+        const bool dejaLus = lignesDuModele(carnet) == nombre;
+        const qint64 apresConstruction = depuis.nsecsElapsed();
         while (fini.isEmpty()) {
-            // A reading so short that it ended within the constructor has
-            // already filled the table.
-            if (lignesDuModele(carnet) == nombre && !carnet.ligneStatut()->text().startsWith(u"Lecture du carnet"_s))
+            if (dejaLus && depuis.nsecsElapsed() - apresConstruction > 2'000'000'000)
                 break;
             if (depuis.elapsed() > 600'000) {
                 o.erreur = u"no lectureFinie() in 10 minutes"_s;
                 return o;
             }
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        if (fini.isEmpty()) {
+            o.secondes = apresConstruction / 1e9;
+            o.gel = plusLong / 1e9;
+            return o;
         }
     }
     QCoreApplication::processEvents(); // the table drawn with what was read
