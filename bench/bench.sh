@@ -225,8 +225,8 @@ else
     mountpoint -q "$lecteur" || { fuse=0 sans_fuse="this account cannot mount FUSE: $(tail -n 1 "$carnet/fusedelay.log" 2>/dev/null)"; }
     demonter
 fi
-sur_partage="share 0.5 ms"
-((fuse)) || sur_partage="LOCAL, no FUSE"
+sur_partage="share 0.5 ms" ou=share
+((fuse)) || sur_partage="LOCAL, no FUSE" ou=LOCAL
 
 echo "record book: writing $n_local records..." >&2
 ecrireCarnet() { # FOLDER FROM TO: records FROM to TO - 1 into FOLDER's record book
@@ -386,14 +386,14 @@ absolue "8. Question click to reply dialog" "$(valeurs question)" ms 1 "<" 30
 absolue "9. The same, 10 MB text open" "$(valeurs question-grand)" ms 1 "<" 30
 absolue "10. School day, resident growth a round" "$(valeurs journee)" kB 1 "<" 4
 absolue "    the same, heap in use" "$(valeurs journee-tas-tour)" kB 1 "<" 4
-contre "11. Book $(nombre $n_classe), 1st open, window" "$(carnetValeurs a-fenetre)" "$(carnetValeurs a-sequentiel)" s 1 2 "<" 2
+contre "11. $(nombre $n_classe) $ou, 1st open, window" "$(carnetValeurs a-fenetre)" "$(carnetValeurs a-sequentiel)" s 1 2 "<" 2
 contre "    the same, lireCarnet alone" "$(carnetValeurs a-lire)" "$(carnetValeurs a-sequentiel)" s 1 2 "<" 2
 aLire "    the same, longest freeze (window)" "$(carnetValeurs a-gel)" ms 1000 0
-contre "12. Book $(nombre $n_ecole), 1st open, window" "$(carnetValeurs b-fenetre)" "$(carnetValeurs b-sequentiel)" s 1 2 "<" 15
+contre "12. $(nombre $n_ecole) $ou, 1st open, window" "$(carnetValeurs b-fenetre)" "$(carnetValeurs b-sequentiel)" s 1 2 "<" 15
 aLire "    the same, longest freeze (window)" "$(carnetValeurs b-gel)" ms 1000 0
-contre "13. The same later, +$nouveaux new, window" "$(carnetValeurs c-fenetre)" "$(carnetValeurs b-sequentiel)" s 1 2 "<" 1
+contre "13. The same later, +$nouveaux, $ou, window" "$(carnetValeurs c-fenetre)" "$(carnetValeurs b-sequentiel)" s 1 2 "<" 1
 contre "    the same, lireCarnet alone" "$(carnetValeurs c-lire)" "$(carnetValeurs b-sequentiel)" s 1 2 "<" 1
-contre "14. Book $(nombre $n_local) local, later, window" "$(carnetValeurs d-fenetre)" "$(carnetValeurs d-sequentiel)" s 1 2 "<" 1
+contre "14. $(nombre $n_local) local disk, later, window" "$(carnetValeurs d-fenetre)" "$(carnetValeurs d-sequentiel)" s 1 2 "<" 1
 contre "    the same, lireCarnet alone" "$(carnetValeurs d-lire)" "$(carnetValeurs d-sequentiel)" s 1 2 "<" 1
 contre "15. Window, $(nombre $n_local) records, peak" "$(memoireCarnet e 2)" "$(memoireCarnet v 2)" MB 0.001024 0 "<" 200
 contre "    the same, resident" "$(memoireCarnet e 3)" "$(memoireCarnet v 3)" MB 0.001024 0 "<" 200
