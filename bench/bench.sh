@@ -282,7 +282,7 @@ echo "record book: later openings of $n_ecole ($sur_partage)..." >&2
 n_plus=$n_ecole
 for r in $(seq "$lentes"); do
     for mode in fenetre lire; do
-        ecrireCarnet "$carnet/lu" "$prochain" $((prochain + nouveaux))
+        ecrireCarnet "$carnet/lu" "$prochain" $((prochain + nouveaux)) || true # then a count that is not met says so
         prochain=$((prochain + nouveaux)) n_plus=$((n_plus + nouveaux))
         monter "$carnet/lu"
         if [[ $mode == fenetre ]]; then mesureCarnet c fenetre "$lecteur" "$n_plus"

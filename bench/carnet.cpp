@@ -335,7 +335,11 @@ int mesurerTri(const QString &driveC, qsizetype nombre, int repetitions)
 int main(int argc, char *argv[])
 {
     using namespace orvalis;
-    QApplication application(argc, argv);
+    // Writing and reading the folder need no screen; the window does.
+    const bool sansEcran = argc > 1
+        && (qstrcmp(argv[1], "generer") == 0 || qstrcmp(argv[1], "lire") == 0 || qstrcmp(argv[1], "sequentiel") == 0);
+    std::unique_ptr<QCoreApplication> application =
+        sansEcran ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
     const QStringList a = QCoreApplication::arguments();
     const QString mode = a.value(1);
     const qsizetype nombre = a.value(3).toLongLong();
