@@ -3,7 +3,11 @@
 # of several runs against a reference measured in the same run.
 # Usage: bench.sh [--repetitions N] [--repos SECONDS] [--travail FOLDER]
 #                 [--programme ORVALIS --outils FOLDER_OF_BENCH_PROGRAMS]
+#                 [--carnet ecole|petit]
 # Without --programme it builds everything in Release in build-bench/.
+# --carnet: the record book at a school's scale (2 700 to 100 000 records,
+# the targets' sizes) or a small one (270 to 1 000, to see that it works);
+# small by default with --repetitions 1, at a school's scale otherwise.
 # It runs on an X server of its own (Xvfb, no window manager), so that a
 # desktop's window manager does not change what is timed.
 set -euo pipefail
@@ -15,6 +19,7 @@ repos=30
 travail=""
 programme=""
 outils=""
+taille_carnet=""
 while (($#)); do
     case $1 in
     --repetitions) repetitions=$2 ;;
@@ -22,6 +27,7 @@ while (($#)); do
     --travail) travail=$2 ;;
     --programme) programme=$2 ;;
     --outils) outils=$2 ;;
+    --carnet) taille_carnet=$2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift 2
@@ -39,11 +45,16 @@ if [[ -z "$programme" ]]; then
     outils="$construction/bench"
 fi
 travail=${travail:-$(mktemp -d /tmp/orvalis-bench.XXXXXX)}
+# A share left mounted by a run that was killed.
+for reste in "$travail"/carnet/partage-*; do
+    [[ -d "$reste" ]] && mountpoint -q "$reste" && fusermount3 -u "$reste" 2>/dev/null || true
+done
 rm -rf "$travail"
-mkdir -p "$travail/config/orvalis" "$travail/data" "$travail/run"
+mkdir -p "$travail/config/orvalis" "$travail/data" "$travail/run" "$travail/cache"
 chmod 700 "$travail/run"
 printf '[General]\nteacherName=Tuteur\ndriveC=%s\n' "$travail/c" >"$travail/config/orvalis/orvalis.conf"
 export XDG_CONFIG_HOME="$travail/config" XDG_DATA_HOME="$travail/data" XDG_RUNTIME_DIR="$travail/run"
+export XDG_CACHE_HOME="$travail/cache" # the record book's cache, the benchmark's own
 unset QT_QPA_PLATFORM
 
 # Our own X servers (scripts/xvfb.sh picks free displays): one for the
@@ -52,7 +63,38 @@ unset QT_QPA_PLATFORM
 orvalis=""
 plancher=""
 xvfb2=""
+# The school's file server: a FUSE passthrough of a local folder that waits
+# 0.5 ms before each lookup, read, flush and directory read (one round trip
+# each, as on SMB2/3 or NFSv4); mounted afresh for each cold measurement, the
+# kernel keeping names and attributes of a mount for a second.
+partage=""
+monter() { # BACKING_FOLDER: sets $lecteur, the folder to read through
+    if ((!fuse)); then
+        lecteur=$1
+        return
+    fi
+    partage="$travail/carnet/partage-$(basename "$1")"
+    mkdir -p "$partage"
+    FD_DELAY_US=500 FD_NODELAY=open,release,releasedir,opendir FD_STATS="$travail/carnet/operations.txt" \
+        "$outils/orvalis_bench_fusedelay" "$1" "$partage" -f \
+        -o attr_timeout=1,entry_timeout=1,negative_timeout=0 2>>"$travail/carnet/fusedelay.log" &
+    fuse_pid=$!
+    local i
+    for ((i = 0; i < 100; i++)); do
+        mountpoint -q "$partage" && break
+        sleep 0.05
+    done
+    lecteur=$partage
+}
+demonter() {
+    [[ -n "$fuse_pid" ]] || return 0
+    fusermount3 -u "$partage" 2>/dev/null || true
+    wait "$fuse_pid" 2>/dev/null || true
+    fuse_pid=""
+}
+fuse_pid=""
 finir() {
+    demonter
     [[ -n "$orvalis" ]] && kill "$orvalis" 2>/dev/null || true
     [[ -n "$plancher" ]] && kill "$plancher" 2>/dev/null || true
     [[ -n "$xvfb2" ]] && kill "$xvfb2" 2>/dev/null || true
@@ -153,6 +195,120 @@ orvalis=""
 [[ -n "$plancher" ]] && kill "$plancher" 2>/dev/null || true
 plancher=""
 
+
+# --- the class record book at a school's scale ---
+if [[ -z "$taille_carnet" ]]; then
+    ((repetitions == 1)) && taille_carnet=petit || taille_carnet=ecole
+fi
+case $taille_carnet in
+# first opening on the share; the same, larger (and later); local; window memory; sort and filter
+ecole) n_classe=2700 n_ecole=27000 n_local=100000 n_tri=30000 ;;
+petit) n_classe=270 n_ecole=540 n_local=1000 n_tri=1000 ;;
+*) echo "unknown --carnet $taille_carnet (ecole or petit)" >&2; exit 2 ;;
+esac
+nouveaux=20 # records written between two openings
+# The openings of the larger record book take up to a minute each with a
+# sequential reader: three of them at most.
+lentes=$((repetitions < 3 ? repetitions : 3))
+carnet="$travail/carnet"
+mkdir -p "$carnet"
+# FUSE: the program built, the device there, and a first mount that works.
+fuse=0 sans_fuse=""
+if [[ ! -x "$outils/orvalis_bench_fusedelay" ]]; then
+    sans_fuse="orvalis_bench_fusedelay was not built (libfuse3-dev, pkg-config)"
+elif ! command -v fusermount3 >/dev/null || [[ ! -e /dev/fuse ]]; then
+    sans_fuse="fuse3 or /dev/fuse is missing"
+else
+    mkdir -p "$carnet/essai"
+    fuse=1
+    monter "$carnet/essai"
+    mountpoint -q "$lecteur" || { fuse=0 sans_fuse="this account cannot mount FUSE: $(tail -n 1 "$carnet/fusedelay.log" 2>/dev/null)"; }
+    demonter
+fi
+sur_partage="share 0.5 ms" ou=share
+((fuse)) || sur_partage="LOCAL, no FUSE" ou=LOCAL
+
+echo "record book: writing $n_local records..." >&2
+ecrireCarnet() { # FOLDER FROM TO: records FROM to TO - 1 into FOLDER's record book
+    "$outils/orvalis_bench_carnet" generer "$1/velmo.zk/orvalis/carnet" "$2" "$3" 2>>"$carnet/carnet.log"
+}
+dossierCarnet() { echo "$1/velmo.zk/orvalis/carnet"; }
+# Each larger record book holds the smaller one (hard links: the same files).
+ecrireCarnet "$carnet/classe" 0 "$n_classe" &&
+    cp -al "$carnet/classe" "$carnet/ecole" && ecrireCarnet "$carnet/ecole" "$n_classe" "$n_ecole" &&
+    cp -al "$carnet/ecole" "$carnet/tri" && ecrireCarnet "$carnet/tri" "$n_ecole" "$n_tri" &&
+    cp -al "$carnet/tri" "$carnet/local" && ecrireCarnet "$carnet/local" "$n_tri" "$n_local" ||
+    echo "the record books could not be written ($carnet/carnet.log)" >&2
+prochain=$n_local # the next record's number, for those added later
+
+mesureCarnet() { # ETIQUETTE MODE ARGUMENTS...: each line of the output, its name prefixed
+    local etiquette=$1
+    shift
+    "$outils/orvalis_bench_carnet" "$@" 2>>"$carnet/carnet.log" | sed "s/^/$etiquette-/" >>"$carnet/mesures.txt" || true
+}
+# A fresh copy of a record book (hard links), as it was written: what one
+# opening leaves behind (a cache, records gathered) is not the next one's.
+copieFraiche() { rm -rf "$carnet/lu"; cp -al "$carnet/$1" "$carnet/lu"; }
+sansCache() { rm -rf "$XDG_CACHE_HOME/orvalis"; }
+: >"$carnet/mesures.txt"
+premiereOuverture() { # ETIQUETTE BOOK NUMBER: the window, then lireCarnet alone, each cold
+    copieFraiche "$2"; sansCache; monter "$carnet/lu"
+    mesureCarnet "$1" fenetre "$lecteur" "$3"
+    demonter
+    copieFraiche "$2"; sansCache; monter "$carnet/lu"
+    mesureCarnet "$1" lire "$(dossierCarnet "$lecteur")" "$3"
+    demonter
+}
+sequentielle() { # ETIQUETTE BOOK NUMBER: today's reader, file after file, cold
+    copieFraiche "$2"; monter "$carnet/lu"
+    mesureCarnet "$1" sequentiel "$(dossierCarnet "$lecteur")" "$3"
+    demonter
+}
+echo "record book: first openings of $n_classe ($sur_partage)..." >&2
+for r in $(seq "$repetitions"); do
+    if ((r % 2)); then sequentielle a "classe" "$n_classe"; premiereOuverture a "classe" "$n_classe"
+    else premiereOuverture a "classe" "$n_classe"; sequentielle a "classe" "$n_classe"; fi
+done
+echo "record book: first openings of $n_ecole ($sur_partage)..." >&2
+sequentielle b "ecole" "$n_ecole" # once: a minute at a school's scale
+for r in $(seq "$lentes"); do
+    copieFraiche ecole; sansCache; monter "$carnet/lu"
+    mesureCarnet b fenetre "$lecteur" "$n_ecole"
+    demonter
+done
+# The book as the last first opening left it (its cache, what it gathered),
+# a few new records each time, as the pupils of the day write them.
+echo "record book: later openings of $n_ecole ($sur_partage)..." >&2
+n_plus=$n_ecole
+for r in $(seq "$lentes"); do
+    for mode in fenetre lire; do
+        ecrireCarnet "$carnet/lu" "$prochain" $((prochain + nouveaux)) || true # then a count that is not met says so
+        prochain=$((prochain + nouveaux)) n_plus=$((n_plus + nouveaux))
+        monter "$carnet/lu"
+        if [[ $mode == fenetre ]]; then mesureCarnet c fenetre "$lecteur" "$n_plus"
+        else mesureCarnet c lire "$(dossierCarnet "$lecteur")" "$n_plus"; fi
+        demonter
+    done
+done
+echo "record book: $n_local records on the local disk..." >&2
+sansCache
+"$outils/orvalis_bench_carnet" lire "$(dossierCarnet "$carnet/local")" "$n_local" >/dev/null 2>>"$carnet/carnet.log" || true
+mesureCarnet d sequentiel "$(dossierCarnet "$carnet/local")" "$n_local"
+for r in $(seq "$repetitions"); do
+    mesureCarnet d fenetre "$carnet/local" "$n_local"
+    mesureCarnet d lire "$(dossierCarnet "$carnet/local")" "$n_local"
+done
+echo "record book: memory and sorting..." >&2
+mkdir -p "$carnet/vide/velmo.zk/orvalis/carnet"
+for r in $(seq "$repetitions"); do
+    if ((r % 2)); then mesureCarnet v memoire "$carnet/vide" 0; mesureCarnet e memoire "$carnet/local" "$n_local"
+    else mesureCarnet e memoire "$carnet/local" "$n_local"; mesureCarnet v memoire "$carnet/vide" 0; fi
+done
+mesureCarnet f trier "$carnet/tri" "$n_tri" "$repetitions"
+carnetValeurs() { awk -v n="$1" '$1 == n { $1 = ""; printf "%s", $0 } END { print "" }' "$carnet/mesures.txt"; }
+# "e-memoire PEAK RESIDENT" with the records, "v-memoire ..." with none.
+memoireCarnet() { awk -v n="$1-memoire" -v c="$2" '$1 == n { printf " %s", ($2 == "n/a") ? "n/a" : $c }' "$carnet/mesures.txt"; }
+
 # --- the table ---
 ligne() { printf '| %-38s | %12s | %12s | %8s | %9s | %-7s | %7s |\n' "$@"; }
 verdict() { # VALUE OPERATOR LIMIT
@@ -184,6 +340,35 @@ absolue() { # NAME VALUES UNIT DECIMALS OPERATOR TARGET
     ligne "$nom" "$(printf "%.${decimales}f" "$m") $unite" - - "$op $cible $unite" "$(verdict "$m" "$op" "$cible")" \
         "$(ecart <<<"$v")"
 }
+# A figure with a target of its own, beside the reference measured in the same run.
+contre() { # NAME VALUES REFERENCE_VALUES UNIT SCALE DECIMALS OPERATOR TARGET
+    local nom=$1 v=$2 r=$3 unite=$4 echelle=$5 d=$6 op=$7 cible=$8
+    if [[ -z "${v// /}" || "$v" == *n/a* ]]; then
+        ligne "$nom" n/a - - "$op $cible $unite" FAILED -
+        echec=1
+        return
+    fi
+    local m mr="" q="-" ref="-"
+    m=$(awk -v a="$(mediane <<<"$v")" -v e="$echelle" 'BEGIN { print a * e }')
+    if [[ -n "${r// /}" && "$r" != *n/a* ]]; then
+        mr=$(awk -v a="$(mediane <<<"$r")" -v e="$echelle" 'BEGIN { print a * e }')
+        ref="$(printf "%.${d}f" "$mr") $unite"
+        q="$(awk -v a="$m" -v b="$mr" 'BEGIN { printf "%.2f", b ? a / b : 0 }') x"
+    fi
+    ligne "$nom" "$(printf "%.${d}f" "$m") $unite" "$ref" "$q" "$op $cible $unite" "$(verdict "$m" "$op" "$cible")" \
+        "$(ecart <<<"$v")"
+}
+# The same, with no target: a figure to read.
+aLire() { # NAME VALUES UNIT SCALE DECIMALS
+    local v=$2
+    if [[ -z "${v// /}" || "$v" == *n/a* ]]; then
+        ligne "$1" n/a - - - - -
+        return
+    fi
+    ligne "$1" "$(awk -v a="$(mediane <<<"$v")" -v e="$4" -v d="$5" 'BEGIN { printf "%.*f", d, a * e }') $3" - - - - \
+        "$(ecart <<<"$v")"
+}
+nombre() { sed -E ':a; s/([0-9])([0-9]{3})($| )/\1 \2\3/; ta' <<<"$1"; }
 
 echo
 echo "Orvalis benchmark, $(date +%F), $(nproc) cores, $repetitions repetitions, idle windows of $repos s"
@@ -201,15 +386,40 @@ absolue "8. Question click to reply dialog" "$(valeurs question)" ms 1 "<" 30
 absolue "9. The same, 10 MB text open" "$(valeurs question-grand)" ms 1 "<" 30
 absolue "10. School day, resident growth a round" "$(valeurs journee)" kB 1 "<" 4
 absolue "    the same, heap in use" "$(valeurs journee-tas-tour)" kB 1 "<" 4
+contre "11. $(nombre $n_classe) $ou, 1st open, window" "$(carnetValeurs a-fenetre)" "$(carnetValeurs a-sequentiel)" s 1 2 "<" 2
+contre "    the same, lireCarnet alone" "$(carnetValeurs a-lire)" "$(carnetValeurs a-sequentiel)" s 1 2 "<" 2
+aLire "    the same, longest freeze (window)" "$(carnetValeurs a-gel)" ms 1000 0
+contre "12. $(nombre $n_ecole) $ou, 1st open, window" "$(carnetValeurs b-fenetre)" "$(carnetValeurs b-sequentiel)" s 1 2 "<" 15
+aLire "    the same, longest freeze (window)" "$(carnetValeurs b-gel)" ms 1000 0
+contre "13. The same later, +$nouveaux, $ou, window" "$(carnetValeurs c-fenetre)" "$(carnetValeurs b-sequentiel)" s 1 2 "<" 1
+contre "    the same, lireCarnet alone" "$(carnetValeurs c-lire)" "$(carnetValeurs b-sequentiel)" s 1 2 "<" 1
+contre "14. $(nombre $n_local) local disk, later, window" "$(carnetValeurs d-fenetre)" "$(carnetValeurs d-sequentiel)" s 1 2 "<" 1
+contre "    the same, lireCarnet alone" "$(carnetValeurs d-lire)" "$(carnetValeurs d-sequentiel)" s 1 2 "<" 1
+contre "15. Window, $(nombre $n_local) records, peak" "$(memoireCarnet e 2)" "$(memoireCarnet v 2)" MB 0.001024 0 "<" 200
+contre "    the same, resident" "$(memoireCarnet e 3)" "$(memoireCarnet v 3)" MB 0.001024 0 "<" 200
+contre "16. Sort, $(nombre $n_tri) rows, slowest column" "$(carnetValeurs f-tri)" "$(carnetValeurs f-tri-nu)" ms 1 1 "<" 100
+contre "17. Filter, $(nombre $n_tri) rows, pupil or text" "$(carnetValeurs f-filtre)" "" ms 1 1 "<" 100
 echo
 echo "Reference: 1 and 3 a bare Qt 6 program showing a QInputDialog, built alongside;"
 echo "2 a bare program showing a window with the same controls and fonts after the same dialog;"
 echo "4 and 5 a bare window on a second X server, a focused text box with the same text and"
 echo "a title changed once a second, measured over the same seconds;"
 echo "6 a bare QPlainTextEdit::setPlainText of the same decoded text, in the same process."
+echo "11 to 14 (record book: $taille_carnet sizes; 11 to 13 $sur_partage) the teacher's window, from"
+echo "its construction to the end of its reading, then lireCarnet alone, each in a process of its own,"
+echo "cold: a fresh mount, a fresh copy of the folder, no cache (11, 12), against today's reader"
+echo "(DossierCarnet::lire, file after file) in the same conditions; 12's reference and 12 and 13"
+echo "at most 3 times. 13 and 14: the cache the earlier opening left; 13 against 12's reference."
+echo "15 the process's peak (VmHWM) and resident memory, the window shown, filled and scrolled,"
+echo "against the same window on an empty record book; MB of 10^6 bytes."
+echo "16 sorting the window's table on each column both ways, drawn, the slowest, against a bare"
+echo "QSortFilterProxyModel on DisplayRole over the same model; 17 a pupil, then a text, chosen and"
+echo "cleared in the window's lists, the slowest."
 echo "Each pair is timed turn about, each program first in turn."
 echo "Spread: largest minus smallest run of the program, as a share of its median."
 grep -h 'n/a' "$travail/fenetre.txt" >&2 || true
+grep -h 'n/a' "$travail/carnet/mesures.txt" >&2 || true
+[[ -z "$sans_fuse" ]] || echo "record book: measured on the local disk, $sans_fuse" >&2
 [[ -z "$repos_erreur" ]] || echo "idle: $repos_erreur" >&2
 [[ -s "$travail/guetteur.log" ]] && { echo "watcher:" >&2; sort -u "$travail/guetteur.log" >&2; }
 echo "(work folder: $travail)" >&2

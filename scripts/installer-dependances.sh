@@ -30,7 +30,7 @@ voix=(qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng es
 impression=(cups poppler-utils) # a print server of the tests' own, pdftotext
 # A real window driven, its screenshots, under a window manager too.
 fenetre_reelle=(xvfb xdotool x11-utils imagemagick openbox wmctrl)
-banc=(libx11-dev) # the benchmark's watcher (bench_fumee)
+banc=(libx11-dev fuse3 libfuse3-dev pkg-config) # the benchmark's watcher; a delaying file server for the record book (bench_fumee)
 voix_test=(sox)   # the reading-aloud test plays its sound file for as long as it lasts
 paquet=(dpkg-dev lintian debootstrap desktop-file-utils) # the Debian package and its tests
 appstream=(appstream appstream-compose) # the software centres' view of the package
