@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -81,6 +82,15 @@ QStringList colonne(const QTableView *table, int c)
     for (int r = 0; r < table->model()->rowCount(); ++r)
         textes << table->model()->index(r, c).data().toString();
     return textes;
+}
+
+// Waits until the window has read the folder, as it does in the background.
+bool lue(CarnetFenetre &vue)
+{
+    if (!vue.enLecture())
+        return true;
+    QSignalSpy fin(&vue, &CarnetFenetre::lectureFinie);
+    return fin.wait(30000);
 }
 
 QStringList textesMenu(const QMenu *menu)
@@ -310,6 +320,7 @@ void TestCarnetFenetre::dossierImpossiblePuisRetrouve()
     FauxFenetre faux;
     {
         CarnetFenetre vue(m_form->carnet(), faux);
+        QVERIFY(lue(vue));
         QVERIFY2(vue.ligneStatut()->text().contains(u"1 résultat(s) de cette séance n'ont pas pu être écrits"_s),
                  qPrintable(vue.ligneStatut()->text()));
         QVERIFY(vue.ligneStatut()->text().contains(u"le dossier n'existe pas ou plus"_s));
@@ -318,6 +329,7 @@ void TestCarnetFenetre::dossierImpossiblePuisRetrouve()
     // Put right: the next chance writes it, within the same run.
     QVERIFY(QFile::remove(m_reglages.dossierCarnet()));
     CarnetFenetre vue(m_form->carnet(), faux);
+    QVERIFY(lue(vue));
     QCOMPARE(m_form->carnet().dossier().enAttente(), 0);
     QVERIFY(!m_form->carnet().essaiProgramme());
     QCOMPARE(vue.table()->model()->rowCount(), 1);
@@ -364,6 +376,7 @@ void TestCarnetFenetre::menuDuTuteurSeulement()
     CarnetClasse carnet(protege, m_c.filePath(u"reserve"_s));
     FauxFenetre faux;
     CarnetFenetre avecMotDePasse(carnet, faux);
+    QVERIFY(lue(avecMotDePasse));
     avecMotDePasse.show();
     QVERIFY(!avecMotDePasse.sansMotDePasse()->isVisible());
 
@@ -409,21 +422,28 @@ void TestCarnetFenetre::attenteDitePourLeTuteur()
         poste = eleve.dossier().machine();
         eleve.noter(note(u"Ana"_s, u"a.txt"_s, QDate(2026, 12, 1), 0, 1, 1, 10, 10, u"V"_s));
         CarnetFenetre vue(tuteur, faux);
+        QVERIFY(lue(vue));
         const QString attendu = u"Des résultats d'élèves n'ont pas pu être écrits dans « %1 » : le dossier n'existe "
                                 u"pas ou plus ; 1 résultat(s) attendent sur le poste %2 depuis le "_s.arg(dossier, poste);
         QVERIFY2(vue.ligneStatut()->text().contains(attendu), qPrintable(vue.ligneStatut()->text()));
         QVERIFY(!vue.ligneStatut()->text().contains(u"de cette séance"_s)); // the teacher's own run wrote nothing
         eleve.noter(note(u"Bo"_s, u"b.txt"_s, QDate(2026, 12, 1), 60, 1, 1, 10, 10, u"V"_s));
         vue.recharger();
+        QVERIFY(lue(vue));
         QVERIFY2(vue.ligneStatut()->text().contains(u"; 2 résultat(s) attendent sur le poste %1"_s.arg(poste)),
                  qPrintable(vue.ligneStatut()->text()));
     } // the pupil's program ends: they wait on her machine, and the notice stays
-    QVERIFY(CarnetFenetre(tuteur, faux).ligneStatut()->text().contains(u"2 résultat(s) attendent"_s));
+    {
+        CarnetFenetre apres(tuteur, faux);
+        QVERIFY(lue(apres));
+        QVERIFY(apres.ligneStatut()->text().contains(u"2 résultat(s) attendent"_s));
+    }
 
     QVERIFY(QFile::remove(m_reglages.dossierCarnet()));
     CarnetClasse suivant(m_reglages, reserve); // her next start writes them
     QCOMPARE(lus().size(), 2);
     CarnetFenetre vue(tuteur, faux);
+    QVERIFY(lue(vue));
     QVERIFY2(!vue.ligneStatut()->text().contains(u"Des résultats d'élèves"_s), qPrintable(vue.ligneStatut()->text()));
     QCOMPARE(vue.table()->model()->rowCount(), 2);
 }
@@ -446,6 +466,8 @@ CarnetFenetre &TestCarnetFenetre::carnetConnu()
     m_carnet = std::make_unique<CarnetClasse>(m_reglages);
     m_faux = std::make_unique<FauxFenetre>();
     m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    if (!lue(*m_fenetre))
+        qWarning("the record book was not read");
     m_fenetre->show();
     return *m_fenetre;
 }
@@ -609,7 +631,7 @@ void TestCarnetFenetre::tableauAuClavier()
     QCOMPARE(vue.focusWidget(), vue.onglets()->tabBar());
     QTest::keyClick(vue.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(t, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(vue.focusWidget(), vue.filtreTexte());
+    QCOMPARE(vue.focusWidget(), vue.filtreEtat());
 
     // The detail's table too: Tab goes on to the buttons.
     vue.detail()->setFocus(Qt::TabFocusReason);
@@ -646,6 +668,7 @@ void TestCarnetFenetre::filtres()
     QCOMPARE(colonne(vue.table(), 0), (QStringList{u"Ali"_s, u"Zoé"_s}));
     // Kept across a new reading of the folder.
     vue.recharger();
+    QVERIFY(lue(vue));
     QCOMPARE(texte->currentText(), u"phare.txt"_s);
     QCOMPARE(vue.table()->model()->rowCount(), 2);
 }
@@ -691,6 +714,7 @@ void TestCarnetFenetre::nomsAffichesSansDeguisement()
     m_carnet = std::make_unique<CarnetClasse>(m_reglages);
     m_faux = std::make_unique<FauxFenetre>();
     m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    QVERIFY(lue(*m_fenetre));
     m_fenetre->show();
     const QTableView *t = m_fenetre->table();
     QCOMPARE(colonne(t, 0), QStringList{nom});
@@ -779,6 +803,7 @@ void TestCarnetFenetre::fichiersIllisibles()
     m_carnet = std::make_unique<CarnetClasse>(m_reglages);
     m_faux = std::make_unique<FauxFenetre>();
     m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    QVERIFY(lue(*m_fenetre));
     m_fenetre->show();
     QCOMPARE(colonne(m_fenetre->table(), 0), QStringList{u"Ana"_s});
     const QString etat = m_fenetre->ligneStatut()->text();
@@ -795,6 +820,7 @@ void TestCarnetFenetre::fichiersIllisibles()
     for (const QString &nom : {u"b1"_s, u"b2"_s, u"b3"_s, u"b4"_s})
         ecrire(dossier.filePath(nom + u".json"_s), "[]");
     QTest::mouseClick(m_fenetre->findChild<QPushButton *>(u"actualiser"_s), Qt::LeftButton);
+    QVERIFY(lue(*m_fenetre));
     QCOMPARE(illisibles->text(),
              u"Fichiers laissés de côté : a\uFFFDb.json, b1.json, b2.json, b3.json, b4.json et 2 autre(s)."_s);
 
@@ -803,6 +829,7 @@ void TestCarnetFenetre::fichiersIllisibles()
         if (!nom.startsWith(u"2"_s) && !QFile::remove(dossier.filePath(nom)))
             QVERIFY(dossier.rmdir(nom));
     QTest::mouseClick(m_fenetre->findChild<QPushButton *>(u"actualiser"_s), Qt::LeftButton);
+    QVERIFY(lue(*m_fenetre));
     QVERIFY(illisibles->isHidden());
     QCOMPARE(colonne(m_fenetre->table(), 0), QStringList{u"Ana"_s});
 }
@@ -911,6 +938,7 @@ void TestCarnetFenetre::imprimerToutesLesLignes()
     m_carnet = std::make_unique<CarnetClasse>(m_reglages);
     m_faux = std::make_unique<FauxFenetre>();
     m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    QVERIFY(lue(*m_fenetre));
     m_fenetre->show();
     QTest::mouseClick(m_fenetre->findChild<QPushButton *>(u"imprimer"_s), Qt::LeftButton);
     QCOMPARE(m_faux->documentsImprimes.size(), 1);
@@ -950,6 +978,7 @@ void TestCarnetFenetre::supprimer()
     // "Oui": gone from the folder and from the table.
     m_faux->confirmations << true;
     QTest::mouseClick(vue.findChild<QPushButton *>(u"supprimer"_s), Qt::LeftButton);
+    QVERIFY(lue(vue));
     QCOMPARE(lus().size(), 2);
     QCOMPARE(colonne(t, 0), (QStringList{u"Zoé"_s, u"Zoé"_s}));
     QCOMPARE(colonne(t, 2), (QStringList{u"01/12/2026 09:00"_s, u"15/12/2026 08:00"_s}));
