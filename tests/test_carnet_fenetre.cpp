@@ -17,10 +17,12 @@
 #include <QApplication>
 #include <QChart>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineSeries>
 #include <QMenu>
 #include <QContextMenuEvent>
@@ -28,6 +30,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QPointer>
+#include <QSemaphore>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -38,7 +42,11 @@
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QThread>
 #include <QTime>
+#include <QTimer>
+
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
@@ -93,6 +101,37 @@ bool lue(CarnetFenetre &vue)
     return fin.wait(30000);
 }
 
+// A reading of a school's folder that takes its time: a first batch, then
+// it waits for the test (or for being stopped) before the rest.
+struct LecteurLent
+{
+    QList<Enregistrement> premiers, derniers;
+    QSemaphore suite;
+    std::atomic<int> appels = 0;
+    std::atomic<bool> arretVu = false;
+    std::atomic<bool> fini = false;
+
+    ChargementCarnet::Lecteur lecteur()
+    {
+        return [this](const SuiviLecture &suivi) {
+            ++appels;
+            fini = false;
+            suivi.progres(1200, 2700);
+            suivi.lot(premiers);
+            while (!suivi.arrete() && !suite.tryAcquire(1, 5)) {
+            }
+            if (suivi.arrete()) {
+                arretVu = true;
+            } else {
+                suivi.lot(derniers);
+                suivi.progres(2700, 2700);
+            }
+            fini = true;
+            return DossierCarnet::Lecture{};
+        };
+    }
+};
+
 QStringList textesMenu(const QMenu *menu)
 {
     QStringList textes;
@@ -143,6 +182,10 @@ private slots:
     void ligneDeCommande();
     void ligneDeCommandeSansCarnet();
     void programmeSansLesModules();
+
+    void lectureEnFond();
+    void fermerArreteLaLecture();
+    void filtresPeriodeEtEtat();
 
 private:
     // Julie signs in, opens alpha.txt and gives these replies, up to the "Fin" button.
@@ -1053,6 +1096,171 @@ void TestCarnetFenetre::programmeSansLesModules()
                                    u"libQt6PrintSupport"_s, u"libcups"_s})
         for (const QString &b : std::as_const(besoins))
             QVERIFY2(!b.startsWith(absente), qPrintable(b));
+}
+
+// The window opens before the folder is read, fills as the records arrive
+// and says how far the reading is; the event loop runs all along.
+void TestCarnetFenetre::lectureEnFond()
+{
+    const QDate d(2026, 12, 1);
+    LecteurLent lent;
+    for (int n = 0; n < 4; ++n) {
+        Enregistrement e = note(u"Élève %1"_s.arg(n), u"loup.txt"_s, d.addDays(n), 9 * 3600, 1, 2, 60, 120, u"VF"_s);
+        e.id = u"r%1"_s.arg(n);
+        (n == 1 || n == 2 ? lent.premiers : lent.derniers) << e;
+    }
+    CarnetClasse carnet(m_reglages);
+    FauxFenetre faux;
+    CarnetFenetre vue(carnet, faux, nullptr, lent.lecteur());
+    vue.show();
+    QVERIFY(vue.enLecture());
+    QTableView *t = vue.table();
+    QTRY_COMPARE(t->model()->rowCount(), 2);
+    QTRY_COMPARE(vue.ligneStatut()->text(), u"Lecture du carnet : 1\u202F200 résultats sur 2\u202F700..."_s);
+    // A timer keeps ticking, as the main window's clock does.
+    int tics = 0;
+    QTimer horloge;
+    connect(&horloge, &QTimer::timeout, this, [&tics] { ++tics; });
+    horloge.start(1);
+    QTRY_VERIFY(tics >= 3);
+    QVERIFY(vue.enLecture());
+    // The teacher chooses a row before the end: it stays hers as rows come in before and after it.
+    t->selectRow(1);
+    QCOMPARE(t->currentIndex().siblingAtColumn(CarnetFenetre::Date).data().toString(), u"03/12/2026 09:00"_s);
+
+    QSignalSpy fin(&vue, &CarnetFenetre::lectureFinie);
+    lent.suite.release();
+    QVERIFY(fin.wait(30000));
+    QVERIFY(!vue.enLecture());
+    QCOMPARE(colonne(t, CarnetFenetre::Date), (QStringList{u"01/12/2026 09:00"_s, u"02/12/2026 09:00"_s,
+                                                         u"03/12/2026 09:00"_s, u"04/12/2026 09:00"_s}));
+    QCOMPARE(t->currentIndex().row(), 2);
+    QCOMPARE(t->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(t->selectionModel()->selectedRows().at(0).row(), 2);
+    QCOMPARE(vue.ligneStatut()->text(),
+             u"4 résultats dans le carnet « %1 ».\n4 résultats affichés sur 4."_s.arg(
+                 QDir::toNativeSeparators(m_reglages.dossierCarnet())));
+    QCOMPARE(vue.filtreEleve()->count(), 5);
+
+    // "Actualiser" while reading: the reading under way stops, a new one starts from nothing.
+    QTest::mouseClick(vue.findChild<QPushButton *>(u"actualiser"_s), Qt::LeftButton);
+    QTRY_COMPARE(t->model()->rowCount(), 2);
+    QCOMPARE(lent.appels.load(), 2);
+    lent.arretVu = false;
+    QTest::mouseClick(vue.findChild<QPushButton *>(u"actualiser"_s), Qt::LeftButton);
+    QVERIFY(lent.arretVu);
+    QTRY_COMPARE(lent.appels.load(), 3);
+    lent.suite.release();
+    QVERIFY(fin.wait(30000));
+    QCOMPARE(t->model()->rowCount(), 4); // the stopped reading's rows are not there twice
+}
+
+// Closing the window while the folder is read stops the reading: its
+// thread has ended by the time the window is gone, nothing crashes.
+void TestCarnetFenetre::fermerArreteLaLecture()
+{
+    LecteurLent lent;
+    lent.premiers = {note(u"Ana"_s, u"a.txt"_s, QDate(2026, 12, 1), 0, 1, 1, 10, 10, u"V"_s)};
+    CarnetClasse carnet(m_reglages);
+    FauxFenetre faux;
+    QPointer<CarnetFenetre> vue = new CarnetFenetre(carnet, faux, nullptr, lent.lecteur());
+    vue->setAttribute(Qt::WA_DeleteOnClose);
+    QSignalSpy fin(vue.data(), &CarnetFenetre::lectureFinie);
+    vue->show();
+    QTRY_COMPARE(vue->table()->model()->rowCount(), 1);
+    QVERIFY(!lent.fini);
+    vue->close();
+    QVERIFY(lent.arretVu);
+    QVERIFY(lent.fini);
+    QTRY_VERIFY(vue.isNull());
+    QVERIFY(fin.isEmpty());
+
+    // Destroyed while it reads, without being closed first.
+    lent.arretVu = false;
+    auto autre = std::make_unique<CarnetFenetre>(carnet, faux, nullptr, lent.lecteur());
+    QTRY_COMPARE(lent.appels.load(), 2);
+    autre.reset();
+    QVERIFY(lent.arretVu);
+    QVERIFY(lent.fini);
+}
+
+// The period and the state: each with its label and key, the dates shown
+// only when chosen, the whole within the window; the status line counts
+// the rows shown.
+void TestCarnetFenetre::filtresPeriodeEtEtat()
+{
+    CarnetFenetre &vue = carnetConnu(); // today is 22/12/2026, a Tuesday
+    QComboBox *periode = vue.filtrePeriode();
+    QComboBox *etat = vue.filtreEtat();
+    QStringList periodes, etats;
+    for (int n = 0; n < periode->count(); ++n)
+        periodes << periode->itemText(n);
+    for (int n = 0; n < etat->count(); ++n)
+        etats << etat->itemText(n);
+    QCOMPARE(periodes, (QStringList{u"Toute la période"_s, u"Cette semaine"_s, u"Ce mois"_s,
+                                    u"Cette année scolaire"_s, u"Dates choisies..."_s}));
+    QCOMPARE(etats, (QStringList{u"Tous les états"_s, u"Terminés"_s, u"Inachevés"_s}));
+    auto compte = [&vue] { return vue.ligneStatut()->text().section(u'\n', 1, 1); };
+    QCOMPARE(compte(), u"4 résultats affichés sur 4."_s);
+    QVERIFY(vue.du()->isHidden() && vue.au()->isHidden());
+
+    periode->setCurrentIndex(1);
+    QCOMPARE(colonne(vue.table(), 2), QStringList{u"22/12/2026 08:00"_s});
+    QCOMPARE(compte(), u"1 résultat affiché sur 4."_s);
+    periode->setCurrentIndex(3);
+    QCOMPARE(vue.table()->model()->rowCount(), 4);
+    periode->setCurrentIndex(4);
+    QVERIFY(vue.du()->isVisible() && vue.au()->isVisible());
+    QCOMPARE(vue.du()->date(), QDate(2026, 9, 1));
+    QCOMPARE(vue.au()->date(), QDate(2026, 12, 22));
+    vue.du()->setDate(QDate(2026, 12, 8));
+    vue.au()->setDate(QDate(2026, 12, 15));
+    QCOMPARE(colonne(vue.table(), 2), (QStringList{u"08/12/2026 10:05"_s, u"15/12/2026 08:00"_s}));
+    QCOMPARE(compte(), u"2 résultats affichés sur 4."_s);
+    etat->setCurrentIndex(2);
+    QCOMPARE(vue.table()->model()->rowCount(), 0);
+    QCOMPARE(compte(), u"0 résultat affiché sur 4."_s);
+    periode->setCurrentIndex(0);
+    QVERIFY(vue.du()->isHidden());
+    QCOMPARE(colonne(vue.table(), 2), QStringList{u"22/12/2026 08:00"_s});
+    etat->setCurrentIndex(1);
+    QCOMPARE(vue.table()->model()->rowCount(), 3);
+    // Kept across a new reading of the folder.
+    vue.recharger();
+    QVERIFY(lue(vue));
+    QCOMPARE(etat->currentIndex(), 1);
+    QCOMPARE(compte(), u"3 résultats affichés sur 4."_s);
+
+    // With the dates shown, the filters' lines hold within the window, none over another, none cut.
+    periode->setCurrentIndex(4);
+    vue.layout()->activate();
+    QList<QWidget *> lignes;
+    for (QWidget *w : vue.findChildren<QWidget *>())
+        if (w->parentWidget() == &vue && w->isVisible()
+            && (qobject_cast<QComboBox *>(w) || qobject_cast<QDateEdit *>(w)
+                || (qobject_cast<QLabel *>(w) && qobject_cast<QLabel *>(w)->buddy())))
+            lignes << w;
+    QCOMPARE(lignes.size(), 12);
+    for (QWidget *w : lignes) {
+        QVERIFY2(vue.rect().contains(w->geometry()), qPrintable(w->objectName()));
+        QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(w->objectName()));
+        for (QWidget *autre : lignes)
+            QVERIFY2(w == autre || !w->geometry().intersects(autre->geometry()),
+                     qPrintable(w->objectName() + u" / "_s + autre->objectName()));
+    }
+    QVERIFY(vue.table()->geometry().top() > vue.du()->geometry().bottom());
+
+    // Each label's key leads to its field.
+    vue.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&vue));
+    QTest::keyClick(&vue, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(vue.focusWidget(), periode);
+    QTest::keyClick(&vue, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(vue.focusWidget(), vue.du());
+    QTest::keyClick(&vue, Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(vue.focusWidget(), vue.au());
+    QTest::sendKeyEvent(QTest::Click, &vue, Qt::Key_Eacute, u"é"_s, Qt::AltModifier);
+    QCOMPARE(vue.focusWidget(), etat);
 }
 
 QTEST_MAIN(TestCarnetFenetre)
