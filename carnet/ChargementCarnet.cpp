@@ -9,6 +9,8 @@ namespace orvalis {
 
 ChargementCarnet::ChargementCarnet(Lecteur lecteur, QObject *parent) : QObject(parent), m_lecteur(std::move(lecteur))
 {
+    m_prochainLot.setSingleShot(true);
+    connect(&m_prochainLot, &QTimer::timeout, this, &ChargementCarnet::rendreLots);
 }
 
 ChargementCarnet::~ChargementCarnet()
@@ -92,20 +94,34 @@ void ChargementCarnet::rendreProgres()
 
 void ChargementCarnet::rendreLots()
 {
+    // Too soon after the last one: what arrives meanwhile joins this batch.
+    if (m_depuisLot.isValid() && m_depuisLot.elapsed() < intervalleLots) {
+        if (!m_prochainLot.isActive())
+            m_prochainLot.start(int(intervalleLots - m_depuisLot.elapsed()));
+        return;
+    }
+    donnerLots();
+}
+
+void ChargementCarnet::donnerLots()
+{
+    m_prochainLot.stop();
     QList<Enregistrement> recus;
     {
         QMutexLocker verrou(&m_garde);
         recus = std::exchange(m_recus, {});
         m_lotsAnnonces = false;
     }
-    if (!recus.isEmpty() && !m_arret)
-        emit lot(recus);
+    if (recus.isEmpty() || m_arret)
+        return;
+    m_depuisLot.start();
+    emit lot(recus);
 }
 
 void ChargementCarnet::terminer(const DossierCarnet::Lecture &lecture)
 {
     // The last batches before the end, whatever order the posts took.
-    rendreLots();
+    donnerLots();
     if (m_arret)
         return;
     m_finie = true;

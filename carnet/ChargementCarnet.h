@@ -3,8 +3,10 @@
 #include "LectureCarnet.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -40,6 +42,10 @@ public:
     QString machineRecueil() const { return m_machineRecueil; }
     QDate jourRecueil() const { return m_jourRecueil; }
 
+    // Batches come at most this often (ms), each holding what arrived
+    // meanwhile: each costs the window a sort of its rows.
+    static constexpr int intervalleLots = 100;
+
     // Starts the reading; once only.
     void demarrer();
     // Asks the reading to stop; it ends soon after, without `finie`.
@@ -60,6 +66,7 @@ private:
     // Called in this object's thread.
     void rendreProgres();
     void rendreLots();
+    void donnerLots();
     void terminer(const DossierCarnet::Lecture &lecture);
 
     Lecteur m_lecteur;
@@ -75,6 +82,8 @@ private:
     QMutex m_garde;
     QList<Enregistrement> m_recus;
     bool m_lotsAnnonces = false;
+    QElapsedTimer m_depuisLot; // since the last batch given
+    QTimer m_prochainLot;
     std::atomic<qint64> m_dernierProgres = 0; // lus in the high half, total in the low
     std::atomic<bool> m_progresAnnonce = false;
 };

@@ -63,6 +63,22 @@ void FiltreCarnet::changerEtat(Etat etat)
     invalidateRowsFilter();
 }
 
+void FiltreCarnet::ajouter(QList<Enregistrement> enregistrements)
+{
+    if (enregistrements.isEmpty())
+        return;
+    // Into no rows, or unsorted, the proxy's own way is the quicker.
+    if (m_modele.rowCount() == 0 || sortColumn() < 0 || !dynamicSortFilter()) {
+        m_modele.ajouter(std::move(enregistrements));
+        return;
+    }
+    // Not sorted, the new rows go after the others, filtered all the same;
+    // sorting again then puts them in their places.
+    setDynamicSortFilter(false);
+    m_modele.ajouter(std::move(enregistrements));
+    setDynamicSortFilter(true);
+}
+
 const Enregistrement *FiltreCarnet::enregistrement(int ligneVue) const
 {
     const QModelIndex source = mapToSource(index(ligneVue, 0));

@@ -43,6 +43,12 @@ public:
     Intervalle periode() const { return m_jours; }
     Etat etat() const { return m_etat; }
 
+    // Appends records to the model and sorts them in all at once: a sorted
+    // proxy that takes rows one by one spends, over a school's reading in
+    // many batches, time that grows with the square of the rows. The current
+    // row and the selection follow their records.
+    void ajouter(QList<Enregistrement> enregistrements);
+
     // The record of a row shown; null out of range.
     const Enregistrement *enregistrement(int ligneVue) const;
     // The records of the rows shown, in their order.

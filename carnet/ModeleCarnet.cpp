@@ -68,7 +68,8 @@ ModeleCarnet::Cles ModeleCarnet::cles(const Enregistrement &e)
     c.eleve = collation(e.eleve);
     c.texte = collation(e.texte);
     c.suivi = collation(e.suivi);
-    c.debut = e.debut().toMSecsSinceEpoch();
+    // The day and the time as written, without a time zone's conversion, which costs more than all the rest.
+    c.debut = e.date.toJulianDay() * Enregistrement::secondesParJour + e.heure;
     c.justes = e.questions > 0 ? double(e.justes) / e.questions : 0.0;
     c.reussite = e.termine ? e.reussite : -1;
     c.motsMinute = e.motsParMinute().value_or(-1);

@@ -62,7 +62,7 @@ private:
     struct Cles
     {
         int eleve = 0, texte = 0, suivi = 0; // places in m_collations
-        qint64 debut = 0;                    // ms since the epoch
+        qint64 debut = 0;                    // seconds, from the day and the time of day
         double justes = 0;                   // the share of right answers
         int reussite = -1;                   // -1 for an unfinished attempt
         int motsMinute = -1;                 // -1 without a reading time

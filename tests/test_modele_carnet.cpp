@@ -356,8 +356,9 @@ void TestModeleCarnet::ajouterTrieLesLignesArrivees()
     filtre.sort(ModeleCarnet::Date, Qt::AscendingOrder);
     modele.ajouter({tous.at(2)});
     const QPersistentModelIndex courant = filtre.index(0, 0);
-    modele.ajouter({tous.at(3), tous.at(0)});
-    modele.ajouter({});
+    // Through the proxy, the rows sorted in all at once; straight into the model, one by one.
+    filtre.ajouter({tous.at(3), tous.at(0)});
+    filtre.ajouter({});
     modele.ajouter({tous.at(1)});
     QCOMPARE(modele.rowCount(), 4);
     QCOMPARE(colonne(filtre, ModeleCarnet::Date), (QStringList{u"01/12/2026 09:00"_s, u"08/12/2026 10:05"_s,

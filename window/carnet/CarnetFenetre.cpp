@@ -362,8 +362,8 @@ void CarnetFenetre::montrerProgres(int lus, int total)
 
 void CarnetFenetre::ajouterLot(const QList<Enregistrement> &enregistrements)
 {
-    // The proxy sorts the new rows in; the current row and the selection follow their records.
-    m_modele->ajouter(enregistrements);
+    // Sorted in; the current row and the selection follow their records.
+    m_filtre->ajouter(enregistrements);
 }
 
 void CarnetFenetre::lectureTerminee(const DossierCarnet::Lecture &lecture)
