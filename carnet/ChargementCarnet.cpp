@@ -7,6 +7,25 @@ using namespace Qt::StringLiterals;
 
 namespace orvalis {
 
+namespace {
+
+// A thread that runs one function. Not QThread::create, whose std::async
+// brings the standard library's shared states, and their type information,
+// into what the program exports.
+class Fil : public QThread
+{
+public:
+    explicit Fil(std::function<void()> travail) : m_travail(std::move(travail)) {}
+
+protected:
+    void run() override { m_travail(); }
+
+private:
+    std::function<void()> m_travail;
+};
+
+} // namespace
+
 ChargementCarnet::ChargementCarnet(Lecteur lecteur, QObject *parent) : QObject(parent), m_lecteur(std::move(lecteur))
 {
     m_prochainLot.setSingleShot(true);
@@ -36,7 +55,7 @@ void ChargementCarnet::demarrer()
 {
     if (m_fil)
         return;
-    m_fil.reset(QThread::create([this] {
+    m_fil = std::make_unique<Fil>([this] {
         SuiviLecture suivi;
         suivi.arrete = [this] { return m_arret.load(std::memory_order_relaxed); };
         suivi.progres = [this](int lus, int total) { noterProgres(lus, total); };
@@ -49,7 +68,7 @@ void ChargementCarnet::demarrer()
             return;
         QMetaObject::invokeMethod(this, [this, lecture = std::move(lecture)] { terminer(lecture); },
                                   Qt::QueuedConnection);
-    }));
+    });
     m_fil->setObjectName(u"lectureCarnet"_s);
     m_fil->start();
 }
