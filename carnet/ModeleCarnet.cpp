@@ -29,16 +29,89 @@ void ModeleCarnet::remplacer(QList<Enregistrement> enregistrements)
         beginRemoveRows(QModelIndex(), 0, int(m_enregistrements.size()) - 1);
         m_enregistrements.clear();
         m_cles.clear();
+        m_noms.clear();
+        m_collations.clear();
         endRemoveRows();
     }
-    if (!enregistrements.isEmpty()) {
-        beginInsertRows(QModelIndex(), 0, int(enregistrements.size()) - 1);
+    ajouter(std::move(enregistrements));
+}
+
+void ModeleCarnet::ajouter(QList<Enregistrement> enregistrements)
+{
+    if (enregistrements.isEmpty())
+        return;
+    const int premiere = int(m_enregistrements.size());
+    beginInsertRows(QModelIndex(), premiere, premiere + int(enregistrements.size()) - 1);
+    if (m_enregistrements.isEmpty())
         m_enregistrements = std::move(enregistrements);
-        m_cles.reserve(m_enregistrements.size());
-        for (const Enregistrement &e : std::as_const(m_enregistrements))
-            m_cles.append({e.eleve.toLower(), e.texte.toLower(), e.debut().toMSecsSinceEpoch()});
-        endInsertRows();
+    else
+        m_enregistrements.append(std::move(enregistrements));
+    m_cles.reserve(m_enregistrements.size());
+    for (qsizetype n = premiere; n < m_enregistrements.size(); ++n)
+        m_cles.append(cles(m_enregistrements.at(n)));
+    endInsertRows();
+}
+
+int ModeleCarnet::collation(const QString &nom)
+{
+    const auto connu = m_noms.constFind(nom);
+    if (connu != m_noms.cend())
+        return *connu;
+    // Lower case first: "zoé" and "Zoé" sort together, whatever the collation does with case.
+    m_collations.append(m_collateur.sortKey(nom.toLower()));
+    const int place = int(m_collations.size()) - 1;
+    m_noms.insert(nom, place);
+    return place;
+}
+
+ModeleCarnet::Cles ModeleCarnet::cles(const Enregistrement &e)
+{
+    Cles c;
+    c.eleve = collation(e.eleve);
+    c.texte = collation(e.texte);
+    c.suivi = collation(e.suivi);
+    // The day and the time as written, without a time zone's conversion, which costs more than all the rest.
+    c.debut = e.date.toJulianDay() * Enregistrement::secondesParJour + e.heure;
+    c.justes = e.questions > 0 ? double(e.justes) / e.questions : 0.0;
+    c.reussite = e.termine ? e.reussite : -1;
+    c.motsMinute = e.motsParMinute().value_or(-1);
+    return c;
+}
+
+namespace {
+
+template<typename T>
+int ordre(const T &a, const T &b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+} // namespace
+
+int ModeleCarnet::comparer(int a, int b, int colonne) const
+{
+    const Cles &x = m_cles.at(a);
+    const Cles &y = m_cles.at(b);
+    const Enregistrement &e = m_enregistrements.at(a);
+    const Enregistrement &f = m_enregistrements.at(b);
+    switch (colonne) {
+    case Eleve: return m_collations.at(x.eleve).compare(m_collations.at(y.eleve));
+    case Texte: return m_collations.at(x.texte).compare(m_collations.at(y.texte));
+    case Date: return ordre(x.debut, y.debut);
+    case Reussite: return ordre(x.reussite, y.reussite);
+    case Justes: return ordre(x.justes, y.justes);
+    case Temps: return ordre(e.tempsTravail, f.tempsTravail);
+    case MotsMinute: return ordre(x.motsMinute, y.motsMinute);
+    case Suivi: return m_collations.at(x.suivi).compare(m_collations.at(y.suivi));
+    case EtatColonne: return ordre(e.termine, f.termine); // unfinished first, as "inachevé" before "terminé"
     }
+    return 0;
+}
+
+bool ModeleCarnet::avantParDate(int a, int b) const
+{
+    const qint64 x = m_cles.at(a).debut, y = m_cles.at(b).debut;
+    return x != y ? x < y : m_enregistrements.at(a).id < m_enregistrements.at(b).id;
 }
 
 QStringList ModeleCarnet::eleves() const
@@ -89,13 +162,13 @@ QVariant ModeleCarnet::cleDeTri(int ligne, int colonne) const
     const Enregistrement &e = m_enregistrements.at(ligne);
     const Cles &cles = m_cles.at(ligne);
     switch (colonne) {
-    case Eleve: return cles.eleve;
-    case Texte: return cles.texte;
+    case Eleve: return e.eleve.toLower();
+    case Texte: return e.texte.toLower();
     case Date: return cles.debut;
-    case Reussite: return e.termine ? e.reussite : -1; // unfinished below 0 %
-    case Justes: return e.questions > 0 ? double(e.justes) / e.questions : 0.0;
+    case Reussite: return cles.reussite; // unfinished first
+    case Justes: return cles.justes;
     case Temps: return e.tempsTravail;
-    case MotsMinute: return e.motsParMinute().value_or(-1); // none first
+    case MotsMinute: return cles.motsMinute; // none first
     case Suivi: return e.suivi;
     case EtatColonne: return e.avancement();
     }

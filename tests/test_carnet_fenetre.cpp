@@ -22,10 +22,12 @@
 #include <QApplication>
 #include <QChart>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineSeries>
 #include <QMenu>
 #include <QContextMenuEvent>
@@ -35,7 +37,10 @@
 #include <QScrollBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QPointer>
+#include <QSemaphore>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -44,8 +49,12 @@
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QThread>
 #include <QTime>
 #include <QToolTip>
+#include <QTimer>
+
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 using namespace orvalis;
@@ -90,6 +99,46 @@ QStringList colonne(const QTableView *table, int c)
         textes << table->model()->index(r, c).data().toString();
     return textes;
 }
+
+// Waits until the window has read the folder, as it does in the background.
+bool lue(CarnetFenetre &vue)
+{
+    if (!vue.enLecture())
+        return true;
+    QSignalSpy fin(&vue, &CarnetFenetre::lectureFinie);
+    return fin.wait(30000);
+}
+
+// A reading of a school's folder that takes its time: a first batch, then
+// it waits for the test (or for being stopped) before the rest.
+struct LecteurLent
+{
+    QList<Enregistrement> premiers, derniers;
+    QSemaphore suite;
+    std::atomic<int> appels = 0;
+    std::atomic<bool> arretVu = false;
+    std::atomic<bool> fini = false;
+
+    ChargementCarnet::Lecteur lecteur()
+    {
+        return [this](const SuiviLecture &suivi) {
+            ++appels;
+            fini = false;
+            suivi.progres(1200, 2700);
+            suivi.lot(premiers);
+            while (!suivi.arrete() && !suite.tryAcquire(1, 5)) {
+            }
+            if (suivi.arrete()) {
+                arretVu = true;
+            } else {
+                suivi.lot(derniers);
+                suivi.progres(2700, 2700);
+            }
+            fini = true;
+            return DossierCarnet::Lecture{};
+        };
+    }
+};
 
 QStringList textesMenu(const QMenu *menu)
 {
@@ -148,6 +197,10 @@ private slots:
     void progresAuDoubleClic();
     void imprimerLesVues();
     void ficheEnPdf();
+
+    void lectureEnFond();
+    void fermerArreteLaLecture();
+    void filtresPeriodeEtEtat();
 
 private:
     // Julie signs in, opens alpha.txt and gives these replies, up to the "Fin" button.
@@ -325,6 +378,7 @@ void TestCarnetFenetre::dossierImpossiblePuisRetrouve()
     FauxFenetre faux;
     {
         CarnetFenetre vue(m_form->carnet(), faux);
+        QVERIFY(lue(vue));
         QVERIFY2(vue.ligneStatut()->text().contains(u"1 résultat(s) de cette séance n'ont pas pu être écrits"_s),
                  qPrintable(vue.ligneStatut()->text()));
         QVERIFY(vue.ligneStatut()->text().contains(u"le dossier n'existe pas ou plus"_s));
@@ -333,6 +387,7 @@ void TestCarnetFenetre::dossierImpossiblePuisRetrouve()
     // Put right: the next chance writes it, within the same run.
     QVERIFY(QFile::remove(m_reglages.dossierCarnet()));
     CarnetFenetre vue(m_form->carnet(), faux);
+    QVERIFY(lue(vue));
     QCOMPARE(m_form->carnet().dossier().enAttente(), 0);
     QVERIFY(!m_form->carnet().essaiProgramme());
     QCOMPARE(vue.table()->model()->rowCount(), 1);
@@ -379,6 +434,7 @@ void TestCarnetFenetre::menuDuTuteurSeulement()
     CarnetClasse carnet(protege, m_c.filePath(u"reserve"_s));
     FauxFenetre faux;
     CarnetFenetre avecMotDePasse(carnet, faux);
+    QVERIFY(lue(avecMotDePasse));
     avecMotDePasse.show();
     QVERIFY(!avecMotDePasse.sansMotDePasse()->isVisible());
 
@@ -424,21 +480,28 @@ void TestCarnetFenetre::attenteDitePourLeTuteur()
         poste = eleve.dossier().machine();
         eleve.noter(note(u"Ana"_s, u"a.txt"_s, QDate(2026, 12, 1), 0, 1, 1, 10, 10, u"V"_s));
         CarnetFenetre vue(tuteur, faux);
+        QVERIFY(lue(vue));
         const QString attendu = u"Des résultats d'élèves n'ont pas pu être écrits dans « %1 » : le dossier n'existe "
                                 u"pas ou plus ; 1 résultat(s) attendent sur le poste %2 depuis le "_s.arg(dossier, poste);
         QVERIFY2(vue.ligneStatut()->text().contains(attendu), qPrintable(vue.ligneStatut()->text()));
         QVERIFY(!vue.ligneStatut()->text().contains(u"de cette séance"_s)); // the teacher's own run wrote nothing
         eleve.noter(note(u"Bo"_s, u"b.txt"_s, QDate(2026, 12, 1), 60, 1, 1, 10, 10, u"V"_s));
         vue.recharger();
+        QVERIFY(lue(vue));
         QVERIFY2(vue.ligneStatut()->text().contains(u"; 2 résultat(s) attendent sur le poste %1"_s.arg(poste)),
                  qPrintable(vue.ligneStatut()->text()));
     } // the pupil's program ends: they wait on her machine, and the notice stays
-    QVERIFY(CarnetFenetre(tuteur, faux).ligneStatut()->text().contains(u"2 résultat(s) attendent"_s));
+    {
+        CarnetFenetre apres(tuteur, faux);
+        QVERIFY(lue(apres));
+        QVERIFY(apres.ligneStatut()->text().contains(u"2 résultat(s) attendent"_s));
+    }
 
     QVERIFY(QFile::remove(m_reglages.dossierCarnet()));
     CarnetClasse suivant(m_reglages, reserve); // her next start writes them
     QCOMPARE(lus().size(), 2);
     CarnetFenetre vue(tuteur, faux);
+    QVERIFY(lue(vue));
     QVERIFY2(!vue.ligneStatut()->text().contains(u"Des résultats d'élèves"_s), qPrintable(vue.ligneStatut()->text()));
     QCOMPARE(vue.table()->model()->rowCount(), 2);
 }
@@ -461,6 +524,8 @@ CarnetFenetre &TestCarnetFenetre::carnetConnu()
     m_carnet = std::make_unique<CarnetClasse>(m_reglages);
     m_faux = std::make_unique<FauxFenetre>();
     m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    if (!lue(*m_fenetre))
+        qWarning("the record book was not read");
     m_fenetre->show();
     return *m_fenetre;
 }
@@ -624,7 +689,7 @@ void TestCarnetFenetre::tableauAuClavier()
     QCOMPARE(vue.focusWidget(), vue.onglets()->tabBar());
     QTest::keyClick(vue.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(t, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(vue.focusWidget(), vue.filtreTexte());
+    QCOMPARE(vue.focusWidget(), vue.filtreEtat());
 
     // The detail's table too: Tab goes on to the buttons.
     vue.detail()->setFocus(Qt::TabFocusReason);
@@ -661,6 +726,7 @@ void TestCarnetFenetre::filtres()
     QCOMPARE(colonne(vue.table(), 0), (QStringList{u"Ali"_s, u"Zoé"_s}));
     // Kept across a new reading of the folder.
     vue.recharger();
+    QVERIFY(lue(vue));
     QCOMPARE(texte->currentText(), u"phare.txt"_s);
     QCOMPARE(vue.table()->model()->rowCount(), 2);
 }
@@ -698,6 +764,7 @@ void TestCarnetFenetre::nomsAffichesSansDeguisement()
     m_carnet = std::make_unique<CarnetClasse>(m_reglages);
     m_faux = std::make_unique<FauxFenetre>();
     m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    QVERIFY(lue(*m_fenetre));
     m_fenetre->show();
     const QTableView *t = m_fenetre->table();
     QCOMPARE(colonne(t, 0), QStringList{nom});
@@ -787,6 +854,7 @@ void TestCarnetFenetre::fichiersIllisibles()
     m_carnet = std::make_unique<CarnetClasse>(m_reglages);
     m_faux = std::make_unique<FauxFenetre>();
     m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    QVERIFY(lue(*m_fenetre));
     m_fenetre->show();
     QCOMPARE(colonne(m_fenetre->table(), 0), QStringList{u"Ana"_s});
     const QString etat = m_fenetre->ligneStatut()->text();
@@ -803,6 +871,7 @@ void TestCarnetFenetre::fichiersIllisibles()
     for (const QString &nom : {u"b1"_s, u"b2"_s, u"b3"_s, u"b4"_s})
         ecrire(dossier.filePath(nom + u".json"_s), "[]");
     QTest::mouseClick(m_fenetre->findChild<QPushButton *>(u"actualiser"_s), Qt::LeftButton);
+    QVERIFY(lue(*m_fenetre));
     QCOMPARE(illisibles->text(),
              u"Fichiers laissés de côté : a\uFFFDb.json, b1.json, b2.json, b3.json, b4.json et 2 autre(s)."_s);
 
@@ -811,6 +880,7 @@ void TestCarnetFenetre::fichiersIllisibles()
         if (!nom.startsWith(u"2"_s) && !QFile::remove(dossier.filePath(nom)))
             QVERIFY(dossier.rmdir(nom));
     QTest::mouseClick(m_fenetre->findChild<QPushButton *>(u"actualiser"_s), Qt::LeftButton);
+    QVERIFY(lue(*m_fenetre));
     QVERIFY(illisibles->isHidden());
     QCOMPARE(colonne(m_fenetre->table(), 0), QStringList{u"Ana"_s});
 }
@@ -919,6 +989,7 @@ void TestCarnetFenetre::imprimerToutesLesLignes()
     m_carnet = std::make_unique<CarnetClasse>(m_reglages);
     m_faux = std::make_unique<FauxFenetre>();
     m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    QVERIFY(lue(*m_fenetre));
     m_fenetre->show();
     QTest::mouseClick(m_fenetre->findChild<QPushButton *>(u"imprimer"_s), Qt::LeftButton);
     QCOMPARE(m_faux->documentsImprimes.size(), 1);
@@ -958,6 +1029,7 @@ void TestCarnetFenetre::supprimer()
     // "Oui": gone from the folder and from the table.
     m_faux->confirmations << true;
     QTest::mouseClick(vue.findChild<QPushButton *>(u"supprimer"_s), Qt::LeftButton);
+    QVERIFY(lue(vue));
     QCOMPARE(lus().size(), 2);
     QCOMPARE(colonne(t, 0), (QStringList{u"Zoé"_s, u"Zoé"_s}));
     QCOMPARE(colonne(t, 2), (QStringList{u"01/12/2026 09:00"_s, u"15/12/2026 08:00"_s}));
@@ -1045,6 +1117,7 @@ void TestCarnetFenetre::detailUneLigneParQuestion()
     m_carnet = std::make_unique<CarnetClasse>(m_reglages);
     m_faux = std::make_unique<FauxFenetre>();
     m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    QVERIFY(lue(*m_fenetre));
     m_fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenetre.get()));
     QTableWidget *d = m_fenetre->detail();
@@ -1067,6 +1140,7 @@ void TestCarnetFenetre::detailUneLigneParQuestion()
     e.details[0].bonne = 1;
     DossierCarnet(m_reglages.dossierCarnet()).noter(e);
     m_fenetre->recharger();
+    QVERIFY(lue(*m_fenetre));
     m_fenetre->table()->selectRow(int(colonne(m_fenetre->table(), 0).indexOf(u"Zoé"_s)));
     QCOMPARE(d->rowCount(), 1);
     QVERIFY(d->item(0, 0)->text().endsWith(
@@ -1090,6 +1164,7 @@ void TestCarnetFenetre::vitesseInvraisemblableGrisee()
     m_carnet = std::make_unique<CarnetClasse>(m_reglages);
     m_faux = std::make_unique<FauxFenetre>();
     m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    QVERIFY(lue(*m_fenetre));
     m_fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenetre.get()));
     QTableView *t = m_fenetre->table();
@@ -1229,6 +1304,7 @@ void TestCarnetFenetre::imprimerLesVues()
     m_carnet = std::make_unique<CarnetClasse>(m_reglages);
     m_faux = std::make_unique<FauxFenetre>();
     m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    QVERIFY(lue(*m_fenetre));
     m_fenetre->show();
     auto *imprimer = m_fenetre->findChild<QPushButton *>(u"imprimer"_s);
 
@@ -1320,6 +1396,171 @@ void TestCarnetFenetre::ficheEnPdf()
         u"15/12/2026 phare.txt 100 % 75 % 90 #######|##"_s,
         u"Page 1 sur 1"_s,
     }));
+}
+
+// The window opens before the folder is read, fills as the records arrive
+// and says how far the reading is; the event loop runs all along.
+void TestCarnetFenetre::lectureEnFond()
+{
+    const QDate d(2026, 12, 1);
+    LecteurLent lent;
+    for (int n = 0; n < 4; ++n) {
+        Enregistrement e = note(u"Élève %1"_s.arg(n), u"loup.txt"_s, d.addDays(n), 9 * 3600, 1, 2, 60, 120, u"VF"_s);
+        e.id = u"r%1"_s.arg(n);
+        (n == 1 || n == 2 ? lent.premiers : lent.derniers) << e;
+    }
+    CarnetClasse carnet(m_reglages);
+    FauxFenetre faux;
+    CarnetFenetre vue(carnet, faux, nullptr, lent.lecteur());
+    vue.show();
+    QVERIFY(vue.enLecture());
+    QTableView *t = vue.table();
+    QTRY_COMPARE(t->model()->rowCount(), 2);
+    QTRY_COMPARE(vue.ligneStatut()->text(), u"Lecture du carnet : 1\u202F200 résultats sur 2\u202F700..."_s);
+    // A timer keeps ticking, as the main window's clock does.
+    int tics = 0;
+    QTimer horloge;
+    connect(&horloge, &QTimer::timeout, this, [&tics] { ++tics; });
+    horloge.start(1);
+    QTRY_VERIFY(tics >= 3);
+    QVERIFY(vue.enLecture());
+    // The teacher chooses a row before the end: it stays hers as rows come in before and after it.
+    t->selectRow(1);
+    QCOMPARE(t->currentIndex().siblingAtColumn(CarnetFenetre::Date).data().toString(), u"03/12/2026 09:00"_s);
+
+    QSignalSpy fin(&vue, &CarnetFenetre::lectureFinie);
+    lent.suite.release();
+    QVERIFY(fin.wait(30000));
+    QVERIFY(!vue.enLecture());
+    QCOMPARE(colonne(t, CarnetFenetre::Date), (QStringList{u"01/12/2026 09:00"_s, u"02/12/2026 09:00"_s,
+                                                         u"03/12/2026 09:00"_s, u"04/12/2026 09:00"_s}));
+    QCOMPARE(t->currentIndex().row(), 2);
+    QCOMPARE(t->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(t->selectionModel()->selectedRows().at(0).row(), 2);
+    QCOMPARE(vue.ligneStatut()->text(),
+             u"4 résultats dans le carnet « %1 ».\n4 résultats affichés sur 4."_s.arg(
+                 QDir::toNativeSeparators(m_reglages.dossierCarnet())));
+    QCOMPARE(vue.filtreEleve()->count(), 5);
+
+    // "Actualiser" while reading: the reading under way stops, a new one starts from nothing.
+    QTest::mouseClick(vue.findChild<QPushButton *>(u"actualiser"_s), Qt::LeftButton);
+    QTRY_COMPARE(t->model()->rowCount(), 2);
+    QCOMPARE(lent.appels.load(), 2);
+    lent.arretVu = false;
+    QTest::mouseClick(vue.findChild<QPushButton *>(u"actualiser"_s), Qt::LeftButton);
+    QVERIFY(lent.arretVu);
+    QTRY_COMPARE(lent.appels.load(), 3);
+    lent.suite.release();
+    QVERIFY(fin.wait(30000));
+    QCOMPARE(t->model()->rowCount(), 4); // the stopped reading's rows are not there twice
+}
+
+// Closing the window while the folder is read stops the reading: its
+// thread has ended by the time the window is gone, nothing crashes.
+void TestCarnetFenetre::fermerArreteLaLecture()
+{
+    LecteurLent lent;
+    lent.premiers = {note(u"Ana"_s, u"a.txt"_s, QDate(2026, 12, 1), 0, 1, 1, 10, 10, u"V"_s)};
+    CarnetClasse carnet(m_reglages);
+    FauxFenetre faux;
+    QPointer<CarnetFenetre> vue = new CarnetFenetre(carnet, faux, nullptr, lent.lecteur());
+    vue->setAttribute(Qt::WA_DeleteOnClose);
+    QSignalSpy fin(vue.data(), &CarnetFenetre::lectureFinie);
+    vue->show();
+    QTRY_COMPARE(vue->table()->model()->rowCount(), 1);
+    QVERIFY(!lent.fini);
+    vue->close();
+    QVERIFY(lent.arretVu);
+    QVERIFY(lent.fini);
+    QTRY_VERIFY(vue.isNull());
+    QVERIFY(fin.isEmpty());
+
+    // Destroyed while it reads, without being closed first.
+    lent.arretVu = false;
+    auto autre = std::make_unique<CarnetFenetre>(carnet, faux, nullptr, lent.lecteur());
+    QTRY_COMPARE(lent.appels.load(), 2);
+    autre.reset();
+    QVERIFY(lent.arretVu);
+    QVERIFY(lent.fini);
+}
+
+// The period and the state: each with its label and key, the dates shown
+// only when chosen, the whole within the window; the status line counts
+// the rows shown.
+void TestCarnetFenetre::filtresPeriodeEtEtat()
+{
+    CarnetFenetre &vue = carnetConnu(); // today is 22/12/2026, a Tuesday
+    QComboBox *periode = vue.filtrePeriode();
+    QComboBox *etat = vue.filtreEtat();
+    QStringList periodes, etats;
+    for (int n = 0; n < periode->count(); ++n)
+        periodes << periode->itemText(n);
+    for (int n = 0; n < etat->count(); ++n)
+        etats << etat->itemText(n);
+    QCOMPARE(periodes, (QStringList{u"Toute la période"_s, u"Cette semaine"_s, u"Ce mois"_s,
+                                    u"Cette année scolaire"_s, u"Dates choisies..."_s}));
+    QCOMPARE(etats, (QStringList{u"Tous les états"_s, u"Terminés"_s, u"Inachevés"_s}));
+    auto compte = [&vue] { return vue.ligneStatut()->text().section(u'\n', 1, 1); };
+    QCOMPARE(compte(), u"4 résultats affichés sur 4."_s);
+    QVERIFY(vue.du()->isHidden() && vue.au()->isHidden());
+
+    periode->setCurrentIndex(1);
+    QCOMPARE(colonne(vue.table(), 2), QStringList{u"22/12/2026 08:00"_s});
+    QCOMPARE(compte(), u"1 résultat affiché sur 4."_s);
+    periode->setCurrentIndex(3);
+    QCOMPARE(vue.table()->model()->rowCount(), 4);
+    periode->setCurrentIndex(4);
+    QVERIFY(vue.du()->isVisible() && vue.au()->isVisible());
+    QCOMPARE(vue.du()->date(), QDate(2026, 9, 1));
+    QCOMPARE(vue.au()->date(), QDate(2026, 12, 22));
+    vue.du()->setDate(QDate(2026, 12, 8));
+    vue.au()->setDate(QDate(2026, 12, 15));
+    QCOMPARE(colonne(vue.table(), 2), (QStringList{u"08/12/2026 10:05"_s, u"15/12/2026 08:00"_s}));
+    QCOMPARE(compte(), u"2 résultats affichés sur 4."_s);
+    etat->setCurrentIndex(2);
+    QCOMPARE(vue.table()->model()->rowCount(), 0);
+    QCOMPARE(compte(), u"0 résultat affiché sur 4."_s);
+    periode->setCurrentIndex(0);
+    QVERIFY(vue.du()->isHidden());
+    QCOMPARE(colonne(vue.table(), 2), QStringList{u"22/12/2026 08:00"_s});
+    etat->setCurrentIndex(1);
+    QCOMPARE(vue.table()->model()->rowCount(), 3);
+    // Kept across a new reading of the folder.
+    vue.recharger();
+    QVERIFY(lue(vue));
+    QCOMPARE(etat->currentIndex(), 1);
+    QCOMPARE(compte(), u"3 résultats affichés sur 4."_s);
+
+    // With the dates shown, the filters' lines hold within the window, none over another, none cut.
+    periode->setCurrentIndex(4);
+    vue.layout()->activate();
+    QList<QWidget *> lignes;
+    for (QWidget *w : vue.findChildren<QWidget *>())
+        if (w->parentWidget() == &vue && w->isVisible()
+            && (qobject_cast<QComboBox *>(w) || qobject_cast<QDateEdit *>(w)
+                || (qobject_cast<QLabel *>(w) && qobject_cast<QLabel *>(w)->buddy())))
+            lignes << w;
+    QCOMPARE(lignes.size(), 12);
+    for (QWidget *w : lignes) {
+        QVERIFY2(vue.rect().contains(w->geometry()), qPrintable(w->objectName()));
+        QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(w->objectName()));
+        for (QWidget *autre : lignes)
+            QVERIFY2(w == autre || !w->geometry().intersects(autre->geometry()),
+                     qPrintable(w->objectName() + u" / "_s + autre->objectName()));
+    }
+    QVERIFY(vue.table()->geometry().top() > vue.du()->geometry().bottom());
+
+    // Each label's key leads to its field.
+    vue.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&vue));
+    QTest::keyClick(&vue, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(vue.focusWidget(), periode);
+    QTest::keyClick(&vue, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(vue.focusWidget(), vue.du());
+    QTest::keyClick(&vue, Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(vue.focusWidget(), vue.au());
+    QTest::sendKeyEvent(QTest::Click, &vue, Qt::Key_Eacute, u"é"_s, Qt::AltModifier);
+    QCOMPARE(vue.focusWidget(), etat);
 }
 
 QTEST_MAIN(TestCarnetFenetre)

@@ -132,9 +132,10 @@ void TestFenetresEnseignant::clavier_data()
     QTest::addColumn<QStringList>("ordre");
     QTest::addRow("the record book")
         << ElementMenu::carnet
-        << QStringList{u"É&lève :"_s, u"&Texte :"_s, u"&Exporter..."_s, u"&Imprimer"_s, u"&Supprimer"_s,
-                       u"&Actualiser"_s, u"&Fermer"_s}
-        << QStringList{u"filtreEleve"_s, u"filtreTexte"_s, u"table"_s, u"qt_tabwidget_tabbar"_s, u"detail"_s,
+        << QStringList{u"É&lève :"_s, u"&Texte :"_s, u"Pé&riode :"_s, u"&État :"_s, u"&Exporter..."_s,
+                       u"&Imprimer"_s, u"&Supprimer"_s, u"&Actualiser"_s, u"&Fermer"_s}
+        << QStringList{u"filtreEleve"_s, u"filtreTexte"_s, u"filtrePeriode"_s, u"filtreEtat"_s, u"table"_s,
+                       u"qt_tabwidget_tabbar"_s, u"detail"_s,
                        u"exporter"_s, u"imprimer"_s, u"supprimer"_s, u"actualiser"_s, u"fermer"_s,
                        u"filtreEleve"_s};
     QTest::addRow("the reading aids")

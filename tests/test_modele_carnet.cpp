@@ -1,4 +1,5 @@
 #include "AvisAttente.h"
+#include "ChargementCarnet.h"
 #include "DetailEnregistrement.h"
 #include "FiltreCarnet.h"
 #include "ImpressionCarnet.h"
@@ -7,6 +8,7 @@
 #include "QuestionNoteeEn.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -95,6 +97,15 @@ private slots:
     void inacheve();
     void vitesseGrisee_data();
     void vitesseGrisee();
+
+    void ajouterTrieLesLignesArrivees();
+    void clesDeTri_data();
+    void clesDeTri();
+    void periodes_data();
+    void periodes();
+    void filtresPeriodeEtat_data();
+    void filtresPeriodeEtat();
+    void chargementRendChaqueLot();
 };
 
 void TestModeleCarnet::cellules()
@@ -450,6 +461,225 @@ void TestModeleCarnet::vitesseGrisee()
     for (int c = 0; c < modele.columnCount(); ++c)
         if (c != ModeleCarnet::MotsMinute)
             QVERIFY(!modele.index(0, c).data(ModeleCarnet::roleGrise).toBool());
+}
+
+// Records arriving in batches, in no particular order: each row sorted in
+// where the column puts it, the current row following its record.
+void TestModeleCarnet::ajouterTrieLesLignesArrivees()
+{
+    const QList<Enregistrement> tous = decembre();
+    ModeleCarnet modele;
+    FiltreCarnet filtre(modele);
+    QAbstractItemModelTester controle(&filtre, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    filtre.sort(ModeleCarnet::Date, Qt::AscendingOrder);
+    modele.ajouter({tous.at(2)});
+    const QPersistentModelIndex courant = filtre.index(0, 0);
+    // Through the proxy, the rows sorted in all at once; straight into the model, one by one.
+    filtre.ajouter({tous.at(3), tous.at(0)});
+    filtre.ajouter({});
+    modele.ajouter({tous.at(1)});
+    QCOMPARE(modele.rowCount(), 4);
+    QCOMPARE(colonne(filtre, ModeleCarnet::Date), (QStringList{u"01/12/2026 09:00"_s, u"08/12/2026 10:05"_s,
+                                                             u"15/12/2026 08:00"_s, u"22/12/2026 08:00"_s}));
+    QCOMPARE(courant.row(), 2);
+    QCOMPARE(filtre.enregistrement(courant.row())->dateHeure(), u"15/12/2026 08:00"_s);
+    // The names to choose from count the records appended.
+    QCOMPARE(modele.eleves(), (QStringList{u"Ali"_s, u"Zoé"_s}));
+    // Emptied, then filled again: the keys of the names are made anew.
+    modele.remplacer({tous.at(1)});
+    modele.ajouter({tous.at(0)});
+    filtre.sort(ModeleCarnet::Eleve, Qt::AscendingOrder);
+    QCOMPARE(eleves(filtre.lignes()), (QStringList{u"Ali"_s, u"Zoé"_s}));
+}
+
+void TestModeleCarnet::clesDeTri_data()
+{
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<Qt::SortOrder>("ordre");
+    QTest::addColumn<QStringList>("attendus");
+    // Five records, "name day", handed in the order they arrived, not by
+    // date: a 1/2 unfinished attempt (its score is none), two records on
+    // the 2nd, "Zoé" at 8:00 and "zoé" at 9:00, one without a reading time.
+    QTest::addRow("an unfinished attempt before every score")
+        << int(ModeleCarnet::Reussite) << Qt::AscendingOrder
+        << QStringList{u"Ali 3"_s, u"Zoé 2"_s, u"zoé 2"_s, u"bob 4"_s, u"Ali 5"_s};
+    QTest::addRow("scores, the unfinished attempt last")
+        << int(ModeleCarnet::Reussite) << Qt::DescendingOrder
+        << QStringList{u"Ali 5"_s, u"bob 4"_s, u"Zoé 2"_s, u"zoé 2"_s, u"Ali 3"_s};
+    QTest::addRow("no reading time before every speed")
+        << int(ModeleCarnet::MotsMinute) << Qt::AscendingOrder
+        << QStringList{u"bob 4"_s, u"Ali 3"_s, u"Zoé 2"_s, u"zoé 2"_s, u"Ali 5"_s};
+    QTest::addRow("names whatever their case, each one's oldest first")
+        << int(ModeleCarnet::Eleve) << Qt::AscendingOrder
+        << QStringList{u"Ali 3"_s, u"Ali 5"_s, u"bob 4"_s, u"Zoé 2"_s, u"zoé 2"_s};
+    QTest::addRow("names backwards, each one's oldest first still")
+        << int(ModeleCarnet::Eleve) << Qt::DescendingOrder
+        << QStringList{u"Zoé 2"_s, u"zoé 2"_s, u"bob 4"_s, u"Ali 3"_s, u"Ali 5"_s};
+    QTest::addRow("unfinished first") << int(ModeleCarnet::EtatColonne) << Qt::AscendingOrder
+                                      << QStringList{u"Ali 3"_s, u"Zoé 2"_s, u"zoé 2"_s, u"bob 4"_s, u"Ali 5"_s};
+    QTest::addRow("tracks by letter") << int(ModeleCarnet::Suivi) << Qt::AscendingOrder
+                                      << QStringList{u"Ali 3"_s, u"Zoé 2"_s, u"zoé 2"_s, u"bob 4"_s, u"Ali 5"_s};
+}
+
+void TestModeleCarnet::clesDeTri()
+{
+    QFETCH(int, colonne);
+    QFETCH(Qt::SortOrder, ordre);
+    QFETCH(QStringList, attendus);
+    const QDate d(2026, 11, 30); // d.addDays(n): the nth of December
+    QList<Enregistrement> arrives = {
+        note(u"Ali 5"_s, u"a.txt"_s, d.addDays(5), 0, 2, 2, 30, 100, u"VV"_s),
+        note(u"zoé 2"_s, u"a.txt"_s, d.addDays(2), 9 * 3600, 1, 2, 60, 100, u"FV"_s),
+        note(u"Ali 3"_s, u"a.txt"_s, d.addDays(3), 0, 1, 2, 120, 100, u"F"_s, false),
+        note(u"Zoé 2"_s, u"a.txt"_s, d.addDays(2), 8 * 3600, 1, 2, 60, 100, u"FV"_s),
+        note(u"bob 4"_s, u"a.txt"_s, d.addDays(4), 0, 3, 4, std::nullopt, 100, u"FVVV"_s),
+    };
+    // The ties the column leaves are told apart by the day, not by the names' numbers.
+    for (Enregistrement &e : arrives)
+        e.eleve = e.eleve.section(u' ', 0, 0);
+    ModeleCarnet modele;
+    FiltreCarnet filtre(modele);
+    modele.remplacer(arrives.mid(0, 2));
+    modele.ajouter(arrives.mid(2));
+    filtre.sort(colonne, ordre);
+    QStringList vus;
+    for (const Enregistrement &e : filtre.lignes())
+        vus << u"%1 %2"_s.arg(e.eleve).arg(e.date.day());
+    QCOMPARE(vus, attendus);
+}
+
+void TestModeleCarnet::periodes_data()
+{
+    using Periode = FiltreCarnet::Periode;
+    QTest::addColumn<Periode>("periode");
+    QTest::addColumn<QDate>("aujourdhui");
+    QTest::addColumn<QDate>("du");
+    QTest::addColumn<QDate>("au");
+    QTest::addColumn<QDate>("premier");
+    QTest::addColumn<QDate>("dernier");
+    const QDate mercredi(2026, 12, 16);
+    QTest::addRow("the whole period") << Periode::Toute << mercredi << QDate() << QDate() << QDate() << QDate();
+    QTest::addRow("a week from its Monday") << Periode::Semaine << mercredi << QDate() << QDate()
+                                            << QDate(2026, 12, 14) << QDate(2026, 12, 20);
+    QTest::addRow("a week seen on its Sunday") << Periode::Semaine << QDate(2026, 12, 20) << QDate() << QDate()
+                                               << QDate(2026, 12, 14) << QDate(2026, 12, 20);
+    QTest::addRow("a week over the new year") << Periode::Semaine << QDate(2027, 1, 1) << QDate() << QDate()
+                                              << QDate(2026, 12, 28) << QDate(2027, 1, 3);
+    QTest::addRow("a leap February") << Periode::Mois << QDate(2028, 2, 10) << QDate() << QDate()
+                                     << QDate(2028, 2, 1) << QDate(2028, 2, 29);
+    QTest::addRow("the school year from September") << Periode::AnneeScolaire << mercredi << QDate() << QDate()
+                                                    << QDate(2026, 9, 1) << QDate(2027, 8, 31);
+    QTest::addRow("the school year on its first day") << Periode::AnneeScolaire << QDate(2026, 9, 1) << QDate()
+                                                      << QDate() << QDate(2026, 9, 1) << QDate(2027, 8, 31);
+    QTest::addRow("the school year on its last day") << Periode::AnneeScolaire << QDate(2026, 8, 31) << QDate()
+                                                     << QDate() << QDate(2025, 9, 1) << QDate(2026, 8, 31);
+    QTest::addRow("dates chosen") << Periode::Dates << mercredi << QDate(2026, 12, 8) << QDate(2026, 12, 15)
+                                  << QDate(2026, 12, 8) << QDate(2026, 12, 15);
+    QTest::addRow("dates chosen the wrong way round") << Periode::Dates << mercredi << QDate(2026, 12, 15)
+                                                      << QDate(2026, 12, 8) << QDate(2026, 12, 8)
+                                                      << QDate(2026, 12, 15);
+}
+
+void TestModeleCarnet::periodes()
+{
+    QFETCH(FiltreCarnet::Periode, periode);
+    QFETCH(QDate, aujourdhui);
+    QFETCH(QDate, du);
+    QFETCH(QDate, au);
+    QFETCH(QDate, premier);
+    QFETCH(QDate, dernier);
+    const FiltreCarnet::Intervalle jours = FiltreCarnet::intervalle(periode, aujourdhui, du, au);
+    QCOMPARE(jours.du, premier);
+    QCOMPARE(jours.au, dernier);
+    if (premier.isValid()) {
+        QVERIFY(jours.contient(premier) && jours.contient(dernier));
+        QVERIFY(!jours.contient(premier.addDays(-1)) && !jours.contient(dernier.addDays(1)));
+    }
+}
+
+void TestModeleCarnet::filtresPeriodeEtat_data()
+{
+    using Etat = FiltreCarnet::Etat;
+    QTest::addColumn<QDate>("du");
+    QTest::addColumn<QDate>("au");
+    QTest::addColumn<Etat>("etat");
+    QTest::addColumn<QString>("eleve");
+    QTest::addColumn<QStringList>("dates");
+    QTest::addRow("everything") << QDate() << QDate() << Etat::Tous << QString()
+                                << QStringList{u"01/12/2026 09:00"_s, u"08/12/2026 10:05"_s, u"15/12/2026 08:00"_s,
+                                               u"22/12/2026 08:00"_s};
+    QTest::addRow("the days at both ends kept") << QDate(2026, 12, 8) << QDate(2026, 12, 15) << Etat::Tous << QString()
+                                                << QStringList{u"08/12/2026 10:05"_s, u"15/12/2026 08:00"_s};
+    QTest::addRow("finished only") << QDate() << QDate() << Etat::Termines << QString()
+                                   << QStringList{u"01/12/2026 09:00"_s, u"08/12/2026 10:05"_s, u"15/12/2026 08:00"_s};
+    QTest::addRow("unfinished only") << QDate() << QDate() << Etat::Inacheves << QString()
+                                     << QStringList{u"22/12/2026 08:00"_s};
+    QTest::addRow("one pupil's finished ones from a day")
+        << QDate(2026, 12, 2) << QDate() << Etat::Termines << u"Zoé"_s << QStringList{u"15/12/2026 08:00"_s};
+    QTest::addRow("a period with none") << QDate(2027, 1, 1) << QDate(2027, 1, 31) << Etat::Tous << QString()
+                                        << QStringList();
+}
+
+void TestModeleCarnet::filtresPeriodeEtat()
+{
+    QFETCH(QDate, du);
+    QFETCH(QDate, au);
+    QFETCH(FiltreCarnet::Etat, etat);
+    QFETCH(QString, eleve);
+    QFETCH(QStringList, dates);
+    ModeleCarnet modele;
+    FiltreCarnet filtre(modele);
+    QAbstractItemModelTester controle(&filtre, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    modele.remplacer(decembre());
+    filtre.sort(ModeleCarnet::Date, Qt::AscendingOrder);
+    filtre.changer(eleve, QString());
+    filtre.changerPeriode({du, au});
+    filtre.changerEtat(etat);
+    QCOMPARE(colonne(filtre, ModeleCarnet::Date), dates);
+}
+
+// A reading that hands its records one at a time: every one arrives, once,
+// in the order read, before the end; the progress ends on the last count.
+void TestModeleCarnet::chargementRendChaqueLot()
+{
+    const QList<Enregistrement> tous = decembre();
+    constexpr int tours = 500;
+    ChargementCarnet chargement([&tous](const SuiviLecture &suivi) {
+        for (int n = 0; n < tours; ++n) {
+            Enregistrement e = tous.at(n % tous.size());
+            e.id = QString::number(n);
+            suivi.lot({e});
+            suivi.progres(n + 1, tours);
+        }
+        DossierCarnet::Lecture lecture;
+        lecture.illisibles = {{u"x.json"_s, u"c'est un dossier"_s}};
+        lecture.enregistrements = {tous.at(0)}; // returned rather than handed over
+        return lecture;
+    });
+    QStringList recus;
+    bool finAvantLot = false;
+    QSignalSpy fin(&chargement, &ChargementCarnet::finie);
+    QSignalSpy progres(&chargement, &ChargementCarnet::progres);
+    connect(&chargement, &ChargementCarnet::lot, this, [&](const QList<Enregistrement> &lot) {
+        finAvantLot = finAvantLot || !fin.isEmpty();
+        for (const Enregistrement &e : lot)
+            recus << e.id;
+    });
+    QVERIFY(!chargement.enCours());
+    chargement.demarrer();
+    QVERIFY(chargement.enCours());
+    QVERIFY(fin.wait(30000));
+    QVERIFY(!chargement.enCours());
+    QStringList attendus;
+    for (int n = 0; n < tours; ++n)
+        attendus << QString::number(n);
+    attendus << tous.at(0).id;
+    QCOMPARE(recus, attendus);
+    QVERIFY(!finAvantLot);
+    QCOMPARE(fin.size(), 1);
+    QCOMPARE(fin.at(0).at(0).value<DossierCarnet::Lecture>().illisibles.size(), 1);
+    QVERIFY(!progres.isEmpty());
+    QCOMPARE(progres.last(), (QList<QVariant>{tours, tours}));
 }
 
 QTEST_GUILESS_MAIN(TestModeleCarnet)

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -44,6 +45,13 @@ namespace {
 
 const QString tousEleves = u"Tous les élèves"_s;
 const QString tousTextes = u"Tous les textes"_s;
+
+// A count as French writes it: "27 000", the thousands apart.
+QString nombreFrancais(qsizetype n)
+{
+    static const QLocale francais(QLocale::French, QLocale::France);
+    return francais.toString(qint64(n));
+}
 
 // A file name on a line of the window: its control characters as marks, and
 // no longer than a line can hold, the end kept.
@@ -109,8 +117,10 @@ protected:
 
 } // namespace
 
-CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations, QWidget *parent)
-    : QDialog(parent), m_carnet(carnet), m_operations(operations)
+CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations, QWidget *parent,
+                             ChargementCarnet::Lecteur lecteur)
+    : QDialog(parent), m_carnet(carnet), m_operations(operations),
+      m_lecteur(lecteur ? std::move(lecteur) : ChargementCarnet::lecteurParDefaut(carnet.dossier().dossier()))
 {
     setObjectName(u"carnetFenetre"_s);
     setWindowTitle(u"Orvalis: carnet de la classe"_s);
@@ -136,6 +146,39 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     m_filtreEleve->setAccessibleDescription(u"Élève : les résultats montrés"_s);
     m_filtreTexte->setAccessibleName(u"Texte"_s);
     m_filtreTexte->setAccessibleDescription(u"Texte : les résultats montrés"_s);
+    m_filtrePeriode = new QComboBox(this);
+    m_filtrePeriode->setObjectName(u"filtrePeriode"_s);
+    using Periode = FiltreCarnet::Periode;
+    m_filtrePeriode->addItem(u"Toute la période"_s, int(Periode::Toute));
+    m_filtrePeriode->addItem(u"Cette semaine"_s, int(Periode::Semaine));
+    m_filtrePeriode->addItem(u"Ce mois"_s, int(Periode::Mois));
+    m_filtrePeriode->addItem(u"Cette année scolaire"_s, int(Periode::AnneeScolaire));
+    m_filtrePeriode->addItem(u"Dates choisies..."_s, int(Periode::Dates));
+    m_filtrePeriode->setAccessibleName(u"Période"_s);
+    m_filtrePeriode->setAccessibleDescription(u"Période : les résultats montrés"_s);
+    // The chosen dates, from the school year's first day to today until changed.
+    const QDate aujourdhui = m_operations.dateDuJour();
+    const FiltreCarnet::Intervalle annee = FiltreCarnet::intervalle(Periode::AnneeScolaire, aujourdhui);
+    auto date = [this](const QString &nom, QDate jour, const QString &lu) {
+        auto *champ = new QDateEdit(jour, this);
+        champ->setObjectName(nom);
+        champ->setDisplayFormat(u"dd/MM/yyyy"_s);
+        champ->setCalendarPopup(true);
+        champ->setAccessibleName(lu);
+        champ->hide();
+        connect(champ, &QDateEdit::dateChanged, this, &CarnetFenetre::filtrer);
+        return champ;
+    };
+    m_du = date(u"du"_s, annee.du, u"Du"_s);
+    m_au = date(u"au"_s, aujourdhui, u"Au"_s);
+    m_filtreEtat = new QComboBox(this);
+    m_filtreEtat->setObjectName(u"filtreEtat"_s);
+    using Etat = FiltreCarnet::Etat;
+    m_filtreEtat->addItem(u"Tous les états"_s, int(Etat::Tous));
+    m_filtreEtat->addItem(u"Terminés"_s, int(Etat::Termines));
+    m_filtreEtat->addItem(u"Inachevés"_s, int(Etat::Inacheves));
+    m_filtreEtat->setAccessibleName(u"État"_s);
+    m_filtreEtat->setAccessibleDescription(u"État : les résultats montrés"_s);
     auto *filtres = new QHBoxLayout;
     // Each filter is reached by its label's access key.
     auto etiquette = [this](const QString &texte, QWidget *filtre) {
@@ -147,6 +190,22 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
     filtres->addWidget(m_filtreEleve, 1);
     filtres->addWidget(etiquette(u"&Texte :"_s, m_filtreTexte));
     filtres->addWidget(m_filtreTexte, 1);
+    // The period and the state on a line of their own: with the dates, one
+    // line of 780 pixels would not hold them beside the names.
+    auto *quand = new QHBoxLayout;
+    quand->addWidget(etiquette(u"Pé&riode :"_s, m_filtrePeriode));
+    quand->addWidget(m_filtrePeriode);
+    m_etiquetteDu = etiquette(u"&du"_s, m_du);
+    m_etiquetteAu = etiquette(u"a&u"_s, m_au);
+    m_etiquetteDu->hide();
+    m_etiquetteAu->hide();
+    quand->addWidget(m_etiquetteDu);
+    quand->addWidget(m_du);
+    quand->addWidget(m_etiquetteAu);
+    quand->addWidget(m_au);
+    quand->addStretch(1);
+    quand->addWidget(etiquette(u"&État :"_s, m_filtreEtat));
+    quand->addWidget(m_filtreEtat);
 
     m_modele = new ModeleCarnet(this);
     m_filtre = new FiltreCarnet(*m_modele, this);
@@ -273,6 +332,7 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
 
     auto *mise = new QVBoxLayout(this);
     mise->addLayout(filtres);
+    mise->addLayout(quand);
     mise->addWidget(m_table, 1);
     mise->addWidget(m_onglets, 1);
     mise->addWidget(m_statut);
@@ -285,6 +345,8 @@ CarnetFenetre::CarnetFenetre(CarnetClasse &carnet, OperationsFenetre &operations
 
     connect(m_filtreEleve, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
     connect(m_filtreTexte, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
+    connect(m_filtrePeriode, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
+    connect(m_filtreEtat, &QComboBox::currentIndexChanged, this, &CarnetFenetre::filtrer);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CarnetFenetre::montrerDetail);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_filtre, signal, &m_vuesAJour, qOverload<>(&QTimer::start));
@@ -299,25 +361,90 @@ CarnetFenetre::~CarnetFenetre() = default;
 void CarnetFenetre::recharger()
 {
     m_carnet.reessayer(); // a chance for what waits to be written
-    const DossierCarnet::Lecture lecture = m_carnet.dossier().lire();
-    QList<Enregistrement> enregistrements = lecture.enregistrements;
-    trierParDate(enregistrements);
-    const qsizetype nombre = enregistrements.size();
-    m_erreurLecture = lecture.erreur;
-    remplirTable(std::move(enregistrements));
-    remplirFiltres();
-    // The newest record shown, its detail below.
-    if (const int lignes = m_filtre->rowCount(); lignes > 0 && isHidden())
-        m_table->selectRow(m_table->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder ? lignes - 1 : 0);
+    lireEnFond();
+}
 
+bool CarnetFenetre::enLecture() const
+{
+    return m_chargement && m_chargement->enCours();
+}
+
+void CarnetFenetre::done(int resultat)
+{
+    m_chargement.reset();
+    QDialog::done(resultat);
+}
+
+void CarnetFenetre::lireEnFond()
+{
+    // The reading under way stops before the new one starts: nothing of it comes after.
+    m_chargement.reset();
+    m_modele->remplacer({});
+    m_chargement = std::make_unique<ChargementCarnet>(m_lecteur);
+    connect(m_chargement.get(), &ChargementCarnet::progres, this, &CarnetFenetre::montrerProgres);
+    connect(m_chargement.get(), &ChargementCarnet::lot, this, &CarnetFenetre::ajouterLot);
+    connect(m_chargement.get(), &ChargementCarnet::finie, this, &CarnetFenetre::lectureTerminee);
+    m_chargement->demarrer();
+    montrerProgres(0, 0);
+}
+
+void CarnetFenetre::montrerProgres(int lus, int total)
+{
+    if (total <= 0) {
+        m_statut->setText(u"Lecture du carnet..."_s);
+        return;
+    }
+    m_statut->setText((lus < 2 ? u"Lecture du carnet : %1 résultat sur %2..."_s
+                               : u"Lecture du carnet : %1 résultats sur %2..."_s)
+                          .arg(nombreFrancais(lus), nombreFrancais(total)));
+}
+
+void CarnetFenetre::ajouterLot(const QList<Enregistrement> &enregistrements)
+{
+    // Sorted in; the current row and the selection follow their records.
+    m_filtre->ajouter(enregistrements);
+}
+
+void CarnetFenetre::lectureTerminee(const DossierCarnet::Lecture &lecture)
+{
+    m_erreurLecture = lecture.erreur;
+    m_illisiblesLus = lecture.illisibles;
+    noterSuiteStatut();
+    remplirFiltres();
+    // The newest record shown, its detail below, unless the teacher chose one meanwhile.
+    const QItemSelectionModel *choix = m_table->selectionModel();
+    if (const int lignes = m_filtre->rowCount();
+        lignes > 0 && m_choisirLePlusRecent && !choix->currentIndex().isValid() && !choix->hasSelection())
+        m_table->selectRow(m_table->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder ? lignes - 1 : 0);
+    m_choisirLePlusRecent = false;
+    ecrireStatut();
+    montrerIllisibles(m_illisiblesLus);
+    emit lectureFinie();
+}
+
+void CarnetFenetre::ecrireStatut()
+{
+    if (enLecture())
+        return; // the progress line until the end
     QStringList lignes;
+    const int nombre = m_modele->rowCount();
+    const int montres = m_filtre->rowCount();
     const QString dossier = QDir::toNativeSeparators(m_carnet.dossier().dossier());
     lignes << (nombre == 1 ? u"1 résultat dans le carnet « %1 »."_s.arg(dossier)
                            : u"%1 résultats dans le carnet « %2 »."_s.arg(nombre).arg(dossier));
+    lignes << (montres < 2 ? u"%1 résultat affiché sur %2."_s : u"%1 résultats affichés sur %2."_s)
+                  .arg(nombreFrancais(montres), nombreFrancais(nombre));
+    m_statut->setText((lignes + m_suiteStatut).join(u'\n'));
+}
+
+void CarnetFenetre::noterSuiteStatut()
+{
+    // Made once a reading: a filter changes the counts above, not these.
+    QStringList lignes;
     if (!m_erreurLecture.isEmpty())
         lignes << u"Le carnet ne peut pas être lu : %1."_s.arg(m_erreurLecture);
-    if (!lecture.illisibles.isEmpty())
-        lignes << u"%1 fichier(s) du carnet illisible(s), laissé(s) de côté."_s.arg(lecture.illisibles.size());
+    if (!m_illisiblesLus.isEmpty())
+        lignes << u"%1 fichier(s) du carnet illisible(s), laissé(s) de côté."_s.arg(m_illisiblesLus.size());
     // The sentence speaks in whole seconds of the interval it tells of.
     static_assert(CarnetClasse::intervalleEssais % 1000 == 0);
     if (const int attente = m_carnet.dossier().enAttente(); attente > 0)
@@ -330,8 +457,7 @@ void CarnetFenetre::recharger()
         lignes << u"Et %1 autre(s) poste(s) dans le même cas."_s.arg(avis.size() - 5);
     if (!m_carnet.actif())
         lignes << u"L'enregistrement des résultats est arrêté (réglage carnet=false)."_s;
-    m_statut->setText(lignes.join(u'\n'));
-    montrerIllisibles(lecture.illisibles);
+    m_suiteStatut = lignes;
 }
 
 void CarnetFenetre::montrerIllisibles(const QList<DossierCarnet::Illisible> &illisibles)
@@ -356,12 +482,6 @@ void CarnetFenetre::montrerIllisibles(const QList<DossierCarnet::Illisible> &ill
     const QString infobulle = raisons.join(u'\n').toHtmlEscaped().replace(u'\n', u"<br>"_s);
     m_illisibles->setToolTip(u"<p style='white-space:pre-wrap'>%1</p>"_s.arg(infobulle));
     m_illisibles->setVisible(!illisibles.isEmpty());
-}
-
-void CarnetFenetre::remplirTable(QList<Enregistrement> enregistrements)
-{
-    m_modele->remplacer(std::move(enregistrements));
-    montrerDetail();
 }
 
 void CarnetFenetre::remplirFiltres()
@@ -391,10 +511,17 @@ std::optional<QString> CarnetFenetre::texteChoisi() const
 
 void CarnetFenetre::filtrer()
 {
+    const auto periode = FiltreCarnet::Periode(m_filtrePeriode->currentData().toInt());
+    const bool dates = periode == FiltreCarnet::Periode::Dates;
+    for (QWidget *w : std::initializer_list<QWidget *>{m_etiquetteDu, m_du, m_etiquetteAu, m_au})
+        w->setVisible(dates);
     m_filtre->changer(eleveChoisi().value_or(QString()), texteChoisi().value_or(QString()));
+    m_filtre->changerPeriode(FiltreCarnet::intervalle(periode, m_operations.dateDuJour(), m_du->date(), m_au->date()));
+    m_filtre->changerEtat(FiltreCarnet::Etat(m_filtreEtat->currentData().toInt()));
     montrerDetail();
     tracerCourbe();
     montrerVues();
+    ecrireStatut();
 }
 
 QList<Enregistrement> CarnetFenetre::lignesAffichees() const
