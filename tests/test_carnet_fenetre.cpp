@@ -972,6 +972,7 @@ void TestCarnetFenetre::ligneDeCommande()
     env.remove(u"WAYLAND_DISPLAY"_s);
     env.remove(u"QT_QPA_PLATFORM"_s);
     env.insert(u"XDG_CONFIG_HOME"_s, dossier.filePath(u"config"_s));
+    env.insert(u"XDG_CACHE_HOME"_s, dossier.filePath(u"cache"_s)); // the export's cache, not the user's
     QProcess orvalis;
     orvalis.setProcessEnvironment(env);
     const QString csv = dossier.filePath(u"classe.csv"_s);
@@ -995,6 +996,7 @@ void TestCarnetFenetre::ligneDeCommandeSansCarnet()
     env.remove(u"DISPLAY"_s);
     env.remove(u"QT_QPA_PLATFORM"_s);
     env.insert(u"XDG_CONFIG_HOME"_s, dossier.filePath(u"config"_s));
+    env.insert(u"XDG_CACHE_HOME"_s, dossier.filePath(u"cache"_s)); // the export's cache, not the user's
     QProcess orvalis;
     orvalis.setProcessEnvironment(env);
     orvalis.start(QStringLiteral(ORVALIS_PROGRAMME), {u"--exporter-carnet"_s, dossier.filePath(u"x.csv"_s)});
