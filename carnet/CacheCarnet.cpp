@@ -147,8 +147,8 @@ public:
         const quint32 nReponses = nombre();
         for (quint32 i = 0; i < nReponses && ok(); ++i) {
             QList<ReponseNotee> l;
-            const quint32 n = nombre();
-            for (quint32 j = 0; j < n && ok(); ++j) {
+            const quint32 n = nombre(); // indices, two for each reply
+            for (quint32 j = 0; j + 1 < n && ok(); j += 2) {
                 const QString saisie = chaine();
                 l.append({saisie, chaine()});
             }

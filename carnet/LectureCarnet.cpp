@@ -163,7 +163,7 @@ DossierCarnet::Lecture lireFichiersCarnet(const QString &dossier, QHash<QString,
                     progres(restants);
                 }
             }
-        } else if (!aLire.isEmpty()) {
+        } else if (!aLire.isEmpty() && !(arrete = arret(suivi))) {
             LecturesParalleles lectures(fd, aLire, fils);
             while (!lectures.fini()) {
                 for (LecturesParalleles::Lu &lu : lectures.prendre(intervalle))
