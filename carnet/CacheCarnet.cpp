@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QtEndian>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,25 +106,63 @@ void ecrireEnregistrement(QDataStream &flux, Tables &tables, const Enregistremen
              << qint32(q.bonne);
 }
 
-// Reads what ecrire() wrote, each index checked against its table: a cache
-// is this account's own file, but whatever it holds must not crash the reader.
+// Reads what ecrire() wrote, in QDataStream's layout (big-endian integers,
+// a string as its length in bytes then UTF-16), straight from the bytes: a
+// QDataStream's device costs more than the rest of the reading for 100,000
+// records. Each count and index is checked: a cache is this account's own
+// file, but whatever it holds must not crash the reader.
 class Lecteur
 {
 public:
-    Lecteur(const QByteArray &corps, ChainesCommunes &chaines) : m_flux(corps), m_chaines(chaines)
+    Lecteur(const QByteArray &corps, ChainesCommunes &chaines)
+        : m_ici(corps.constData()), m_fin(corps.constData() + corps.size()), m_chaines(chaines)
     {
-        m_flux.setVersion(versionFlux);
     }
 
-    bool ok() const { return m_flux.status() == QDataStream::Ok && m_ok; }
-    QDataStream &flux() { return m_flux; }
+    bool ok() const { return m_ok; }
+    bool aLaFin() const { return m_ici == m_fin; }
+
+    template<typename T>
+    T lire()
+    {
+        if (m_fin - m_ici < qsizetype(sizeof(T))) {
+            m_ok = false;
+            return T{};
+        }
+        const T n = qFromBigEndian<T>(m_ici);
+        m_ici += sizeof(T);
+        return n;
+    }
+    QString chaineBrute()
+    {
+        const quint32 octets = lire<quint32>();
+        if (octets == 0xffffffff)
+            return {};
+        if ((octets & 1) || m_fin - m_ici < qsizetype(octets)) {
+            m_ok = false;
+            return {};
+        }
+        QString c(qsizetype(octets / 2), Qt::Uninitialized);
+        qFromBigEndian<char16_t>(m_ici, octets / 2, c.data());
+        m_ici += octets;
+        return c;
+    }
+    QByteArray brut(qsizetype taille)
+    {
+        if (m_fin - m_ici < taille) {
+            m_ok = false;
+            return {};
+        }
+        const QByteArray octets(m_ici, taille);
+        m_ici += taille;
+        return octets;
+    }
 
     quint32 nombre()
     {
-        quint32 n = 0;
-        m_flux >> n;
+        const quint32 n = lire<quint32>();
         // No count can exceed what is left to read (each item takes a byte at least).
-        if (qint64(n) > m_flux.device()->bytesAvailable())
+        if (qint64(n) > m_fin - m_ici)
             m_ok = false;
         return ok() ? n : 0;
     }
@@ -132,9 +171,7 @@ public:
         const quint32 nChaines = nombre();
         m_table.reserve(nChaines);
         for (quint32 i = 0; i < nChaines && ok(); ++i) {
-            QString c;
-            m_flux >> c;
-            m_table.append(m_chaines.commune(c));
+            m_table.append(m_chaines.commune(chaineBrute()));
         }
         const quint32 nChoix = nombre();
         for (quint32 i = 0; i < nChoix && ok(); ++i) {
@@ -158,8 +195,7 @@ public:
     }
     QString chaine()
     {
-        quint32 i = 0;
-        m_flux >> i;
+        const quint32 i = lire<quint32>();
         if (i >= quint32(m_table.size())) {
             m_ok = false;
             return {};
@@ -169,31 +205,21 @@ public:
     template<typename T>
     T dansTable(const QList<T> &table)
     {
-        quint32 i = 0;
-        m_flux >> i;
+        const quint32 i = lire<quint32>();
         if (i >= quint32(table.size())) {
             m_ok = false;
             return {};
         }
         return table.at(i);
     }
-    int entier()
-    {
-        qint32 n = 0;
-        m_flux >> n;
-        return n;
-    }
+    int entier() { return lire<qint32>(); }
     Enregistrement enregistrement()
     {
         Enregistrement e;
-        qint64 jour = 0;
-        quint8 aLecture = 0;
-        quint8 termine = 0;
-        m_flux >> e.id;
+        e.id = chaineBrute();
         e.eleve = chaine();
         e.texte = chaine();
-        m_flux >> jour;
-        e.date = QDate::fromJulianDay(jour);
+        e.date = QDate::fromJulianDay(lire<qint64>());
         e.heure = entier();
         e.questions = entier();
         e.justes = entier();
@@ -202,13 +228,12 @@ public:
         e.reussite = entier();
         e.suivi = chaine();
         e.tempsTravail = entier();
-        m_flux >> aLecture;
+        const bool aLecture = lire<quint8>() != 0;
         const int lecture = entier();
         if (aLecture)
             e.tempsLecture = lecture;
         e.mots = entier();
-        m_flux >> termine;
-        e.termine = termine != 0;
+        e.termine = lire<quint8>() != 0;
         const quint32 nQuestions = nombre();
         e.details.reserve(nQuestions);
         for (quint32 i = 0; i < nQuestions && ok(); ++i) {
@@ -224,7 +249,8 @@ public:
     }
 
 private:
-    QDataStream m_flux;
+    const char *m_ici;
+    const char *const m_fin;
     ChainesCommunes &m_chaines;
     bool m_ok = true;
     QStringList m_table;
@@ -281,22 +307,15 @@ bool chargerCache(const QString &fichierCache, const QString &dossier, QHash<QSt
         return false;
 
     Lecteur lecteur(corps, chaines);
-    QByteArray signe(sizeof magie - 1, Qt::Uninitialized);
-    if (lecteur.flux().readRawData(signe.data(), int(signe.size())) != signe.size() || signe != magie)
+    if (lecteur.brut(sizeof magie - 1) != magie || lecteur.lire<quint32>() != versionCache)
         return false;
-    quint32 version = 0;
-    QString chemin;
-    lecteur.flux() >> version;
-    if (version != versionCache)
-        return false;
-    lecteur.flux() >> chemin;
+    const QString chemin = lecteur.chaineBrute();
     if (!lecteur.ok() || chemin != cheminDuDossier(dossier) || !lecteur.tables())
         return false;
     const quint32 nFichiers = lecteur.nombre();
     fichiers.reserve(nFichiers);
     for (quint32 i = 0; i < nFichiers && lecteur.ok(); ++i) {
-        QString nom;
-        lecteur.flux() >> nom;
+        const QString nom = lecteur.chaineBrute();
         FichierCarnet f;
         f.raison = lecteur.chaine();
         const quint32 n = lecteur.nombre();
@@ -305,7 +324,7 @@ bool chargerCache(const QString &fichierCache, const QString &dossier, QHash<QSt
             f.enregistrements.append(lecteur.enregistrement());
         fichiers.insert(nom, std::move(f));
     }
-    if (!lecteur.ok() || !lecteur.flux().atEnd()) {
+    if (!lecteur.ok() || !lecteur.aLaFin()) {
         fichiers.clear();
         return false;
     }

@@ -60,27 +60,34 @@ ListeCarnet listerCarnet(int dossier)
     return liste;
 }
 
-std::optional<FichierCarnet> lireFichierCarnet(int dossier, const QString &nom, const QByteArray &octetsNom)
+OctetsCarnet lireOctetsCarnet(int dossier, const QString &nom, const QByteArray &octetsNom)
 {
-    FichierCarnet fichier;
+    OctetsCarnet lu;
     // The program names its files in ASCII; a name that does not come back
     // to the same bytes could not be removed by its id.
     if (QFile::encodeName(nom) != octetsNom) {
-        fichier.raison = u"son nom n'est pas écrit en UTF-8"_s;
-        return fichier;
+        lu.raison = u"son nom n'est pas écrit en UTF-8"_s;
+        return lu;
     }
-    const bool recueil = estRecueil(octetsNom);
-    const std::optional<QByteArray> octets =
-        lireFichierBorne(dossier, octetsNom, recueil ? tailleMaxRecueil : DossierCarnet::tailleMax, fichier.raison);
-    if (!octets) {
-        if (fichier.raison.isEmpty())
+    lu.octets = lireFichierBorne(dossier, octetsNom,
+                                 estRecueil(octetsNom) ? tailleMaxRecueil : DossierCarnet::tailleMax, lu.raison);
+    return lu;
+}
+
+std::optional<FichierCarnet> interpreterFichierCarnet(const QString &nom, const QByteArray &octetsNom,
+                                                      const OctetsCarnet &lu)
+{
+    FichierCarnet fichier;
+    if (!lu.octets) {
+        if (lu.raison.isEmpty())
             return std::nullopt; // removed since the listing
+        fichier.raison = lu.raison;
         return fichier;
     }
-    if (recueil)
-        return recueilDepuisOctets(*octets);
+    if (estRecueil(octetsNom))
+        return recueilDepuisOctets(*lu.octets);
     QJsonParseError erreur;
-    const QJsonDocument doc = QJsonDocument::fromJson(*octets, &erreur);
+    const QJsonDocument doc = QJsonDocument::fromJson(*lu.octets, &erreur);
     std::optional<Enregistrement> e;
     if (erreur.error == QJsonParseError::NoError && doc.isObject())
         e = Enregistrement::depuisJson(doc.object());
@@ -91,6 +98,11 @@ std::optional<FichierCarnet> lireFichierCarnet(int dossier, const QString &nom, 
     e->id = nom.chopped(5);
     fichier.enregistrements.append(std::move(*e));
     return fichier;
+}
+
+std::optional<FichierCarnet> lireFichierCarnet(int dossier, const QString &nom, const QByteArray &octetsNom)
+{
+    return interpreterFichierCarnet(nom, octetsNom, lireOctetsCarnet(dossier, nom, octetsNom));
 }
 
 } // namespace orvalis

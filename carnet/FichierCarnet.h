@@ -37,4 +37,17 @@ ListeCarnet listerCarnet(int dossier);
 // pipe waited on, size bounded); nothing when it is no longer there.
 std::optional<FichierCarnet> lireFichierCarnet(int dossier, const QString &nom, const QByteArray &octetsNom);
 
+// The same in two steps: the bytes, which threads may read many at once,
+// then what they hold, in the thread that keeps the records, so that the
+// records that stay are not scattered among the reading's leftovers in
+// every thread's memory pool.
+struct OctetsCarnet
+{
+    std::optional<QByteArray> octets;
+    QString raison; // without bytes: why, or empty when the file is gone
+};
+OctetsCarnet lireOctetsCarnet(int dossier, const QString &nom, const QByteArray &octetsNom);
+std::optional<FichierCarnet> interpreterFichierCarnet(const QString &nom, const QByteArray &octetsNom,
+                                                      const OctetsCarnet &lu);
+
 } // namespace orvalis

@@ -166,8 +166,11 @@ DossierCarnet::Lecture lireFichiersCarnet(const QString &dossier, QHash<QString,
         } else if (!aLire.isEmpty() && !(arrete = arret(suivi))) {
             LecturesParalleles lectures(fd, aLire, fils);
             while (!lectures.fini()) {
-                for (LecturesParalleles::Lu &lu : lectures.prendre(intervalle))
-                    garder(aLire.at(lu.indice), lu.fichier);
+                for (const LecturesParalleles::Lu &lu : lectures.prendre(intervalle)) {
+                    const auto &nom = aLire.at(lu.indice);
+                    std::optional<FichierCarnet> fichier = interpreterFichierCarnet(nom.first, nom.second, lu.octets);
+                    garder(nom, fichier);
+                }
                 livraison.livrer();
                 progres(restants);
                 if (!arrete && (arrete = arret(suivi)))

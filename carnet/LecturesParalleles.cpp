@@ -26,10 +26,10 @@ LecturesParalleles::~LecturesParalleles()
         fil.join();
 }
 
-std::optional<FichierCarnet> LecturesParalleles::lire(qsizetype indice) const
+OctetsCarnet LecturesParalleles::lire(qsizetype indice) const
 {
     const auto &[nom, octets] = m_noms.at(indice);
-    return lireFichierCarnet(m_dossier, nom, octets);
+    return lireOctetsCarnet(m_dossier, nom, octets);
 }
 
 void LecturesParalleles::travailler()
@@ -38,9 +38,9 @@ void LecturesParalleles::travailler()
         const qsizetype indice = m_suivant.fetch_add(1);
         if (indice >= m_noms.size())
             break;
-        std::optional<FichierCarnet> fichier = lire(indice);
+        OctetsCarnet octets = lire(indice);
         const std::lock_guard verrou(m_verrou);
-        m_prets.append({indice, std::move(fichier)});
+        m_prets.append({indice, std::move(octets)});
     }
     const std::lock_guard verrou(m_verrou);
     --m_actifs;

@@ -14,15 +14,15 @@ namespace orvalis {
 // Reads many files of the folder at once. On a school's file server each
 // file costs a few round trips (lookup, read, close); with dozens of files
 // in flight the server's latency overlaps instead of adding up. The threads
-// pull the next name from a shared counter; the caller takes what they have
-// read, in batches, from its own thread.
+// pull the next name from a shared counter; the caller takes the bytes they
+// have read, in batches, and makes the records in its own thread.
 class LecturesParalleles
 {
 public:
     struct Lu
     {
         qsizetype indice; // in `noms`
-        std::optional<FichierCarnet> fichier; // nothing: gone since the listing
+        OctetsCarnet octets;
     };
 
     // `dossier` is an open descriptor of the folder, kept open by the caller
@@ -43,7 +43,7 @@ public:
 
 private:
     void travailler();
-    std::optional<FichierCarnet> lire(qsizetype indice) const;
+    OctetsCarnet lire(qsizetype indice) const;
 
     const int m_dossier;
     const QList<std::pair<QString, QByteArray>> m_noms;
