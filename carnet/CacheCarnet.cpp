@@ -322,7 +322,7 @@ bool chargerCache(const QString &fichierCache, const QString &dossier, QHash<QSt
         f.enregistrements.reserve(n);
         for (quint32 j = 0; j < n && lecteur.ok(); ++j)
             f.enregistrements.append(lecteur.enregistrement());
-        fichiers.insert(nom, std::move(f));
+        fichiers.emplace(nom, std::move(f));
     }
     if (!lecteur.ok() || !lecteur.aLaFin()) {
         fichiers.clear();

@@ -56,7 +56,9 @@ ListeCarnet listerCarnet(int dossier)
         liste.noms.clear();
         return liste;
     }
-    std::sort(liste.noms.begin(), liste.noms.end());
+    // By bytes, which is the order of the names' characters for UTF-8 (and
+    // far quicker than comparing 100,000 decoded names).
+    std::sort(liste.noms.begin(), liste.noms.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
     return liste;
 }
 

@@ -40,15 +40,34 @@ class Livraison
 public:
     explicit Livraison(const SuiviLecture &suivi) : m_suivi(suivi) {}
 
+    // Ids are looked up only once a name may hold a record of another
+    // (a gathered file, a name in ".JSON"); those handed out before count.
+    void parIds(const QHash<QString, FichierCarnet> &fichiers)
+    {
+        if (!m_suivi.lot || m_parIds)
+            return;
+        m_parIds = true;
+        if (livres() == 0)
+            return;
+        // Every file known then has been handed out.
+        for (const FichierCarnet &f : fichiers)
+            for (const Enregistrement &e : f.enregistrements)
+                m_ids.insert(e.id);
+        for (const Enregistrement &e : std::as_const(m_lot))
+            m_ids.insert(e.id);
+    }
     void ajouter(const QList<Enregistrement> &enregistrements)
     {
         if (!m_suivi.lot)
             return;
-        for (const Enregistrement &e : enregistrements)
-            if (!m_ids.contains(e.id)) {
+        for (const Enregistrement &e : enregistrements) {
+            if (m_parIds) {
+                if (m_ids.contains(e.id))
+                    continue;
                 m_ids.insert(e.id);
-                m_lot.append(e);
             }
+            m_lot.append(e);
+        }
     }
     void livrer()
     {
@@ -61,6 +80,7 @@ public:
 
 private:
     const SuiviLecture &m_suivi;
+    bool m_parIds = false;
     QSet<QString> m_ids;
     QList<Enregistrement> m_lot;
     qsizetype m_livres = 0;
@@ -106,21 +126,26 @@ DossierCarnet::Lecture lireFichiersCarnet(const QString &dossier, QHash<QString,
                                                                            : DossierCarnet::pourquoi(liste.erreur));
             break;
         }
-        QSet<QString> presents;
-        presents.reserve(liste.noms.size());
         QList<std::pair<QString, QByteArray>> aLire;
-        for (const auto &nom : std::as_const(liste.noms)) {
-            presents.insert(nom.first);
+        for (const auto &nom : std::as_const(liste.noms))
             if (!fichiers.contains(nom.first))
                 aLire.append(nom);
-        }
-        // The names gone are forgotten: removed records, gathered ones.
-        for (auto it = fichiers.begin(); it != fichiers.end();) {
-            if (presents.contains(it.key())) {
-                ++it;
-            } else {
-                it = fichiers.erase(it);
-                change = true;
+        if (std::any_of(liste.noms.cbegin(), liste.noms.cend(), [](const auto &n) { return !n.second.endsWith(".json"); }))
+            livraison.parIds(fichiers);
+        // The names gone are forgotten: removed records, gathered ones. The
+        // names listed are unique, so none is gone when all known ones are listed.
+        if (fichiers.size() + aLire.size() != liste.noms.size()) {
+            QSet<QString> presents;
+            presents.reserve(liste.noms.size());
+            for (const auto &nom : std::as_const(liste.noms))
+                presents.insert(nom.first);
+            for (auto it = fichiers.begin(); it != fichiers.end();) {
+                if (presents.contains(it.key())) {
+                    ++it;
+                } else {
+                    it = fichiers.erase(it);
+                    change = true;
+                }
             }
         }
         if (listage == 0) {
@@ -186,10 +211,20 @@ DossierCarnet::Lecture lireFichiersCarnet(const QString &dossier, QHash<QString,
 
     // The records, each once, in the order of their own files' names: a
     // gathered record takes the place its loose file had.
+    // Loose names are unique, and so their ids, unless a gathered file is
+    // there or a name ends in ".JSON": only then is each id looked up.
+    const bool doublons = std::any_of(liste.noms.cbegin(), liste.noms.cend(), [](const auto &nom) {
+        return !nom.second.endsWith(".json");
+    });
     QSet<QString> ids;
-    ids.reserve(connus);
+    if (doublons)
+        ids.reserve(connus);
+    const bool recueils = std::any_of(liste.noms.cbegin(), liste.noms.cend(),
+                                      [](const auto &nom) { return estRecueil(nom.second); });
+    // Without a gathered file the records are in their files' order already.
     QList<std::pair<QString, Enregistrement>> rangees;
-    bool recueils = false;
+    rangees.reserve(suivi.lot || !recueils ? 0 : connus);
+    lecture.enregistrements.reserve(suivi.lot || recueils ? 0 : connus);
     for (const auto &[nom, octets] : std::as_const(liste.noms)) {
         const auto it = fichiers.constFind(nom);
         if (it == fichiers.cend())
@@ -199,17 +234,21 @@ DossierCarnet::Lecture lireFichiersCarnet(const QString &dossier, QHash<QString,
         if (suivi.lot)
             continue;
         const bool recueil = estRecueil(octets);
-        recueils = recueils || recueil;
         for (const Enregistrement &e : it->enregistrements) {
-            if (ids.contains(e.id))
-                continue;
-            ids.insert(e.id);
-            rangees.append({recueil ? e.id + u".json"_s : nom, e});
+            if (doublons) {
+                if (ids.contains(e.id))
+                    continue;
+                ids.insert(e.id);
+            }
+            if (recueils)
+                rangees.append({recueil ? e.id + u".json"_s : nom, e});
+            else
+                lecture.enregistrements.append(e);
         }
     }
-    if (recueils)
-        std::stable_sort(rangees.begin(), rangees.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
+    if (!recueils)
+        return lecture;
+    std::stable_sort(rangees.begin(), rangees.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     lecture.enregistrements.reserve(rangees.size());
     for (auto &[cle, e] : rangees)
         lecture.enregistrements.append(std::move(e));
