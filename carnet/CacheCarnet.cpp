@@ -354,8 +354,11 @@ bool ecrireCache(const QString &fichierCache, const QString &dossier, const QHas
         flux << versionCache << cheminDuDossier(dossier);
         tables.ecrire(flux);
     }
-    octets += enregistrements;
-    octets += QCryptographicHash::hash(octets, algorithme);
+    // Written in three parts, not joined: 100,000 records make some 40 MB.
+    QCryptographicHash empreinte(algorithme);
+    empreinte.addData(octets);
+    empreinte.addData(enregistrements);
+    const QByteArray somme = empreinte.result();
 
     const QFileInfo info(fichierCache);
     if (const int erreur = dossierPrive(info.absolutePath()); erreur != 0) {
@@ -369,7 +372,7 @@ bool ecrireCache(const QString &fichierCache, const QString &dossier, const QHas
     const QByteArray temporaire = QFile::encodeName(info.absolutePath()) + "/." + QFile::encodeName(info.fileName())
                                   + '.' + QUuid::createUuid().toByteArray(QUuid::Id128).left(12) + ".tmp";
     const int fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    bool ok = fd >= 0 && toutEcrire(fd, octets);
+    bool ok = fd >= 0 && toutEcrire(fd, octets) && toutEcrire(fd, enregistrements) && toutEcrire(fd, somme);
     int erreur = errno;
     if (fd >= 0 && ::close(fd) != 0 && ok) {
         ok = false;

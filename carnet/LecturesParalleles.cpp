@@ -35,12 +35,20 @@ OctetsCarnet LecturesParalleles::lire(qsizetype indice) const
 void LecturesParalleles::travailler()
 {
     while (!m_arret.load(std::memory_order_relaxed)) {
+        {
+            // On a local disk the threads read faster than the caller makes
+            // records: what waits is bounded, not the whole folder's bytes.
+            std::unique_lock verrou(m_verrou);
+            m_place.wait(verrou, [this] { return m_prets.size() < enAttenteMax || m_arret; });
+        }
         const qsizetype indice = m_suivant.fetch_add(1);
-        if (indice >= m_noms.size())
+        if (indice >= m_noms.size() || m_arret)
             break;
         OctetsCarnet octets = lire(indice);
         const std::lock_guard verrou(m_verrou);
         m_prets.append({indice, std::move(octets)});
+        if (m_prets.size() >= enAttenteMax)
+            m_finis.notify_all();
     }
     const std::lock_guard verrou(m_verrou);
     --m_actifs;
@@ -62,8 +70,10 @@ QList<LecturesParalleles::Lu> LecturesParalleles::prendre(std::chrono::milliseco
         return lus;
     }
     std::unique_lock verrou(m_verrou);
-    m_finis.wait_for(verrou, attente, [this] { return m_actifs == 0; });
-    return std::exchange(m_prets, {});
+    m_finis.wait_for(verrou, attente, [this] { return m_actifs == 0 || m_prets.size() >= enAttenteMax; });
+    QList<Lu> lus = std::exchange(m_prets, {});
+    m_place.notify_all();
+    return lus;
 }
 
 bool LecturesParalleles::fini()
@@ -76,7 +86,9 @@ bool LecturesParalleles::fini()
 
 void LecturesParalleles::arreter()
 {
+    const std::lock_guard verrou(m_verrou);
     m_arret = true;
+    m_place.notify_all();
 }
 
 } // namespace orvalis

@@ -34,7 +34,7 @@ public:
     LecturesParalleles &operator=(const LecturesParalleles &) = delete;
 
     // What was read since the last call, waiting up to `attente` unless every
-    // file is read before.
+    // file is read before, or enough of them to take at once.
     QList<Lu> prendre(std::chrono::milliseconds attente);
     // Every file read (or the reading stopped) and taken.
     bool fini();
@@ -50,7 +50,9 @@ private:
     std::atomic<qsizetype> m_suivant{0};
     std::atomic<bool> m_arret{false};
     std::mutex m_verrou;
-    std::condition_variable m_finis;
+    std::condition_variable m_finis; // every thread done, or enough read
+    std::condition_variable m_place; // room again for what the threads read
+    static constexpr qsizetype enAttenteMax = 1024;
     QList<Lu> m_prets;
     int m_actifs = 0;
     std::vector<std::thread> m_fils;
