@@ -347,7 +347,7 @@ void TestCacheCarnet::supprimerUnRecueilli()
 // written before it began, each once.
 void TestCacheCarnet::ecrivainsEtRecueilsEnMemeTemps()
 {
-    constexpr int parEcrivain = 150;
+    constexpr int parEcrivain = 250;
     std::mutex verrou;
     QSet<QString> ecrits;
     std::atomic<int> ecrivainsFinis{0};
