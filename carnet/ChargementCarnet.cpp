@@ -60,6 +60,8 @@ void ChargementCarnet::demarrer()
         suivi.arrete = [this] { return m_arret.load(std::memory_order_relaxed); };
         suivi.progres = [this](int lus, int total) { noterProgres(lus, total); };
         suivi.lot = [this](QList<Enregistrement> enregistrements) { noterLot(std::move(enregistrements)); };
+        suivi.machineRecueil = m_machineRecueil;
+        suivi.aujourdhui = m_jourRecueil;
         DossierCarnet::Lecture lecture = m_lecteur(suivi);
         // Records a reader returns rather than hands over go the same way.
         if (!lecture.enregistrements.isEmpty())

@@ -1,13 +1,17 @@
 #include "DossierCarnet.h"
 
+#include "ChainesCommunes.h"
 #include "DossierPartage.h"
-#include "LectureBornee.h"
+#include "FichierCarnet.h"
+#include "LectureCarnet.h"
+#include "RecueilCarnet.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QSet>
 #include <QSysInfo>
 #include <QTime>
 #include <QUuid>
@@ -224,60 +228,12 @@ void DossierCarnet::reprendre(const QString &reserve)
 
 DossierCarnet::Lecture DossierCarnet::lire() const
 {
-    Lecture lecture;
-    const QDir dir(m_dossier);
-    if (!dir.exists()) {
-        if (!QFileInfo(QFileInfo(m_dossier).absolutePath()).isDir())
-            lecture.erreur = dansLeDossier(m_dossier, pourquoi(ENOENT));
-        return lecture; // no record yet
-    }
-    // Listed without a look at what each name is: QDir follows every link to
-    // sort the names out, and would wait on a link to a share that does not
-    // answer. Each name is then opened by lireFichierBorne(), which follows none.
-    const std::unique_ptr<DIR, int (*)(DIR *)> liste(::opendir(QFile::encodeName(m_dossier).constData()),
-                                                     ::closedir);
-    if (!liste) {
-        lecture.erreur = dansLeDossier(m_dossier, errno == EACCES ? u"la lecture du dossier est refusée"_s
-                                                                  : pourquoi(errno));
-        return lecture;
-    }
-    QList<std::pair<QString, QByteArray>> noms;
-    while (const dirent *entree = ::readdir(liste.get())) {
-        const QByteArray nom(entree->d_name);
-        // Hidden temporary files are left out, as "." and "..".
-        if (nom.startsWith('.') || !nom.toLower().endsWith(".json"))
-            continue;
-        noms.append({QFile::decodeName(nom), nom});
-    }
-    std::sort(noms.begin(), noms.end());
-    for (const auto &[nom, octetsNom] : std::as_const(noms)) {
-        // The program names its records in ASCII; a name that does not come
-        // back to the same bytes could not be removed by its id.
-        if (QFile::encodeName(nom) != octetsNom) {
-            lecture.illisibles.append({nom, u"son nom n'est pas écrit en UTF-8"_s});
-            continue;
-        }
-        QString raison;
-        const std::optional<QByteArray> octets = lireFichierBorne(::dirfd(liste.get()), octetsNom, tailleMax, raison);
-        if (!octets && raison.isEmpty())
-            continue; // removed since the listing
-        std::optional<Enregistrement> e;
-        if (octets) {
-            QJsonParseError erreur;
-            const QJsonDocument doc = QJsonDocument::fromJson(*octets, &erreur);
-            if (erreur.error == QJsonParseError::NoError && doc.isObject())
-                e = Enregistrement::depuisJson(doc.object());
-            if (!e)
-                raison = u"ce n'est pas un résultat entier, ou il tient une valeur impossible"_s;
-        }
-        if (!e) {
-            lecture.illisibles.append({nom, raison});
-            continue;
-        }
-        e->id = nom.chopped(5);
-        lecture.enregistrements.append(*e);
-    }
-    return lecture;
+    // One file after the other and nothing kept: what the cache of
+    // lireCarnet() spares, and a reading that needs no thread.
+    QHash<QString, FichierCarnet> fichiers;
+    ChainesCommunes chaines;
+    bool change = false;
+    return lireFichiersCarnet(m_dossier, fichiers, chaines, 1, {}, change);
 }
 
 bool DossierCarnet::supprimer(const QStringList &ids, QString &raison)
@@ -285,14 +241,54 @@ bool DossierCarnet::supprimer(const QStringList &ids, QString &raison)
     for (const QString &id : ids) {
         QFile fichier(QDir(m_dossier).filePath(id + u".json"_s));
         if (!fichier.exists())
-            continue; // already removed from another machine
+            continue; // already removed from another machine, or gathered
         if (::unlink(QFile::encodeName(fichier.fileName()).constData()) != 0) {
             raison = u"« %1 » n'a pas pu être supprimé (%2)"_s.arg(QDir::toNativeSeparators(fichier.fileName()),
                                                                      pourquoiPasSupprime(m_dossier, errno));
             return false;
         }
     }
-    return true;
+    // A gathered file never changes: the one that holds a removed record is
+    // written again without it under a new name, and only then removed, so
+    // that the other records are at every moment in a whole file.
+    const int fd = ::open(QFile::encodeName(m_dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true; // a folder this account may not list holds nothing it could remove
+    const QSet<QString> aRetirer(ids.cbegin(), ids.cend());
+    const ListeCarnet liste = listerCarnet(fd);
+    bool ok = true;
+    for (const auto &[nom, octets] : liste.noms) {
+        if (!estRecueil(octets))
+            continue;
+        const std::optional<FichierCarnet> recueil = lireFichierCarnet(fd, nom, octets);
+        if (!recueil)
+            continue; // rewritten meanwhile from another machine
+        QList<Enregistrement> gardes;
+        for (const Enregistrement &e : recueil->enregistrements)
+            if (!aRetirer.contains(e.id))
+                gardes.append(e);
+        if (gardes.size() == recueil->enregistrements.size())
+            continue;
+        const QString chemin = QDir(m_dossier).filePath(nom);
+        if (!gardes.isEmpty()) {
+            const QString nouveau = nomRecueil(moisDuRecueil(nom), m_machine);
+            if (const int erreur = ecrire(m_dossier, nouveau, recueilEnOctets(moisDuRecueil(nom), gardes), false);
+                erreur != 0) {
+                raison = u"« %1 » n'a pas pu être supprimé (%2)"_s.arg(QDir::toNativeSeparators(chemin),
+                                                                         pourquoi(erreur));
+                ok = false;
+                break;
+            }
+        }
+        if (::unlink(QFile::encodeName(chemin).constData()) != 0 && errno != ENOENT) {
+            raison = u"« %1 » n'a pas pu être supprimé (%2)"_s.arg(QDir::toNativeSeparators(chemin),
+                                                                     pourquoiPasSupprime(m_dossier, errno));
+            ok = false;
+            break;
+        }
+    }
+    ::close(fd);
+    return ok;
 }
 
 } // namespace orvalis

@@ -59,15 +59,19 @@ public:
         QList<Illisible> illisibles;           // in file name order
         QString erreur;                        // the folder cannot be listed
     };
-    // Pupils can write in the folder: every "*.json" is read without ever
-    // waiting or leaving the folder, and whatever is not a record (a link,
-    // a pipe, a folder, a file far larger than a record, a value that no
-    // questionnaire gives) is counted as unreadable.
+    // Pupils can write in the folder: every "*.json" and every gathered file
+    // (RecueilCarnet.h) is read without ever waiting or leaving the folder,
+    // and whatever is not a record (a link, a pipe, a folder, a file far
+    // larger than a record, a value that no questionnaire gives) is counted
+    // as unreadable. A record both loose and gathered is counted once. The
+    // files are read one after the other, nothing kept: lireCarnet() reads
+    // the same through a cache, many at once.
     Lecture lire() const;
     // A record as the program writes it takes a few kilobytes.
     static constexpr qint64 tailleMax = 1024 * 1024;
 
-    // Removes the records; false with a French reason for the first that stays.
+    // Removes the records, loose or gathered; false with a French reason for
+    // the first that stays.
     bool supprimer(const QStringList &ids, QString &raison);
 
     // Writes `octets` as `dossier/nom` through a synced temporary file and a rename.

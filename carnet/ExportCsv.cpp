@@ -1,6 +1,7 @@
 #include "ExportCsv.h"
 
 #include "DossierCarnet.h"
+#include "LectureCarnet.h"
 #include "TexteAffichable.h"
 
 #include <QSaveFile>
@@ -120,7 +121,9 @@ int exporterCarnet(const QString &dossier, const QString &fichier, QString &erre
         erreurs = u"orvalis : il manque le fichier CSV à écrire.\nUsage : orvalis --exporter-carnet FICHIER.csv\n"_s;
         return 2;
     }
-    const DossierCarnet::Lecture lecture = DossierCarnet(dossier).lire();
+    // Through the same cache as the teacher's window: on the school's share,
+    // only the results not seen before are read.
+    const DossierCarnet::Lecture lecture = lireCarnet(dossier, cacheParDefaut(dossier));
     if (!lecture.erreur.isEmpty()) {
         erreurs = u"orvalis : le carnet ne peut pas être lu : %1.\n"_s.arg(lecture.erreur);
         return 1;

@@ -6,6 +6,7 @@
 #include "carnet/VueParQuestion.h"
 #include "ImprimantePage.h"
 #include "QuestionNoteeEn.h"
+#include "RecueilCarnet.h"
 #include "ChargeurModules.h"
 #include "DelegueAffichable.h"
 #include "EcrireFichier.h"
@@ -200,6 +201,8 @@ private slots:
 
     void lectureEnFond();
     void fermerArreteLaLecture();
+    void recueilALaLecture_data();
+    void recueilALaLecture();
     void filtresPeriodeEtEtat();
 
 private:
@@ -1052,6 +1055,7 @@ void TestCarnetFenetre::ligneDeCommande()
     env.remove(u"WAYLAND_DISPLAY"_s);
     env.remove(u"QT_QPA_PLATFORM"_s);
     env.insert(u"XDG_CONFIG_HOME"_s, dossier.filePath(u"config"_s));
+    env.insert(u"XDG_CACHE_HOME"_s, dossier.filePath(u"cache"_s)); // the export's cache, not the user's
     QProcess orvalis;
     orvalis.setProcessEnvironment(env);
     const QString csv = dossier.filePath(u"classe.csv"_s);
@@ -1075,6 +1079,7 @@ void TestCarnetFenetre::ligneDeCommandeSansCarnet()
     env.remove(u"DISPLAY"_s);
     env.remove(u"QT_QPA_PLATFORM"_s);
     env.insert(u"XDG_CONFIG_HOME"_s, dossier.filePath(u"config"_s));
+    env.insert(u"XDG_CACHE_HOME"_s, dossier.filePath(u"cache"_s)); // the export's cache, not the user's
     QProcess orvalis;
     orvalis.setProcessEnvironment(env);
     orvalis.start(QStringLiteral(ORVALIS_PROGRAMME), {u"--exporter-carnet"_s, dossier.filePath(u"x.csv"_s)});
@@ -1561,6 +1566,48 @@ void TestCarnetFenetre::filtresPeriodeEtEtat()
     QCOMPARE(vue.focusWidget(), vue.au());
     QTest::sendKeyEvent(QTest::Click, &vue, Qt::Key_Eacute, u"é"_s, Qt::AltModifier);
     QCOMPARE(vue.focusWidget(), etat);
+}
+
+// The teacher's window gathers a closed month of loose records into one file
+// as it reads, and shows each record once; with recording off it writes nothing.
+void TestCarnetFenetre::recueilALaLecture_data()
+{
+    QTest::addColumn<bool>("actif");
+    QTest::addRow("carnet on") << true;
+    QTest::addRow("carnet=false") << false;
+}
+
+void TestCarnetFenetre::recueilALaLecture()
+{
+    QFETCH(bool, actif);
+    DossierCarnet dossier(m_reglages.dossierCarnet());
+    for (int n = 0; n < seuilRecueil; ++n)
+        dossier.noter(note(u"Élève %1"_s.arg(n % 27), u"loup.txt"_s, QDate(2026, 11, 2).addDays(n % 20), 9 * 3600 + n,
+                           1, 1, 60, 120, u"V"_s));
+    dossier.noter(note(u"Zoé"_s, u"loup.txt"_s, QDate(2026, 12, 1), 9 * 3600, 1, 1, 60, 120, u"V"_s));
+    Reglages reglages = m_reglages;
+    reglages.carnet = actif;
+    CarnetClasse carnet(reglages);
+    FauxFenetre faux;
+    faux.date = QDate(2026, 12, 22);
+    CarnetFenetre vue(carnet, faux);
+    QVERIFY(lue(vue));
+    QCOMPARE(vue.table()->model()->rowCount(), seuilRecueil + 1);
+
+    const QDir d(m_reglages.dossierCarnet());
+    const QStringList recueils = d.entryList({u"recueil-2026-11-*.recueil"_s}, QDir::Files);
+    const QStringList seuls = d.entryList({u"*.json"_s}, QDir::Files);
+    if (actif) {
+        QCOMPARE(recueils.size(), 1);
+        QCOMPARE(seuls.size(), 1); // December's, a month not closed
+    } else {
+        QVERIFY(recueils.isEmpty());
+        QCOMPARE(seuls.size(), seuilRecueil + 1);
+    }
+    // Read again, from the gathered file: the same records, each once.
+    vue.recharger();
+    QVERIFY(lue(vue));
+    QCOMPARE(vue.table()->model()->rowCount(), seuilRecueil + 1);
 }
 
 QTEST_MAIN(TestCarnetFenetre)

@@ -24,7 +24,7 @@ textes="$c/velmo.zk/orvalis/textes"
 mkdir -p "$textes"
 cp -r "$ici/textes/." "$textes/"
 printf '[General]\nteacherName=Tuteur\ndriveC=%s\n' "$c" >"$travail/config/orvalis/orvalis.conf"
-export XDG_CONFIG_HOME="$travail/config" XDG_DATA_HOME="$travail/data"
+export XDG_CONFIG_HOME="$travail/config" XDG_DATA_HOME="$travail/data" XDG_CACHE_HOME="$travail/cache"
 # The teacher's password in a school's settings file, set as an
 # administrator sets it, from a script.
 ecole="$travail/ecole/orvalis/orvalis.conf"

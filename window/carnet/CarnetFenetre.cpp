@@ -381,6 +381,10 @@ void CarnetFenetre::lireEnFond()
     m_chargement.reset();
     m_modele->remplacer({});
     m_chargement = std::make_unique<ChargementCarnet>(m_lecteur);
+    // The teacher's window gathers the closed months after reading them, so
+    // that the folder stays quick to list; not when recording is off.
+    if (m_carnet.actif())
+        m_chargement->recueillirPour(m_carnet.dossier().machine(), m_operations.dateDuJour());
     connect(m_chargement.get(), &ChargementCarnet::progres, this, &CarnetFenetre::montrerProgres);
     connect(m_chargement.get(), &ChargementCarnet::lot, this, &CarnetFenetre::ajouterLot);
     connect(m_chargement.get(), &ChargementCarnet::finie, this, &CarnetFenetre::lectureTerminee);
