@@ -1,6 +1,7 @@
 #include "CacheCarnet.h"
 
 #include "ChainesCommunes.h"
+#include "EcritureEntiere.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -276,19 +277,6 @@ int dossierPrive(const QString &dossier)
     return 0;
 }
 
-bool toutEcrire(int fd, const QByteArray &octets)
-{
-    qsizetype fait = 0;
-    while (fait < octets.size()) {
-        const ssize_t n = ::write(fd, octets.constData() + fait, size_t(octets.size() - fait));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        fait += n;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -372,7 +360,7 @@ bool ecrireCache(const QString &fichierCache, const QString &dossier, const QHas
     const QByteArray temporaire = QFile::encodeName(info.absolutePath()) + "/." + QFile::encodeName(info.fileName())
                                   + '.' + QUuid::createUuid().toByteArray(QUuid::Id128).left(12) + ".tmp";
     const int fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    bool ok = fd >= 0 && toutEcrire(fd, octets) && toutEcrire(fd, enregistrements) && toutEcrire(fd, somme);
+    bool ok = fd >= 0 && ecrireEntier(fd, octets) && ecrireEntier(fd, enregistrements) && ecrireEntier(fd, somme);
     int erreur = errno;
     if (fd >= 0 && ::close(fd) != 0 && ok) {
         ok = false;

@@ -1,30 +1,13 @@
 #include "ChargementCarnet.h"
 
+#include "Fil.h"
+
 #include <QMutexLocker>
 #include <QThread>
 
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
-
-namespace {
-
-// A thread that runs one function. Not QThread::create, whose std::async
-// brings the standard library's shared states, and their type information,
-// into what the program exports.
-class Fil : public QThread
-{
-public:
-    explicit Fil(std::function<void()> travail) : m_travail(std::move(travail)) {}
-
-protected:
-    void run() override { m_travail(); }
-
-private:
-    std::function<void()> m_travail;
-};
-
-} // namespace
 
 ChargementCarnet::ChargementCarnet(Lecteur lecteur, QObject *parent) : QObject(parent), m_lecteur(std::move(lecteur))
 {

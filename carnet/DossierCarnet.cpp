@@ -2,6 +2,7 @@
 
 #include "ChainesCommunes.h"
 #include "DossierPartage.h"
+#include "EcritureEntiere.h"
 #include "FichierCarnet.h"
 #include "LectureCarnet.h"
 #include "RecueilCarnet.h"
@@ -79,19 +80,6 @@ QString pourquoiPasSupprime(const QString &dossier, int erreur)
     return pourquoi(erreur);
 }
 
-bool toutEcrire(int fd, const QByteArray &octets)
-{
-    qsizetype fait = 0;
-    while (fait < octets.size()) {
-        const ssize_t n = ::write(fd, octets.constData() + fait, size_t(octets.size() - fait));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        fait += n;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -178,7 +166,7 @@ int DossierCarnet::ecrire(const QString &dossier, const QString &nom, const QByt
     // made tells the umask without changing it for other threads.
     struct stat cree {};
     const int droits = ::fstat(fd, &cree) == 0 ? droitsNouveauFichier(dossier, int(cree.st_mode & 0777)) : 0600;
-    if (::fchmod(fd, mode_t(droits)) != 0 || !toutEcrire(fd, octets) || ::fsync(fd) != 0) {
+    if (::fchmod(fd, mode_t(droits)) != 0 || !ecrireEntier(fd, octets) || ::fsync(fd) != 0) {
         const int erreur = errno;
         ::close(fd);
         ::unlink(temporaire.constData());

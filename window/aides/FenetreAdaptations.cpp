@@ -2,6 +2,7 @@
 
 #include "AidesLecture.h"
 #include "DelegueAffichable.h"
+#include "Fil.h"
 #include "LectureCarnet.h"
 #include "MiseEnPageInterligne.h"
 #include "Reglages.h"
@@ -46,20 +47,6 @@ W *nomme(W *widget, const QString &nom)
     return widget;
 }
 
-// A thread that runs one function. (QThread::create would do, but its
-// std::async brings std::shared_ptr's type information into the program's
-// exported symbols.)
-class FilDeLecture : public QThread
-{
-public:
-    explicit FilDeLecture(std::function<void()> travail) : m_travail(std::move(travail)) {}
-
-protected:
-    void run() override { m_travail(); }
-
-private:
-    std::function<void()> m_travail;
-};
 
 QString legendePolice(Police police)
 {
@@ -215,7 +202,7 @@ void FenetreAdaptations::proposerNomsDuCarnet(const QString &dossierCarnet)
     if (dossierCarnet.isEmpty() || m_lectureNoms)
         return;
     // The window waits for this thread before it goes: `this` outlives it.
-    m_lectureNoms = std::make_unique<FilDeLecture>([this, dossierCarnet] {
+    m_lectureNoms = std::make_unique<Fil>([this, dossierCarnet] {
         // The records come in batches; only their names are kept.
         QSet<QString> noms;
         SuiviLecture suivi;
