@@ -28,6 +28,7 @@
 #include "DossierCarnet.h"
 #include "Form1.h"
 #include "LectureCarnet.h"
+#include "Sortie.h"
 #include "carnet/CarnetFenetre.h"
 
 #include <QApplication>
@@ -52,19 +53,8 @@ using namespace Qt::StringLiterals;
 namespace orvalis {
 namespace {
 
-void afficher(const QString &ligne)
-{
-    std::printf("%s\n", qUtf8Printable(ligne));
-    std::fflush(stdout);
-}
-
-void afficherValeurs(const QString &nom, const QList<double> &valeurs)
-{
-    QString ligne = nom;
-    for (double v : valeurs)
-        ligne += u' ' + QString::number(v, 'g', 6);
-    afficher(ligne);
-}
+using banc::afficher;
+using banc::afficherValeurs;
 
 // The machine's name in the records' names: the same on every machine the
 // benchmark runs on.

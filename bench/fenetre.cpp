@@ -22,6 +22,7 @@
 #include "LecteurQuestionnaire.h"
 #include "ListeFichiers.h"
 #include "Mesures.h"
+#include "Sortie.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,20 +48,8 @@ namespace {
 
 constexpr qsizetype grandeTaille = 10 * 1024 * 1024;
 
-void afficher(const QString &ligne)
-{
-    std::printf("%s\n", qUtf8Printable(ligne));
-    std::fflush(stdout);
-}
-
-// "name v1 v2 ...": the script takes the median and the spread.
-void afficherValeurs(const QString &nom, const QList<double> &valeurs)
-{
-    QString ligne = nom;
-    for (double v : valeurs)
-        ligne += u' ' + QString::number(v, 'g', 6);
-    afficher(ligne);
-}
+using banc::afficher;
+using banc::afficherValeurs;
 
 QString pourquoi(const DialoguesBanc &banc)
 {

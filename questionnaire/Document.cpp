@@ -15,4 +15,15 @@ Page pageDeLignes(const QStringList &lignes)
     return page;
 }
 
+Document documentDeLignes(const QString &titre, bool paysage,
+                          std::function<QList<QStringList>(const Feuille &)> pagesDeLignes)
+{
+    return {titre, paysage, [pagesDeLignes = std::move(pagesDeLignes)](const Feuille &feuille) {
+                QList<Page> pages;
+                for (const QStringList &page : pagesDeLignes(feuille))
+                    pages << pageDeLignes(page);
+                return pages;
+            }};
+}
+
 } // namespace orvalis

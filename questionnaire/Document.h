@@ -34,4 +34,8 @@ Document documentDUnePage(const Page &page, const QString &titre);
 // Lines of text, each its own print statement; an empty one is a blank line.
 Page pageDeLignes(const QStringList &lignes);
 
+// A document of pages of text, laid out as lines once the sheet is known.
+Document documentDeLignes(const QString &titre, bool paysage,
+                          std::function<QList<QStringList>(const Feuille &)> pagesDeLignes);
+
 } // namespace orvalis

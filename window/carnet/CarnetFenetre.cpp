@@ -614,14 +614,11 @@ Document CarnetFenetre::documentTable() const
 {
     // Nine columns in the page's fixed-pitch font: a row on one line takes
     // the width of a sheet on its side.
-    return {u"Orvalis: carnet de la classe"_s, true,
-            [haut = hautDuCarnet(m_operations.dateDuJour(), eleveChoisi(), texteChoisi()),
-             lignes = lignesAffichees()](const Feuille &feuille) {
-                QList<Page> pages;
-                for (const QStringList &page : pagesDuCarnet(haut, lignes, feuille.colonnes, feuille.lignes))
-                    pages << pageDeLignes(page);
-                return pages;
-            }};
+    return documentDeLignes(u"Orvalis: carnet de la classe"_s, true,
+                            [haut = hautDuCarnet(m_operations.dateDuJour(), eleveChoisi(), texteChoisi()),
+                             lignes = lignesAffichees()](const Feuille &feuille) {
+                                return pagesDuCarnet(haut, lignes, feuille.colonnes, feuille.lignes);
+                            });
 }
 
 Document CarnetFenetre::documentParQuestion() const
@@ -631,25 +628,20 @@ Document CarnetFenetre::documentParQuestion() const
     const QList<BilanQuestion> bilans =
         texteChoisi() ? orvalis::parQuestion(lignesAffichees(), *texteChoisi()) : QList<BilanQuestion>();
     // The questions' words and the wrong answers take the width of a sheet on its side.
-    return {u"Orvalis: carnet de la classe, par question"_s, true, [haut, bilans](const Feuille &feuille) {
-                QList<Page> pages;
-                for (const QStringList &page : pagesParQuestion(haut, bilans, feuille.colonnes, feuille.lignes))
-                    pages << pageDeLignes(page);
-                return pages;
-            }};
+    return documentDeLignes(u"Orvalis: carnet de la classe, par question"_s, true,
+                            [haut, bilans](const Feuille &feuille) {
+                                return pagesParQuestion(haut, bilans, feuille.colonnes, feuille.lignes);
+                            });
 }
 
 Document CarnetFenetre::documentParEleve() const
 {
     QStringList haut = hautDuCarnet(m_operations.dateDuJour(), eleveChoisi(), texteChoisi());
     haut.insert(1, u"Par élève"_s);
-    return {u"Orvalis: carnet de la classe, par élève"_s, false,
-            [haut, bilans = orvalis::parEleve(lignesAffichees())](const Feuille &feuille) {
-                QList<Page> pages;
-                for (const QStringList &page : pagesParEleve(haut, bilans, feuille.colonnes, feuille.lignes))
-                    pages << pageDeLignes(page);
-                return pages;
-            }};
+    return documentDeLignes(u"Orvalis: carnet de la classe, par élève"_s, false,
+                            [haut, bilans = orvalis::parEleve(lignesAffichees())](const Feuille &feuille) {
+                                return pagesParEleve(haut, bilans, feuille.colonnes, feuille.lignes);
+                            });
 }
 
 void CarnetFenetre::imprimer()

@@ -103,14 +103,11 @@ QChart *FenetreProgres::courbe() const
 
 Document FenetreProgres::documentFiche() const
 {
-    return {u"Orvalis: fiche de %1"_s.arg(m_eleve), false,
-            [haut = m_haut, eleve = m_eleve, lignes = m_lignes, classe = m_classe](const Feuille &feuille) {
-                QList<Page> pages;
-                for (const QStringList &page : fichesEleves(haut, {eleve}, lignes, classe, feuille.colonnes,
-                                                            feuille.lignes))
-                    pages << pageDeLignes(page);
-                return pages;
-            }};
+    return documentDeLignes(
+        u"Orvalis: fiche de %1"_s.arg(m_eleve), false,
+        [haut = m_haut, eleve = m_eleve, lignes = m_lignes, classe = m_classe](const Feuille &feuille) {
+            return fichesEleves(haut, {eleve}, lignes, classe, feuille.colonnes, feuille.lignes);
+        });
 }
 
 void FenetreProgres::imprimerFiche()
