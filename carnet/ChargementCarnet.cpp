@@ -45,14 +45,20 @@ void ChargementCarnet::demarrer()
         suivi.lot = [this](QList<Enregistrement> enregistrements) { noterLot(std::move(enregistrements)); };
         suivi.machineRecueil = m_machineRecueil;
         suivi.aujourdhui = m_jourRecueil;
+        // The window is told as soon as every record is in, before the
+        // gathering that follows in this thread.
+        bool annoncee = false;
+        const auto annoncer = [this, &annoncee](const DossierCarnet::Lecture &lecture) {
+            annoncee = true;
+            QMetaObject::invokeMethod(this, [this, lecture] { terminer(lecture); }, Qt::QueuedConnection);
+        };
+        suivi.lu = annoncer;
         DossierCarnet::Lecture lecture = m_lecteur(suivi);
         // Records a reader returns rather than hands over go the same way.
         if (!lecture.enregistrements.isEmpty())
             noterLot(std::exchange(lecture.enregistrements, {}));
-        if (m_arret)
-            return;
-        QMetaObject::invokeMethod(this, [this, lecture = std::move(lecture)] { terminer(lecture); },
-                                  Qt::QueuedConnection);
+        if (!m_arret && !annoncee)
+            annoncer(lecture);
     });
     m_fil->setObjectName(u"lectureCarnet"_s);
     m_fil->start();

@@ -265,22 +265,31 @@ DossierCarnet::Lecture lireCarnet(const QString &dossier, const QString &fichier
     DossierCarnet::Lecture lecture = lireFichiersCarnet(dossier, fichiers, chaines, lecturesSimultanees, suivi, change);
     if (!lecture.erreur.isEmpty())
         return lecture; // the cache stays as it was: the folder may be only unmounted
-    const bool arrete = suivi.arrete && suivi.arrete();
-    if (!suivi.machineRecueil.isEmpty() && !arrete) {
+    const auto arrete = [&suivi] { return suivi.arrete && suivi.arrete(); };
+    if (suivi.lu && !arrete())
+        suivi.lu(lecture);
+    // What was read is kept before the gathering, which a closing window may cut short.
+    const bool recueil = !suivi.machineRecueil.isEmpty() && !arrete();
+    bool aEcrire = !fichierCache.isEmpty() && (change || !cacheLu);
+    if (recueil && aEcrire) {
+        QString raison;
+        aEcrire = !ecrireCache(fichierCache, dossier, fichiers, raison);
+    }
+    if (recueil) {
         Recueillis recueillis;
         QString raison;
         const bool ok = recueillir(dossier, suivi.machineRecueil, suivi.aujourdhui, fichiers, suivi.seuilRecueil,
-                                   recueillis, raison);
+                                   recueillis, raison, suivi.arrete);
         // What the gathering wrote and removed is known without reading it again.
         for (auto it = recueillis.ecrits.cbegin(); it != recueillis.ecrits.cend(); ++it)
             fichiers.insert(it.key(), {it.value(), {}});
         for (const QString &nom : std::as_const(recueillis.retires))
             fichiers.remove(nom);
-        change = change || !recueillis.ecrits.isEmpty() || !recueillis.retires.isEmpty();
+        aEcrire = aEcrire || (!fichierCache.isEmpty() && (!recueillis.ecrits.isEmpty() || !recueillis.retires.isEmpty()));
         if (suivi.recueil)
             suivi.recueil(ok ? recueillis.nombre : -1, raison);
     }
-    if (!fichierCache.isEmpty() && (change || !cacheLu)) {
+    if (aEcrire) {
         QString raison;
         ecrireCache(fichierCache, dossier, fichiers, raison); // without it, the next opening reads the folder again
     }

@@ -22,6 +22,9 @@ struct SuiviLecture
     // Records as they arrive, in no particular order. When set, the records
     // go only this way and the returned Lecture holds none.
     std::function<void(QList<Enregistrement>)> lot;
+    // The reading is whole, every record given: called before the gathering,
+    // which may go on for a while on a share (the window is full by then).
+    std::function<void(const DossierCarnet::Lecture &)> lu;
 
     // After a whole reading, the teacher's program gathers the closed months
     // (see RecueilCarnet.h) under this machine's name; empty: no gathering.

@@ -68,10 +68,13 @@ bool ecrireRecueils(const QString &dossier, const QString &mois, const QString &
 // Removes loose files whose records are on disk in a gathered file; one
 // that stays (a pupil's file in a folder with the sticky bit) is counted
 // once by readers all the same, and tried again at the next gathering.
-void retirer(const QString &dossier, const QStringList &noms, Recueillis &recueillis)
+void retirer(const QString &dossier, const QStringList &noms, Recueillis &recueillis,
+             const std::function<bool()> &arrete)
 {
     for (const QString &nom : noms)
-        if (::unlink(QFile::encodeName(QDir(dossier).filePath(nom)).constData()) == 0)
+        if (arrete && arrete())
+            return;
+        else if (::unlink(QFile::encodeName(QDir(dossier).filePath(nom)).constData()) == 0)
             recueillis.retires.append(nom);
 }
 
@@ -139,7 +142,8 @@ FichierCarnet recueilDepuisOctets(const QByteArray &octets)
 }
 
 bool recueillir(const QString &dossier, const QString &machine, QDate aujourdhui,
-                const QHash<QString, FichierCarnet> &fichiers, int seuil, Recueillis &recueillis, QString &raison)
+                const QHash<QString, FichierCarnet> &fichiers, int seuil, Recueillis &recueillis, QString &raison,
+                const std::function<bool()> &arrete)
 {
     QSet<QString> dejaRecueillis;
     for (auto it = fichiers.cbegin(); it != fichiers.cend(); ++it)
@@ -168,7 +172,9 @@ bool recueillir(const QString &dossier, const QString &machine, QDate aujourdhui
             mois.aRecueillir.insert(it.key(), e);
     }
     for (auto it = parMois.cbegin(); it != parMois.cend(); ++it) {
-        retirer(dossier, it->dejaLa, recueillis);
+        if (arrete && arrete())
+            break;
+        retirer(dossier, it->dejaLa, recueillis, arrete);
         if (it->aRecueillir.size() < seuil)
             continue;
         const QList<Enregistrement> enregistrements = it->aRecueillir.values();
@@ -176,7 +182,7 @@ bool recueillir(const QString &dossier, const QString &machine, QDate aujourdhui
         // loose file goes.
         if (!ecrireRecueils(dossier, it.key(), machine, enregistrements, recueillis, raison))
             return false;
-        retirer(dossier, it->aRecueillir.keys(), recueillis);
+        retirer(dossier, it->aRecueillir.keys(), recueillis, arrete);
         recueillis.nombre += int(enregistrements.size());
     }
     return true;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace orvalis {
@@ -58,8 +59,11 @@ struct Recueillis
 // gathered file is only removed again (an earlier removal may have failed).
 // False with a French reason when a gathered file could not be written
 // (nothing is removed then); a loose file that cannot be removed stays.
+// `arrete`, polled between files, stops it where it is: what is gathered
+// and what is still loose are then both whole.
 bool recueillir(const QString &dossier, const QString &machine, QDate aujourdhui,
-                const QHash<QString, FichierCarnet> &fichiers, int seuil, Recueillis &recueillis, QString &raison);
+                const QHash<QString, FichierCarnet> &fichiers, int seuil, Recueillis &recueillis, QString &raison,
+                const std::function<bool()> &arrete = {});
 
 // The same after reading the folder through `fichierCache` (none when empty).
 // Returns the number of records gathered, or -1 with a French reason.

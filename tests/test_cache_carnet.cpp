@@ -94,6 +94,7 @@ private slots:
     void supprimerUnRecueilli();
     void ecrivainsEtRecueilsEnMemeTemps();
     void arretGardeLeLu();
+    void recueilApresLaLectureEtArrete();
     void lotsEtProgres();
     void chainesPartagees();
     void exportParLeCache();
@@ -429,6 +430,38 @@ void TestCacheCarnet::arretGardeLeLu()
     QCOMPARE(lireCarnet(m_carnet, m_cache, suivi).enregistrements.size(), 3);
     QVERIFY(appels > 0);
     QCOMPARE(lireCarnet(m_carnet, m_cache).enregistrements.size(), 63);
+}
+
+// The reading is told whole before the gathering begins; a gathering
+// stopped midway leaves every record whole, gathered or loose, and each is
+// counted once.
+void TestCacheCarnet::recueilApresLaLectureEtArrete()
+{
+    for (int n = 0; n < 40; ++n)
+        noter(resultat(u"Élève %1"_s.arg(n), septembre.addDays(n % 20), 60 + n));
+    QStringList attendus;
+    for (const QString &nom : nomsDuDossier(m_carnet, u"*.json"_s))
+        attendus.append(nom.chopped(5));
+    SuiviLecture suivi;
+    suivi.machineRecueil = u"poste-A"_s;
+    suivi.aujourdhui = aujourdhui;
+    suivi.seuilRecueil = 10;
+    bool lu = false;
+    int apres = 0;
+    suivi.lu = [&](const DossierCarnet::Lecture &) {
+        QCOMPARE(nomsDuDossier(m_carnet, u"*.recueil"_s).size(), 0);
+        lu = true;
+    };
+    // Stopped after a few removals of loose files already gathered.
+    suivi.arrete = [&] { return lu && ++apres > 5; };
+    const DossierCarnet::Lecture lecture = lireCarnet(m_carnet, m_cache, suivi);
+    QVERIFY(lu);
+    QCOMPARE(ids(lecture.enregistrements), attendus);
+    QCOMPARE(nomsDuDossier(m_carnet, u"*.recueil"_s).size(), 1);
+    const qsizetype seuls = nomsDuDossier(m_carnet, u"*.json"_s).size();
+    QVERIFY2(seuls > 0 && seuls < 40, qPrintable(QString::number(seuls)));
+    QCOMPARE(ids(lireCarnet(m_carnet, m_cache).enregistrements), attendus);
+    QCOMPARE(ids(DossierCarnet(m_carnet).lire().enregistrements), attendus);
 }
 
 void TestCacheCarnet::lotsEtProgres()

@@ -1594,15 +1594,17 @@ void TestCarnetFenetre::recueilALaLecture()
     QVERIFY(lue(vue));
     QCOMPARE(vue.table()->model()->rowCount(), seuilRecueil + 1);
 
-    const QDir d(m_reglages.dossierCarnet());
-    const QStringList recueils = d.entryList({u"recueil-2026-11-*.recueil"_s}, QDir::Files);
-    const QStringList seuls = d.entryList({u"*.json"_s}, QDir::Files);
+    // The gathering follows the reading, in its thread, once the table is full.
+    const auto compter = [d = QDir(m_reglages.dossierCarnet())](const QString &motif) {
+        return d.entryList({motif}, QDir::Files).size();
+    };
     if (actif) {
-        QCOMPARE(recueils.size(), 1);
-        QCOMPARE(seuls.size(), 1); // December's, a month not closed
+        QTRY_COMPARE(compter(u"recueil-2026-11-*.recueil"_s), 1);
+        QTRY_COMPARE(compter(u"*.json"_s), 1); // December's, a month not closed
     } else {
-        QVERIFY(recueils.isEmpty());
-        QCOMPARE(seuls.size(), seuilRecueil + 1);
+        QTest::qWait(300); // a gathering of these takes a few milliseconds
+        QCOMPARE(compter(u"*.recueil"_s), 0);
+        QCOMPARE(compter(u"*.json"_s), seuilRecueil + 1);
     }
     // Read again, from the gathered file: the same records, each once.
     vue.recharger();
