@@ -276,6 +276,18 @@ for r in $(seq "$lentes"); do
     mesureCarnet b fenetre "$lecteur" "$n_ecole"
     demonter
 done
+# The same school's folder as the teacher's window leaves it after a year:
+# its closed months gathered. A first opening on another teacher's machine.
+echo "record book: first openings of $n_ecole, months gathered ($sur_partage)..." >&2
+rm -rf "$carnet/recueilli"
+cp -al "$carnet/ecole" "$carnet/recueilli" &&
+    "$outils/orvalis_bench_carnet" recueillir "$(dossierCarnet "$carnet/recueilli")" 2>>"$carnet/carnet.log" ||
+    echo "the record book could not be gathered ($carnet/carnet.log)" >&2
+for r in $(seq "$repetitions"); do
+    copieFraiche recueilli; sansCache; monter "$carnet/lu"
+    mesureCarnet g fenetre "$lecteur" "$n_ecole"
+    demonter
+done
 # The book as the last first opening left it (its cache, what it gathered),
 # a few new records each time, as the pupils of the day write them.
 echo "record book: later openings of $n_ecole ($sur_partage)..." >&2
@@ -391,6 +403,7 @@ contre "    the same, lireCarnet alone" "$(carnetValeurs a-lire)" "$(carnetValeu
 aLire "    the same, longest freeze (window)" "$(carnetValeurs a-gel)" ms 1000 0
 contre "12. $(nombre $n_ecole) $ou, 1st open, window" "$(carnetValeurs b-fenetre)" "$(carnetValeurs b-sequentiel)" s 1 2 "<" 15
 aLire "    the same, longest freeze (window)" "$(carnetValeurs b-gel)" ms 1000 0
+contre "    the same, closed months gathered" "$(carnetValeurs g-fenetre)" "$(carnetValeurs b-sequentiel)" s 1 2 "<" 15
 contre "13. The same later, +$nouveaux, $ou, window" "$(carnetValeurs c-fenetre)" "$(carnetValeurs b-sequentiel)" s 1 2 "<" 1
 contre "    the same, lireCarnet alone" "$(carnetValeurs c-lire)" "$(carnetValeurs b-sequentiel)" s 1 2 "<" 1
 contre "14. $(nombre $n_local) local disk, later, window" "$(carnetValeurs d-fenetre)" "$(carnetValeurs d-sequentiel)" s 1 2 "<" 1
@@ -409,7 +422,9 @@ echo "11 to 14 (record book: $taille_carnet sizes; 11 to 13 $sur_partage) the te
 echo "its construction to the end of its reading, then lireCarnet alone, each in a process of its own,"
 echo "cold: a fresh mount, a fresh copy of the folder, no cache (11, 12), against today's reader"
 echo "(DossierCarnet::lire, file after file) in the same conditions; 12's reference and 12 and 13"
-echo "at most 3 times. 13 and 14: the cache the earlier opening left; 13 against 12's reference."
+echo "at most 3 times. 12's second line: the same folder with its closed months gathered, as the"
+echo "teacher's window leaves it (its files fewer and larger), first opened on a machine without cache."
+echo "13 and 14: the cache the earlier opening left; 13 against 12's reference."
 echo "15 the process's peak (VmHWM) and resident memory, the window shown, filled and scrolled,"
 echo "against the same window on an empty record book; MB of 10^6 bytes."
 echo "16 sorting the window's table on each column both ways, drawn, the slowest, against a bare"

@@ -9,6 +9,9 @@
 //                                   constructor's return in a window that reads
 //                                   there), then the longest the event loop was
 //                                   held meanwhile; seconds
+//   recueillir DOSSIER              gathers the closed months, as the teacher's
+//                                   window does after reading (a school's folder
+//                                   after a year of use)
 //   lire DOSSIER NOMBRE             lireCarnet() alone, through the cache of
 //                                   that folder; seconds
 //   sequentiel DOSSIER NOMBRE       DossierCarnet::lire(), file after file; seconds
@@ -28,6 +31,7 @@
 #include "DossierCarnet.h"
 #include "Form1.h"
 #include "LectureCarnet.h"
+#include "RecueilCarnet.h"
 #include "Sortie.h"
 #include "carnet/CarnetFenetre.h"
 
@@ -327,7 +331,8 @@ int main(int argc, char *argv[])
     using namespace orvalis;
     // Writing and reading the folder need no screen; the window does.
     const bool sansEcran = argc > 1
-        && (qstrcmp(argv[1], "generer") == 0 || qstrcmp(argv[1], "lire") == 0 || qstrcmp(argv[1], "sequentiel") == 0);
+        && (qstrcmp(argv[1], "generer") == 0 || qstrcmp(argv[1], "lire") == 0 || qstrcmp(argv[1], "sequentiel") == 0
+            || qstrcmp(argv[1], "recueillir") == 0);
     std::unique_ptr<QCoreApplication> application =
         sansEcran ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
     const QStringList a = QCoreApplication::arguments();
@@ -335,6 +340,13 @@ int main(int argc, char *argv[])
     const qsizetype nombre = a.value(3).toLongLong();
     if (mode == u"generer"_s && a.size() == 5)
         return generer(a.at(2), a.at(3).toLongLong(), a.at(4).toLongLong());
+    if (mode == u"recueillir"_s && a.size() == 3) {
+        QString raison;
+        const int nombre = recueillirAnciens(a.at(2), u"poste-enseignant"_s, QDate::currentDate(), raison);
+        if (nombre < 0)
+            std::fprintf(stderr, "the gathering failed: %s\n", qUtf8Printable(raison));
+        return nombre < 0 ? 1 : 0;
+    }
     if ((mode == u"lire"_s || mode == u"sequentiel"_s) && a.size() == 4)
         return lireSeul(a.at(2), nombre, mode == u"sequentiel"_s);
     if (mode == u"fenetre"_s && a.size() == 4)
