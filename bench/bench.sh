@@ -304,8 +304,12 @@ for r in $(seq "$lentes"); do
 done
 echo "record book: $n_local records on the local disk..." >&2
 sansCache
+mesureCarnet d sequentiel "$(dossierCarnet "$carnet/local")" "$n_local" # today's reader, on the files as written
+# Then the folder as it stands after a year of the teacher's window: every
+# closed month gathered, and this machine's cache made once.
+"$outils/orvalis_bench_carnet" recueillir "$(dossierCarnet "$carnet/local")" 2>>"$carnet/carnet.log" ||
+    echo "the record book could not be gathered ($carnet/carnet.log)" >&2
 "$outils/orvalis_bench_carnet" lire "$(dossierCarnet "$carnet/local")" "$n_local" >/dev/null 2>>"$carnet/carnet.log" || true
-mesureCarnet d sequentiel "$(dossierCarnet "$carnet/local")" "$n_local"
 for r in $(seq "$repetitions"); do
     mesureCarnet d fenetre "$carnet/local" "$n_local"
     mesureCarnet d lire "$(dossierCarnet "$carnet/local")" "$n_local"
@@ -424,7 +428,9 @@ echo "cold: a fresh mount, a fresh copy of the folder, no cache (11, 12), agains
 echo "(DossierCarnet::lire, file after file) in the same conditions; 12's reference and 12 and 13"
 echo "at most 3 times. 12's second line: the same folder with its closed months gathered, as the"
 echo "teacher's window leaves it (its files fewer and larger), first opened on a machine without cache."
-echo "13 and 14: the cache the earlier opening left; 13 against 12's reference."
+echo "13: the cache the earlier opening left, against 12's reference. 14 and 15: the folder with"
+echo "its closed months gathered and this machine's cache made, against today's reader on the files"
+echo "as written."
 echo "15 the process's peak (VmHWM) and resident memory, the window shown, filled and scrolled,"
 echo "against the same window on an empty record book; MB of 10^6 bytes."
 echo "16 sorting the window's table on each column both ways, drawn, the slowest, against a bare"

@@ -9,9 +9,9 @@
 //                                   constructor's return in a window that reads
 //                                   there), then the longest the event loop was
 //                                   held meanwhile; seconds
-//   recueillir DOSSIER              gathers the closed months, as the teacher's
-//                                   window does after reading (a school's folder
-//                                   after a year of use)
+//   recueillir DOSSIER              gathers every closed month, as the teacher's
+//                                   window does after its readings (a school's
+//                                   folder after a year of use)
 //   lire DOSSIER NOMBRE             lireCarnet() alone, through the cache of
 //                                   that folder; seconds
 //   sequentiel DOSSIER NOMBRE       DossierCarnet::lire(), file after file; seconds
@@ -341,8 +341,13 @@ int main(int argc, char *argv[])
     if (mode == u"generer"_s && a.size() == 5)
         return generer(a.at(2), a.at(3).toLongLong(), a.at(4).toLongLong());
     if (mode == u"recueillir"_s && a.size() == 3) {
+        // A month or so at each call, as at each opening of the window: until none is left.
         QString raison;
-        const int nombre = recueillirAnciens(a.at(2), u"poste-enseignant"_s, QDate::currentDate(), raison);
+        int nombre = 0;
+        while ((nombre = recueillirAnciens(a.at(2), u"poste-enseignant"_s, QDate::currentDate(), raison, seuilRecueil,
+                                           cacheParDefaut(a.at(2))))
+               > 0) {
+        }
         if (nombre < 0)
             std::fprintf(stderr, "the gathering failed: %s\n", qUtf8Printable(raison));
         return nombre < 0 ? 1 : 0;

@@ -278,7 +278,65 @@ int dossierPrive(const QString &dossier)
 }
 
 
+// Where the cache's bytes go: a file, through a buffer of its own, each byte
+// added to the checksum on the way; or nowhere, for the pass that only
+// fills the string tables.
+class SortieCache : public QIODevice
+{
+public:
+    SortieCache(int fd, QCryptographicHash *empreinte) : m_fd(fd), m_empreinte(empreinte)
+    {
+        open(QIODevice::WriteOnly);
+    }
+    ~SortieCache() override { vider(); }
+
+    // False once a write has failed, errno then in erreur().
+    bool vider()
+    {
+        if (m_ok && m_fd >= 0 && !m_tampon.isEmpty() && !ecrireEntier(m_fd, m_tampon)) {
+            m_ok = false;
+            m_erreur = errno;
+        }
+        m_tampon.clear();
+        return m_ok;
+    }
+    int erreur() const { return m_erreur; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *donnees, qint64 taille) override
+    {
+        if (m_fd < 0)
+            return taille;
+        const QByteArrayView vue(donnees, taille);
+        m_empreinte->addData(vue);
+        m_tampon.append(vue);
+        if (m_tampon.size() >= tailleTampon && !vider())
+            return -1;
+        return taille;
+    }
+
+private:
+    static constexpr qsizetype tailleTampon = 1 << 20;
+    int m_fd;
+    QCryptographicHash *m_empreinte;
+    QByteArray m_tampon;
+    bool m_ok = true;
+    int m_erreur = 0;
+};
+
+void ecrireFichiers(QDataStream &flux, Tables &tables, const QHash<QString, FichierCarnet> &fichiers)
+{
+    flux << quint32(fichiers.size());
+    for (auto it = fichiers.cbegin(); it != fichiers.cend(); ++it) {
+        flux << it.key() << tables.chaine(it->raison) << quint32(it->enregistrements.size());
+        for (const Enregistrement &e : it->enregistrements)
+            ecrireEnregistrement(flux, tables, e);
+    }
+}
+
 } // namespace
+
 
 bool chargerCache(const QString &fichierCache, const QString &dossier, QHash<QString, FichierCarnet> &fichiers,
                   ChainesCommunes &chaines)
@@ -322,31 +380,16 @@ bool chargerCache(const QString &fichierCache, const QString &dossier, QHash<QSt
 bool ecrireCache(const QString &fichierCache, const QString &dossier, const QHash<QString, FichierCarnet> &fichiers,
                  QString &raison)
 {
-    QByteArray enregistrements;
+    // Two passes over the records: the first only fills the string tables,
+    // which come first in the file; the second streams the records to it.
+    // The cache of 100,000 records, some 40 MB, is never whole in memory.
     Tables tables;
     {
-        QDataStream flux(&enregistrements, QIODevice::WriteOnly);
+        SortieCache nulle(-1, nullptr);
+        QDataStream flux(&nulle);
         flux.setVersion(versionFlux);
-        flux << quint32(fichiers.size());
-        for (auto it = fichiers.cbegin(); it != fichiers.cend(); ++it) {
-            flux << it.key() << tables.chaine(it->raison) << quint32(it->enregistrements.size());
-            for (const Enregistrement &e : it->enregistrements)
-                ecrireEnregistrement(flux, tables, e);
-        }
+        ecrireFichiers(flux, tables, fichiers);
     }
-    QByteArray octets;
-    {
-        QDataStream flux(&octets, QIODevice::WriteOnly);
-        flux.setVersion(versionFlux);
-        flux.writeRawData(magie, int(sizeof magie - 1));
-        flux << versionCache << cheminDuDossier(dossier);
-        tables.ecrire(flux);
-    }
-    // Written in three parts, not joined: 100,000 records make some 40 MB.
-    QCryptographicHash empreinte(algorithme);
-    empreinte.addData(octets);
-    empreinte.addData(enregistrements);
-    const QByteArray somme = empreinte.result();
 
     const QFileInfo info(fichierCache);
     if (const int erreur = dossierPrive(info.absolutePath()); erreur != 0) {
@@ -360,11 +403,23 @@ bool ecrireCache(const QString &fichierCache, const QString &dossier, const QHas
     const QByteArray temporaire = QFile::encodeName(info.absolutePath()) + "/." + QFile::encodeName(info.fileName())
                                   + '.' + QUuid::createUuid().toByteArray(QUuid::Id128).left(12) + ".tmp";
     const int fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    bool ok = fd >= 0 && ecrireEntier(fd, octets) && ecrireEntier(fd, enregistrements) && ecrireEntier(fd, somme);
+    bool ok = fd >= 0;
     int erreur = errno;
-    if (fd >= 0 && ::close(fd) != 0 && ok) {
-        ok = false;
-        erreur = errno;
+    if (ok) {
+        QCryptographicHash empreinte(algorithme);
+        SortieCache sortie(fd, &empreinte);
+        QDataStream flux(&sortie);
+        flux.setVersion(versionFlux);
+        flux.writeRawData(magie, int(sizeof magie - 1));
+        flux << versionCache << cheminDuDossier(dossier);
+        tables.ecrire(flux);
+        ecrireFichiers(flux, tables, fichiers);
+        ok = sortie.vider() && ecrireEntier(fd, empreinte.result());
+        erreur = sortie.erreur() != 0 ? sortie.erreur() : errno;
+        if (::close(fd) != 0 && ok) {
+            ok = false;
+            erreur = errno;
+        }
     }
     if (ok && ::rename(temporaire.constData(), final_.constData()) != 0) {
         ok = false;

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <algorithm>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -101,14 +102,19 @@ QString moisDuRecueil(const QString &nom)
 
 QByteArray recueilEnOctets(const QString &mois, const QList<Enregistrement> &enregistrements)
 {
-    QJsonArray liste;
-    for (const Enregistrement &e : enregistrements) {
-        QJsonObject o = e.versJson();
-        o.insert(u"id"_s, e.id);
-        liste.append(o);
+    // Written a record at a time: a whole month as one JSON tree would hold
+    // many times the file's size in memory.
+    const QByteArray tete = QJsonDocument(QJsonObject{{u"recueil"_s, versionRecueil}, {u"mois"_s, mois}})
+                                .toJson(QJsonDocument::Compact);
+    QByteArray octets = tete.chopped(1) + ",\"enregistrements\":[";
+    for (qsizetype n = 0; n < enregistrements.size(); ++n) {
+        QJsonObject o = enregistrements.at(n).versJson();
+        o.insert(u"id"_s, enregistrements.at(n).id);
+        if (n > 0)
+            octets += ',';
+        octets += QJsonDocument(o).toJson(QJsonDocument::Compact);
     }
-    return QJsonDocument(QJsonObject{{u"recueil"_s, versionRecueil}, {u"mois"_s, mois}, {u"enregistrements"_s, liste}})
-        .toJson(QJsonDocument::Compact);
+    return octets + "]}";
 }
 
 FichierCarnet recueilDepuisOctets(const QByteArray &octets)
@@ -151,10 +157,13 @@ bool recueillir(const QString &dossier, const QString &machine, QDate aujourdhui
             for (const Enregistrement &e : it->enregistrements)
                 dejaRecueillis.insert(e.id);
 
+    // Only names and pointers for every month: the records of a month are
+    // copied when it is the one gathered, so that a folder of a whole school
+    // costs the reading's memory little more.
     struct Mois
     {
-        QMap<QString, Enregistrement> aRecueillir; // by file name, for a fixed order
-        QStringList dejaLa;                        // loose copies of gathered records
+        QList<std::pair<QString, const Enregistrement *>> aRecueillir; // file name, record
+        QStringList dejaLa;                                             // loose copies of gathered records
     };
     QMap<QString, Mois> parMois;
     for (auto it = fichiers.cbegin(); it != fichiers.cend(); ++it) {
@@ -169,21 +178,35 @@ bool recueillir(const QString &dossier, const QString &machine, QDate aujourdhui
         if (dejaRecueillis.contains(e.id))
             mois.dejaLa.append(it.key());
         else
-            mois.aRecueillir.insert(it.key(), e);
+            mois.aRecueillir.append({it.key(), &e});
     }
-    for (auto it = parMois.cbegin(); it != parMois.cend(); ++it) {
+    for (auto it = parMois.begin(); it != parMois.end(); ++it) {
         if (arrete && arrete())
             break;
         retirer(dossier, it->dejaLa, recueillis, arrete);
         if (it->aRecueillir.size() < seuil)
             continue;
-        const QList<Enregistrement> enregistrements = it->aRecueillir.values();
+        // In the files' order, as a reader gives them.
+        std::sort(it->aRecueillir.begin(), it->aRecueillir.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<Enregistrement> enregistrements;
+        QStringList noms;
+        enregistrements.reserve(it->aRecueillir.size());
+        noms.reserve(it->aRecueillir.size());
+        for (const auto &[nom, e] : std::as_const(it->aRecueillir)) {
+            noms.append(nom);
+            enregistrements.append(*e);
+        }
         // Every gathered file of the month is on disk, synced, before any
         // loose file goes.
         if (!ecrireRecueils(dossier, it.key(), machine, enregistrements, recueillis, raison))
             return false;
-        retirer(dossier, it->aRecueillir.keys(), recueillis, arrete);
+        retirer(dossier, noms, recueillis, arrete);
         recueillis.nombre += int(enregistrements.size());
+        // A month or so at each reading: the first reading of a folder never
+        // gathered spreads its work over the next ones.
+        if (recueillis.nombre >= enregistrementsParRecueil)
+            break;
     }
     return true;
 }

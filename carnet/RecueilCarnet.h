@@ -53,8 +53,9 @@ struct Recueillis
     int nombre = 0;                               // records gathered
 };
 
-// Gathers the loose records of every month before `aujourdhui`'s that has
-// at least `seuil` of them not gathered yet; `fichiers` is the folder as
+// Gathers the loose records of the months before `aujourdhui`'s that have
+// at least `seuil` of them not gathered yet, oldest first, stopping after
+// the month that brings the records gathered to enregistrementsParRecueil; `fichiers` is the folder as
 // just read (name -> what it holds). A loose record whose id is already in a
 // gathered file is only removed again (an earlier removal may have failed).
 // False with a French reason when a gathered file could not be written
