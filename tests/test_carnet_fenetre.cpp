@@ -211,6 +211,9 @@ private:
     QList<Enregistrement> lus() const { return DossierCarnet(m_reglages.dossierCarnet()).lire().enregistrements; }
     // A record book of four records, and its window on a scripted window.
     CarnetFenetre &carnetConnu();
+    // A class's term, 155 pupils "Nom 001"... of one text, read in the window
+    // shown; returns their names in the order written.
+    QStringList carnetDUnTrimestre();
 
     std::unique_ptr<CarnetClasse> m_carnet;
     std::unique_ptr<FauxFenetre> m_faux;
@@ -531,6 +534,25 @@ CarnetFenetre &TestCarnetFenetre::carnetConnu()
         qWarning("the record book was not read");
     m_fenetre->show();
     return *m_fenetre;
+}
+
+QStringList TestCarnetFenetre::carnetDUnTrimestre()
+{
+    DossierCarnet dossier(m_reglages.dossierCarnet());
+    QStringList noms;
+    for (int n = 1; n <= 155; ++n) {
+        noms << u"Nom %1"_s.arg(n, 3, 10, QLatin1Char('0'));
+        dossier.noter(note(noms.last(), u"loup.txt"_s, QDate(2026, 9, 1).addDays(n / 3), 8 * 3600 + n, 3, 4, 60,
+                           120, u"VVFV"_s));
+    }
+    m_carnet = std::make_unique<CarnetClasse>(m_reglages);
+    m_faux = std::make_unique<FauxFenetre>();
+    m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
+    if (!lue(*m_fenetre))
+        m_fenetre.reset(); // the test's QVERIFY says so
+    else
+        m_fenetre->show();
+    return noms;
 }
 
 void TestCarnetFenetre::cellules()
@@ -982,18 +1004,8 @@ void TestCarnetFenetre::imprimer()
 // as they need, each with the column heads and its number.
 void TestCarnetFenetre::imprimerToutesLesLignes()
 {
-    DossierCarnet dossier(m_reglages.dossierCarnet());
-    QStringList noms;
-    for (int n = 1; n <= 155; ++n) {
-        noms << u"Nom %1"_s.arg(n, 3, 10, QLatin1Char('0'));
-        dossier.noter(note(noms.last(), u"loup.txt"_s, QDate(2026, 9, 1).addDays(n / 3), 8 * 3600 + n, 3, 4, 60,
-                           120, u"VVFV"_s));
-    }
-    m_carnet = std::make_unique<CarnetClasse>(m_reglages);
-    m_faux = std::make_unique<FauxFenetre>();
-    m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
-    QVERIFY(lue(*m_fenetre));
-    m_fenetre->show();
+    const QStringList noms = carnetDUnTrimestre();
+    QVERIFY(m_fenetre);
     QTest::mouseClick(m_fenetre->findChild<QPushButton *>(u"imprimer"_s), Qt::LeftButton);
     QCOMPARE(m_faux->documentsImprimes.size(), 1);
     const QList<QStringList> pages = pagesEnLignes(m_faux->documentsImprimes.at(0));
@@ -1299,18 +1311,8 @@ void TestCarnetFenetre::progresAuDoubleClic()
 // needs, each with its title and its number.
 void TestCarnetFenetre::imprimerLesVues()
 {
-    DossierCarnet dossier(m_reglages.dossierCarnet());
-    QStringList noms;
-    for (int n = 1; n <= 155; ++n) {
-        noms << u"Nom %1"_s.arg(n, 3, 10, QLatin1Char('0'));
-        dossier.noter(note(noms.last(), u"loup.txt"_s, QDate(2026, 9, 1).addDays(n / 3), 8 * 3600 + n, 3, 4, 60,
-                           120, u"VVFV"_s));
-    }
-    m_carnet = std::make_unique<CarnetClasse>(m_reglages);
-    m_faux = std::make_unique<FauxFenetre>();
-    m_fenetre = std::make_unique<CarnetFenetre>(*m_carnet, *m_faux);
-    QVERIFY(lue(*m_fenetre));
-    m_fenetre->show();
+    const QStringList noms = carnetDUnTrimestre();
+    QVERIFY(m_fenetre);
     auto *imprimer = m_fenetre->findChild<QPushButton *>(u"imprimer"_s);
 
     m_fenetre->onglets()->setCurrentIndex(3);

@@ -566,7 +566,9 @@ QChart *CarnetFenetre::courbe() const
 void CarnetFenetre::tracerCourbe()
 {
     if (m_courbe)
-        m_courbe->tracer(progresEleve(eleveChoisi(), lignesAffichees(), m_modele->enregistrements()));
+        // The rows are copied only for a pupil's chart: with none chosen, it is a title.
+        m_courbe->tracer(progresEleve(eleveChoisi(), eleveChoisi() ? lignesAffichees() : QList<Enregistrement>(),
+                                      m_modele->enregistrements()));
 }
 
 void CarnetFenetre::montrerVues()

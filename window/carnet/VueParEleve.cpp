@@ -1,6 +1,7 @@
 #include "VueParEleve.h"
 
 #include "DelegueAffichable.h"
+#include "LigneDeTableau.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -50,13 +51,7 @@ void VueParEleve::montrer(const QList<Enregistrement> &lignes)
     m_bilans = parEleve(lignes);
     m_table->setRowCount(int(m_bilans.size()));
     for (int n = 0; n < m_bilans.size(); ++n) {
-        const QStringList cellules = cellulesParEleve(m_bilans.at(n));
-        for (int c = 0; c < cellules.size(); ++c) {
-            auto *item = new QTableWidgetItem(cellules.at(c));
-            if (c >= 1 && c <= 4)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_table->setItem(n, c, item);
-        }
+        ecrireLigne(*m_table, n, cellulesParEleve(m_bilans.at(n)), 1, 4);
         if (m_bilans.at(n).eleve == avant)
             m_table->setCurrentCell(n, 0);
     }

@@ -1,6 +1,7 @@
 #include "VueParQuestion.h"
 
 #include "DelegueAffichable.h"
+#include "LigneDeTableau.h"
 #include "TexteAffichable.h"
 
 #include <QHeaderView>
@@ -55,13 +56,7 @@ void VueParQuestion::montrer(const std::optional<QString> &texte, const QList<En
     m_table->setVisible(texte.has_value());
     m_table->setRowCount(int(m_bilans.size()));
     for (int n = 0; n < m_bilans.size(); ++n) {
-        const QStringList cellules = cellulesParQuestion(m_bilans.at(n));
-        for (int c = 0; c < cellules.size(); ++c) {
-            auto *item = new QTableWidgetItem(cellules.at(c));
-            if (c >= 1 && c <= 3)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_table->setItem(n, c, item);
-        }
+        ecrireLigne(*m_table, n, cellulesParQuestion(m_bilans.at(n)), 1, 3);
     }
     for (int c = 1; c <= 3; ++c)
         m_table->resizeColumnToContents(c);
