@@ -1423,7 +1423,7 @@ void TestCarnetFenetre::lectureEnFond()
     QVERIFY(vue.enLecture());
     QTableView *t = vue.table();
     QTRY_COMPARE(t->model()->rowCount(), 2);
-    QTRY_COMPARE(vue.ligneStatut()->text(), u"Lecture du carnet : 1\u202F200 résultats sur 2\u202F700..."_s);
+    QTRY_COMPARE(vue.ligneStatut()->text(), u"Lecture du carnet : 1 200 résultats sur 2 700..."_s);
     // A timer keeps ticking, as the main window's clock does.
     int tics = 0;
     QTimer horloge;

@@ -46,11 +46,12 @@ namespace {
 const QString tousEleves = u"Tous les élèves"_s;
 const QString tousTextes = u"Tous les textes"_s;
 
-// A count as French writes it: "27 000", the thousands apart.
+// A count as French writes it: "27 000", the thousands apart by a plain
+// blank (Qt's French locale puts a narrow no-break space there).
 QString nombreFrancais(qsizetype n)
 {
     static const QLocale francais(QLocale::French, QLocale::France);
-    return francais.toString(qint64(n));
+    return francais.toString(qint64(n)).replace(francais.groupSeparator(), u" "_s);
 }
 
 // A file name on a line of the window: its control characters as marks, and
