@@ -1,9 +1,8 @@
 #include "FenetreAdaptations.h"
 
 #include "AidesLecture.h"
+#include "ChargementCarnet.h"
 #include "DelegueAffichable.h"
-#include "Fil.h"
-#include "LectureCarnet.h"
 #include "MiseEnPageInterligne.h"
 #include "Reglages.h"
 #include "TabulationAvecCtrl.h"
@@ -22,11 +21,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QTextDocument>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -190,42 +187,30 @@ FenetreAdaptations::FenetreAdaptations(AidesLecture &aides, const QString &texte
     remplirListe(0);
 }
 
-FenetreAdaptations::~FenetreAdaptations()
-{
-    m_arretLecture = true;
-    if (m_lectureNoms)
-        m_lectureNoms->wait();
-}
+// The reading stops, and its thread is waited for, with m_lectureNoms.
+FenetreAdaptations::~FenetreAdaptations() = default;
 
 void FenetreAdaptations::proposerNomsDuCarnet(const QString &dossierCarnet)
 {
     if (dossierCarnet.isEmpty() || m_lectureNoms)
         return;
-    // The window waits for this thread before it goes: `this` outlives it.
-    m_lectureNoms = std::make_unique<Fil>([this, dossierCarnet] {
-        // The records come in batches; only their names are kept.
-        QSet<QString> noms;
-        SuiviLecture suivi;
-        suivi.arrete = [this] { return m_arretLecture.load(); };
-        suivi.lot = [&noms](const QList<Enregistrement> &lot) {
-            for (const Enregistrement &e : lot)
-                noms.insert(e.eleve);
-        };
-        lireCarnet(dossierCarnet, cacheParDefaut(dossierCarnet), suivi);
-        if (m_arretLecture)
-            return;
-        // In the order of a French class list, whatever the machine's language.
-        QStringList liste(noms.cbegin(), noms.cend());
-        const QCollator francais{QLocale(QLocale::French)};
-        std::sort(liste.begin(), liste.end(), francais);
-        QMetaObject::invokeMethod(this, [this, liste] { montrerNoms(liste); }, Qt::QueuedConnection);
+    m_lectureNoms = std::make_unique<ChargementCarnet>(ChargementCarnet::lecteurParDefaut(dossierCarnet));
+    connect(m_lectureNoms.get(), &ChargementCarnet::lot, this, [this](const QList<Enregistrement> &lot) {
+        for (const Enregistrement &e : lot)
+            m_nomsLus.insert(e.eleve);
     });
-    m_lectureNoms->start();
+    connect(m_lectureNoms.get(), &ChargementCarnet::finie, this, &FenetreAdaptations::montrerNoms);
+    m_lectureNoms->demarrer();
 }
 
-void FenetreAdaptations::montrerNoms(const QStringList &noms)
+void FenetreAdaptations::montrerNoms()
 {
+    // In the order of a French class list, whatever the machine's language.
+    QStringList noms(m_nomsLus.cbegin(), m_nomsLus.cend());
+    const QCollator francais{QLocale(QLocale::French)};
+    std::sort(noms.begin(), noms.end(), francais);
     m_nomsCarnet->setStringList(noms);
+    m_nomsLus.clear();
 }
 
 void FenetreAdaptations::remplirListe(int ligne)

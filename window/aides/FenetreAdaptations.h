@@ -3,15 +3,14 @@
 #include "FichierAdaptations.h"
 
 #include <QDialog>
+#include <QSet>
 
-#include <atomic>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QCompleter;
 class QStringListModel;
-class QThread;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -22,6 +21,7 @@ class QSpinBox;
 namespace orvalis {
 
 class AidesLecture;
+class ChargementCarnet;
 class MiseEnPageInterligne;
 
 // The teacher's window of the pupils' reading aids: the pupils who have
@@ -68,7 +68,7 @@ private:
     // The name in the field; empty, with the reason shown, when it cannot be one.
     QString nomValide(const QString &siVide);
     void signaler(const QString &texte);
-    void montrerNoms(const QStringList &noms);
+    void montrerNoms();
 
     AidesLecture &m_aides;
     FichierAdaptations m_fichier;
@@ -88,8 +88,9 @@ private:
     bool m_modifiable = true;
     QStringListModel *m_nomsCarnet = nullptr;
     QCompleter *m_completion = nullptr;
-    std::unique_ptr<QThread> m_lectureNoms;
-    std::atomic<bool> m_arretLecture{false};
+    // The record book read in the background; only its names are kept.
+    std::unique_ptr<ChargementCarnet> m_lectureNoms;
+    QSet<QString> m_nomsLus;
 };
 
 } // namespace orvalis
