@@ -52,12 +52,6 @@ QString pourquoi(int erreur)
     }
 }
 
-// What the folder did not allow, naming it.
-QString dansLeDossier(const QString &dossier, const QString &raison)
-{
-    return u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(dossier), raison);
-}
-
 // Only letters, digits and "-" from a host name, so that it is safe in a file name.
 QString nomSur(const QString &nom)
 {
@@ -136,6 +130,11 @@ bool DossierCarnet::ecrireFichier(const QString &dossier, const QString &nom, co
 QString DossierCarnet::pourquoi(int erreur)
 {
     return orvalis::pourquoi(erreur);
+}
+
+QString DossierCarnet::dansLeDossier(const QString &dossier, const QString &raison)
+{
+    return u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(dossier), raison);
 }
 
 int DossierCarnet::ecrire(const QString &dossier, const QString &nom, const QByteArray &octets, bool creer)

@@ -82,6 +82,8 @@ public:
     static int ecrire(const QString &dossier, const QString &nom, const QByteArray &octets, bool creer);
     // An errno in French, as in raison().
     static QString pourquoi(int erreur);
+    // "« folder » : reason", as raison() and Lecture::erreur say it.
+    static QString dansLeDossier(const QString &dossier, const QString &raison);
 
 private:
     QString nouvelId(const Enregistrement &enregistrement);

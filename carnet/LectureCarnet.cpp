@@ -29,9 +29,11 @@ namespace {
 constexpr int listagesMax = 20;
 constexpr auto intervalle = 100ms;
 
-QString dansLeDossier(const QString &dossier, const QString &raison)
+// Why the folder cannot be listed, naming it.
+QString pasListe(const QString &dossier, int erreur)
 {
-    return u"« %1 » : %2"_s.arg(QDir::toNativeSeparators(dossier), raison);
+    return DossierCarnet::dansLeDossier(dossier, erreur == EACCES ? u"la lecture du dossier est refusée"_s
+                                                                  : DossierCarnet::pourquoi(erreur));
 }
 
 // Hands the records out as lots, each once by id, and keeps the count.
@@ -100,13 +102,12 @@ DossierCarnet::Lecture lireFichiersCarnet(const QString &dossier, QHash<QString,
     change = false;
     if (!QFileInfo(dossier).isDir()) {
         if (!QFileInfo(QFileInfo(dossier).absolutePath()).isDir())
-            lecture.erreur = dansLeDossier(dossier, DossierCarnet::pourquoi(ENOENT));
+            lecture.erreur = DossierCarnet::dansLeDossier(dossier, DossierCarnet::pourquoi(ENOENT));
         return lecture; // no record yet
     }
     const int fd = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        lecture.erreur = dansLeDossier(dossier, errno == EACCES ? u"la lecture du dossier est refusée"_s
-                                                                : DossierCarnet::pourquoi(errno));
+        lecture.erreur = pasListe(dossier, errno);
         return lecture;
     }
     Livraison livraison(suivi);
@@ -122,8 +123,7 @@ DossierCarnet::Lecture lireFichiersCarnet(const QString &dossier, QHash<QString,
     for (int listage = 0; listage < listagesMax && !arrete; ++listage) {
         liste = listerCarnet(fd);
         if (liste.erreur != 0) {
-            lecture.erreur = dansLeDossier(dossier, liste.erreur == EACCES ? u"la lecture du dossier est refusée"_s
-                                                                           : DossierCarnet::pourquoi(liste.erreur));
+            lecture.erreur = pasListe(dossier, liste.erreur);
             break;
         }
         QList<std::pair<QString, QByteArray>> aLire;
