@@ -4,9 +4,29 @@
 #include "FichierTexte.h"
 #include "LecteurQuestionnaire.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
+
+void chargerQuestions(Etat &etat, const QList<QuestionLue> &questions)
+{
+    // The tables hold no more than they were made for, whoever gives the
+    // questions; the reader never gives more.
+    const qsizetype nombre = std::min(questions.size(), qsizetype(maxQuestions));
+    // Only entries 1..N change; what a longer questionnaire left beyond stays.
+    etat.nbquestions = double(nombre);
+    for (etat.numquestion = 1; etat.numquestion <= nombre; ++etat.numquestion) {
+        const QuestionLue &lue = questions[etat.numquestion - 1];
+        const qsizetype reponses = std::min(lue.reponses.size(), qsizetype(maxReponses));
+        etat.question[etat.numquestion] = lue.texte;
+        etat.nbreponses[etat.numquestion] = double(reponses);
+        for (etat.j = 1; etat.j <= reponses; ++etat.j)
+            etat.reponse[etat.numquestion][etat.j] = lue.reponses[etat.j - 1];
+        etat.bonne[etat.numquestion] = lue.bonne;
+    }
+}
 
 bool lireQuestionnaire(Etat &etat, OperationsFenetre &fenetre)
 {
@@ -28,17 +48,7 @@ bool lireQuestionnaire(Etat &etat, OperationsFenetre &fenetre)
         return false;
     }
 
-    // Only entries 1..N change; what a longer questionnaire left beyond stays.
-    const QList<QuestionLue> &questions = *lecture.questions;
-    etat.nbquestions = questions.size();
-    for (etat.numquestion = 1; etat.numquestion <= questions.size(); ++etat.numquestion) {
-        const QuestionLue &lue = questions[etat.numquestion - 1];
-        etat.question[etat.numquestion] = lue.texte;
-        etat.nbreponses[etat.numquestion] = lue.reponses.size();
-        for (etat.j = 1; etat.j <= lue.reponses.size(); ++etat.j)
-            etat.reponse[etat.numquestion][etat.j] = lue.reponses[etat.j - 1];
-        etat.bonne[etat.numquestion] = lue.bonne;
-    }
+    chargerQuestions(etat, *lecture.questions);
     return true;
 }
 

@@ -43,12 +43,16 @@ QString retrouverSansCasse(const QString &chemin, QDir::Filters filtres)
 
 } // namespace
 
+QString cheminDans(const QString &dossier, const QString &nom)
+{
+    return dossier.endsWith(u'/') ? dossier + nom : dossier + u'/' + nom;
+}
+
 QString cheminQuestionnaire(const QString &dossier, const QString &fichier)
 {
     // The rule takes a name with a dot and a three-letter extension for granted,
     // and drops four characters whatever they are.
-    const QString sousDossier = dossier.endsWith(u'/') ? u"qcm/"_s : u"/qcm/"_s;
-    return sansDerniersCaracteres(dossier + sousDossier + fichier, 4) + u".qst"_s;
+    return sansDerniersCaracteres(cheminDans(dossier, u"qcm/"_s + fichier), 4) + u".qst"_s;
 }
 
 QString retrouverSansCasse(const QString &chemin)

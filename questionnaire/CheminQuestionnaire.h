@@ -4,6 +4,9 @@
 
 namespace orvalis {
 
+// `nom` in `dossier`, with one slash between them.
+QString cheminDans(const QString &dossier, const QString &nom);
+
 // The questionnaire of a text: "<dossier>/qcm/<fichier>" with its last four
 // characters replaced by ".qst", whatever they are.
 QString cheminQuestionnaire(const QString &dossier, const QString &fichier);

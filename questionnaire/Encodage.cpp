@@ -20,12 +20,6 @@ constexpr qsizetype tailleMarque = 3;
 // Windows-1252 has no Qt encoding value: ICU provides it by name.
 constexpr char nomWindows1252[] = "windows-1252";
 
-bool estAscii(QByteArrayView octets)
-{
-    return std::all_of(octets.begin(), octets.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The decoded text, or nothing when the bytes are not valid UTF-8. Stateless,
 // so that a sequence cut short at the end counts as an error; an initial
 // U+FEFF is kept, since only the caller decides what a mark is.
@@ -123,6 +117,12 @@ qsizetype premierIntraduisible(QStringView texte, Encodage encodage)
 }
 
 } // namespace
+
+bool estAscii(QByteArrayView octets)
+{
+    return std::all_of(octets.begin(), octets.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 TexteDecode decoderTexte(const QByteArray &octets)
 {

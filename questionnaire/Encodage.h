@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace orvalis {
@@ -17,6 +18,9 @@ struct TexteDecode
     QString texte; // line ends as they were in the file
     Encodage encodage = Encodage::Windows1252;
 };
+
+// Plain ASCII, which reads the same in every encoding the program knows.
+bool estAscii(QByteArrayView octets);
 
 // Valid UTF-8 holding at least one multi-byte sequence (or a byte order mark)
 // is UTF-8; anything else is Windows-1252, which maps every byte.

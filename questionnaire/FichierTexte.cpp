@@ -113,7 +113,11 @@ bool ecrireFichierTexte(const QString &chemin, const QString &texte, Encodage en
                  u"qui est au codage %3"_s.arg(encode.caractere).arg(encode.ligne).arg(nomEncodage(encodage));
         return false;
     }
+    return ecrireOctets(chemin, encode.octets, raison, ecrite);
+}
 
+bool ecrireOctets(const QString &chemin, const QByteArray &octets, QString &raison, Empreinte *ecrite)
+{
     const QFileInfo info(chemin);
     const QFileInfo dossier(info.absolutePath());
     if (!dossier.isDir()) {
@@ -152,14 +156,14 @@ bool ecrireFichierTexte(const QString &chemin, const QString &texte, Encodage en
         // Another user's file: at least its group, when we belong to it.
         [[maybe_unused]] const int ignore = ::fchown(fichier.handle(), uid_t(-1), ancien.st_gid);
     }
-    if (fichier.write(encode.octets) != encode.octets.size() || !fichier.commit()) {
+    if (fichier.write(octets) != octets.size() || !fichier.commit()) {
         raison = u"l'écriture a échoué (le disque est peut-être plein)"_s;
         return false;
     }
     if (ecrite) {
         struct stat apres {};
         if (::stat(QFile::encodeName(chemin).constData(), &apres) == 0)
-            *ecrite = empreinteDe(encode.octets, apres);
+            *ecrite = empreinteDe(octets, apres);
         else
             *ecrite = Empreinte();
     }

@@ -45,4 +45,7 @@ std::optional<FichierLu> lireFichierTexte(const QString &chemin, QString &raison
 bool ecrireFichierTexte(const QString &chemin, const QString &texte, Encodage encodage, QString &raison,
                         Empreinte *ecrite = nullptr);
 
+// The same for bytes already encoded, written as they are.
+bool ecrireOctets(const QString &chemin, const QByteArray &octets, QString &raison, Empreinte *ecrite = nullptr);
+
 } // namespace orvalis

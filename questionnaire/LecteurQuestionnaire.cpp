@@ -75,6 +75,10 @@ public:
 
     bool aLaFin() const { return m_pos >= m_texte.size(); }
     int ligne() const { return m_ligne; }
+    qsizetype position() const { return m_pos; }
+    // Just after the characters of the field last read, before the comma or
+    // line end that ended it.
+    qsizetype finChamp() const { return m_finChamp; }
 
     // Everything up to the line end, which is consumed.
     QStringView ligneEntiere()
@@ -82,6 +86,7 @@ public:
         const qsizetype debut = m_pos;
         while (m_pos < m_texte.size() && !estFinDeLigne(m_texte[m_pos]))
             ++m_pos;
+        m_finChamp = m_pos;
         const QStringView lu = m_texte.sliced(debut, m_pos - debut);
         passerFinDeLigne();
         return lu;
@@ -95,6 +100,7 @@ public:
         const qsizetype debut = m_pos;
         while (m_pos < m_texte.size() && m_texte[m_pos] != u',' && !estFinDeLigne(m_texte[m_pos]))
             ++m_pos;
+        m_finChamp = m_pos;
         const QStringView lu = m_texte.sliced(debut, m_pos - debut);
         if (m_pos < m_texte.size() && m_texte[m_pos] == u',')
             ++m_pos;
@@ -131,6 +137,7 @@ private:
     QStringView m_texte;
     qsizetype m_pos = 0;
     qsizetype m_debutLigne = 0;
+    qsizetype m_finChamp = 0;
     int m_ligne = 1;
 };
 
@@ -143,20 +150,34 @@ public:
 
     std::optional<QList<QuestionLue>> lireTout()
     {
+        const qsizetype debutEntete = m_curseur.position();
         const auto nombre = lireCompte([] { return u"un nombre de questions"_s; }, maxQuestions,
                                        [] { return u"un nombre de questions entier de 0 à %1"_s.arg(maxQuestions); });
+        m_entete = etendueDepuis(debutEntete);
         QList<QuestionLue> questions;
         questions.reserve(nombre.value_or(0));
-        for (int k = 1; nombre && k <= *nombre; ++k)
+        m_etendues.reserve(nombre.value_or(0));
+        for (int k = 1; nombre && k <= *nombre; ++k) {
+            const qsizetype debut = m_curseur.position();
             questions.append(lireQuestion(k));
+            m_etendues.append(etendueDepuis(debut));
+        }
         if (m_erreur)
             return std::nullopt;
         return questions;
     }
 
     ErreurLecture erreur() const { return m_erreur.value_or(ErreurLecture{}); }
+    Etendue entete() const { return m_entete; }
+    QList<Etendue> etendues() const { return m_etendues; }
 
 private:
+    // A record that started at `debut` and whose last field was just read.
+    Etendue etendueDepuis(qsizetype debut) const
+    {
+        return {debut, m_curseur.finChamp(), m_curseur.position()};
+    }
+
     QuestionLue lireQuestion(int k)
     {
         QuestionLue question;
@@ -225,6 +246,8 @@ private:
 
     Curseur m_curseur;
     std::optional<ErreurLecture> m_erreur;
+    Etendue m_entete;
+    QList<Etendue> m_etendues;
 };
 
 // A found text as it can stand in a message: control characters made visible,
@@ -262,8 +285,12 @@ ResultatLecture lireQuestionnaire(QStringView contenu)
     Lecteur lecteur(contenu);
     ResultatLecture resultat;
     resultat.questions = lecteur.lireTout();
-    if (!resultat.questions)
+    if (resultat.questions) {
+        resultat.entete = lecteur.entete();
+        resultat.etendues = lecteur.etendues();
+    } else {
         resultat.erreur = lecteur.erreur();
+    }
     return resultat;
 }
 

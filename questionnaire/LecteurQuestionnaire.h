@@ -13,6 +13,18 @@ struct QuestionLue
     QString texte;
     QList<QString> reponses; // answer 1 first
     double bonne = 0;        // as written: it may lie outside 1..reponses.size()
+
+    bool operator==(const QuestionLue &) const = default;
+};
+
+// Where a record stands in the text read: its characters from `debut` to
+// `fin`, then the comma or line end that ended its last field, up to `suite`
+// (empty at the end of the text). Saving rewrites only what changed.
+struct Etendue
+{
+    qsizetype debut = 0;
+    qsizetype fin = 0;
+    qsizetype suite = 0;
 };
 
 // Why a questionnaire could not be read: the line (from 1), what was expected
@@ -33,6 +45,10 @@ struct ResultatLecture
 {
     std::optional<QList<QuestionLue>> questions; // set when the whole file was read
     ErreurLecture erreur;                         // meaningful when questions is empty
+    // When the whole file was read: the number of questions, and each
+    // question from its text to its right answer's number.
+    Etendue entete;
+    QList<Etendue> etendues;
 };
 
 // Reads a questionnaire from its decoded text: the number of questions, then

@@ -15,6 +15,13 @@ void choisirFichier(Etat &etat, OperationsFenetre &fenetre, const QString &nom)
     fenetre.titre(etat.fichier);
 }
 
+void consigneDeLecture(OperationsFenetre &fenetre)
+{
+    fenetre.imprimer({});
+    fenetre.imprimer({Element(u" Lire le texte"_s)});
+    fenetre.imprimer({Element(u"puis répondre aux questions."_s)});
+}
+
 void ouvrirTexte(Etat &etat, OperationsFenetre &fenetre)
 {
     abandonnerReleve(etat, fenetre);
@@ -25,14 +32,12 @@ void ouvrirTexte(Etat &etat, OperationsFenetre &fenetre)
     etat.heuredebut = fenetre.heureDuJour();
 
     const QString dossier = fenetre.dossierFichiers();
-    etat.chemin = dossier.endsWith(u'/') ? dossier + etat.fichier : dossier + u'/' + etat.fichier;
+    etat.chemin = cheminDans(dossier, etat.fichier);
     if (etat.modif == 1) {
         fenetre.imprimer({Element(u"Ouverture de "_s, Separateur::PointVirgule), Element(etat.chemin)});
         fenetre.montrer(Controle::File1, true);
     } else {
-        fenetre.imprimer({});
-        fenetre.imprimer({Element(u" Lire le texte"_s)});
-        fenetre.imprimer({Element(u"puis répondre aux questions."_s)});
+        consigneDeLecture(fenetre);
     }
 
     QString raison;

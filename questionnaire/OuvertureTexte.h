@@ -12,4 +12,8 @@ void choisirFichier(Etat &etat, OperationsFenetre &fenetre, const QString &nom);
 // questionnaire and shows the button "Questions".
 void ouvrirTexte(Etat &etat, OperationsFenetre &fenetre);
 
+// What the surface tells a pupil whose text has just opened: read it, then
+// answer. A trial of the questionnaire opens on it too.
+void consigneDeLecture(OperationsFenetre &fenetre);
+
 } // namespace orvalis

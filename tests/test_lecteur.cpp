@@ -3,6 +3,8 @@
 #include "LecteurQuestionnaire.h"
 #include "ValeurReponse.h"
 
+#include "ResumeQuestions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,20 +19,6 @@ using namespace Qt::StringLiterals;
 using namespace orvalis;
 
 namespace {
-
-// A questionnaire as one list of lines, easy to compare and to read on failure:
-// the question text, "  - " before each answer, "  = " before the right number.
-QStringList resume(const QList<QuestionLue> &questions)
-{
-    QStringList lignes;
-    for (const QuestionLue &q : questions) {
-        lignes << q.texte;
-        for (const QString &r : q.reponses)
-            lignes << u"  - "_s + r;
-        lignes << u"  = "_s + QString::number(q.bonne);
-    }
-    return lignes;
-}
 
 // The worked example of two questions, twelve lines.
 const QStringList exemple = {
