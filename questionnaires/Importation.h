@@ -1,0 +1,49 @@
+#pragma once
+
+#include "LecteurQuestionnaire.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace orvalis {
+
+// One thing an import says: where in the source (its line in GIFT, its name
+// in Moodle XML) and what became of it, in French.
+struct LigneRapport
+{
+    QString ou;     // "ligne 12", "question « Capitales 3 »"
+    QString raison; // "question à réponse courte : non importée"
+
+    // "ligne 12 : question à réponse courte : non importée"
+    QString texte() const;
+    bool operator==(const LigneRapport &) const = default;
+};
+
+enum class FormatImporte { Gift, MoodleXml };
+
+struct Importation
+{
+    FormatImporte format = FormatImporte::Gift;
+    QList<QuestionLue> questions;
+    QList<QString> origines; // for each question, where it came from (as LigneRapport::ou)
+    QList<LigneRapport> rapport;
+};
+
+// A true-false question as the pupil answers it: "Vrai" then "Faux", the
+// right one as the file says.
+QuestionLue questionVraiFaux(QString texte, bool vrai);
+
+// Reads GIFT or Moodle XML, told apart by their content, in UTF-8. Every
+// question that can come in is there, in the file's order, however many;
+// limiterA() then keeps what fits.
+Importation importerQuestions(const QByteArray &octets);
+
+// Keeps the first `places` questions; each one beyond goes to the report
+// ("au-delà de 20 questions"), in order.
+void limiterA(Importation &importation, int places);
+
+// The report, one line each, ending with a line end; "" when empty.
+QString texteRapport(const Importation &importation);
+
+} // namespace orvalis
