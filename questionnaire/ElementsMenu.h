@@ -14,7 +14,7 @@ class OperationsFenetre;
 // header too, through the window's, and takes no accented letter in an
 // enumerator; it needs nothing of this one.
 #ifndef Q_MOC_RUN
-enum class ElementMenu { open, edite, save, carnet, quit, imprésultats, Aide, resolution, Manuel, vers, adaptations };
+enum class ElementMenu { open, edite, save, questionnaire, carnet, quit, imprésultats, Aide, resolution, Manuel, vers, adaptations };
 #endif
 
 // The menus of the menu bar, from left to right.
@@ -53,10 +53,12 @@ inline constexpr std::array<DescriptionMenu, 3> menusBarre{{
 
 // Every menu item, one row each in the order of ElementMenu, which is the
 // order of the menus.
-inline constexpr std::array<DescriptionElement, 11> elementsMenu{{
+inline constexpr std::array<DescriptionElement, 12> elementsMenu{{
     {ElementMenu::open, Menu::file, u"open", u"&Ouvrir", Qt::Key_F1, Destinataire::tous},
     {ElementMenu::edite, Menu::file, u"edite", u"&Parcourir, éditer", Qt::Key(0), Destinataire::tuteurActif},
     {ElementMenu::save, Menu::file, u"save", u"&Sauver", Qt::Key(0), Destinataire::tuteurActif},
+    {ElementMenu::questionnaire, Menu::file, u"questionnaire", u"É&diter le questionnaire...", Qt::Key(0),
+     Destinataire::tuteurSeul},
     {ElementMenu::carnet, Menu::file, u"carnet", u"Carnet de la &classe...", Qt::Key(0), Destinataire::tuteurSeul},
     {ElementMenu::quit, Menu::file, u"quit", u"&Quitter", Qt::Key_F12, Destinataire::tous},
     {ElementMenu::imprésultats, Menu::imprimer, u"imprésultats", u"Résultats", Qt::Key(0), Destinataire::tous},

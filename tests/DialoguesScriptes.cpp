@@ -36,6 +36,20 @@ QString DialoguesScriptes::choisirFichierPdf(const QString &nomPropose)
     return fichiersPdf.isEmpty() ? QString() : fichiersPdf.takeFirst();
 }
 
+FichierChoisi DialoguesScriptes::choisirFichier(const QString &titre, const QStringList &filtres,
+                                                const QString &propose, bool)
+{
+    choixDeFichiers.append({filtres.join(u";;"), titre, propose, fenetreVisible()});
+    return fichiersChoisis.isEmpty() ? FichierChoisi() : fichiersChoisis.takeFirst();
+}
+
+int DialoguesScriptes::choisir(const QString &question, const QString &titre, const QStringList &proposes)
+{
+    questions.append({question, titre, {}, fenetreVisible()});
+    boutonsProposes << proposes;
+    return boutons.isEmpty() ? int(proposes.size()) - 1 : boutons.takeFirst();
+}
+
 std::optional<QString> DialoguesScriptes::demanderMotDePasse(const QString &invite, const QString &titre,
                                                              qint64 attente)
 {

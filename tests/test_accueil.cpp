@@ -100,6 +100,7 @@ void TestAccueil::droits()
     // The rights of the one signed in before are the opposite: both must be set.
     fenetre.menus[ElementMenu::save] = !tuteur;
     fenetre.menus[ElementMenu::edite] = !tuteur;
+    fenetre.menusVisibles[ElementMenu::questionnaire] = !tuteur;
     fenetre.menusVisibles[ElementMenu::carnet] = !tuteur;
     fenetre.menusVisibles[ElementMenu::adaptations] = !tuteur;
     fenetre.reponses << nom;
@@ -109,8 +110,9 @@ void TestAccueil::droits()
     QVERIFY(fenetre.demandesMotDePasse.isEmpty()); // without a password, the name alone
     QCOMPARE(fenetre.menus.value(ElementMenu::save), tuteur);
     QCOMPARE(fenetre.menus.value(ElementMenu::edite), tuteur);
-    // The record book and the reading aids' window are the teacher's; a pupil's own aids, after
-    // those of the one before are taken off.
+    // The questionnaire editor, the record book and the reading aids' window are the teacher's;
+    // a pupil's own aids, after those of the one before are taken off.
+    QCOMPARE(fenetre.menusVisibles.value(ElementMenu::questionnaire), tuteur);
     QCOMPARE(fenetre.menusVisibles.value(ElementMenu::carnet), tuteur);
     QCOMPARE(fenetre.menusVisibles.value(ElementMenu::adaptations), tuteur);
     QCOMPARE(fenetre.aides, tuteur ? QStringList{QString()} : (QStringList{QString(), nom}));
@@ -329,6 +331,7 @@ void TestAccueil::motDePasse()
     QCOMPARE(montres, messages);
     QCOMPARE(fenetre.menus.value(ElementMenu::save), tuteur);
     QCOMPARE(fenetre.menus.value(ElementMenu::edite), tuteur);
+    QCOMPARE(fenetre.menusVisibles.value(ElementMenu::questionnaire), tuteur);
     QCOMPARE(fenetre.menusVisibles.value(ElementMenu::carnet), tuteur);
     QCOMPARE(fenetre.menusVisibles.value(ElementMenu::adaptations), tuteur);
 }

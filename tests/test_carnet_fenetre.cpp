@@ -414,7 +414,7 @@ void TestCarnetFenetre::menuDuTuteurSeulement()
 
     signer(u"Tuteur"_s);
     const QStringList tuteur = {u"&Ouvrir"_s, u"&Parcourir, éditer"_s, u"&Sauver"_s,
-                                u"Carnet de la &classe..."_s, u"&Quitter"_s};
+                                u"É&diter le questionnaire..."_s, u"Carnet de la &classe..."_s, u"&Quitter"_s};
     QCOMPARE(textesMenu(file), tuteur);
     QVERIFY(form.menu(ElementMenu::carnet)->isEnabled());
 

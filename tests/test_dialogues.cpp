@@ -6,7 +6,11 @@
 #include "TexteAffichable.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -39,7 +43,11 @@ private slots:
     void questionEnTexteBrut_data();
     void questionEnTexteBrut();
     void messageEnTexteBrut();
+    void messageAuDessusDeLaFenetreActive();
     void ouiNonAnnulerEnFrancais();
+    void choixEntreBoutons();
+    void dialogueFichier_data();
+    void dialogueFichier();
     void motDePasseMasque_data();
     void motDePasseMasque();
     void motDePasseApresLAttente();
@@ -309,6 +317,35 @@ void TestDialogues::messageEnTexteBrut()
     QCOMPARE(titre, u"Orvalis: \uFFFDtxt.exe"_s);
 }
 
+// A teacher's window over the main one (the questionnaire editor) has its
+// messages over itself, not over the main window behind it, and gets the
+// keyboard back once they close.
+void TestDialogues::messageAuDessusDeLaFenetreActive()
+{
+    QWidget principale;
+    principale.resize(400, 300);
+    principale.show();
+    QDialog editeur(&principale);
+    editeur.setWindowModality(Qt::WindowModal);
+    editeur.show();
+    editeur.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &editeur);
+
+    QWidget *parent = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget *boite = QApplication::activeModalWidget();
+        if (!boite)
+            return;
+        parent = boite->parentWidget();
+        QMetaObject::invokeMethod(boite, "reject");
+    });
+    DialoguesQt(&principale).message(u"Question 2 : la réponse 1 est vide."_s, u"Orvalis 3"_s);
+    QCOMPARE(parent, &editeur);
+    // And the keyboard goes back to it, not to the main window it blocks.
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), &editeur);
+}
+
 // The question before unsaved edits are lost, with Qt's French buttons.
 void TestDialogues::ouiNonAnnulerEnFrancais()
 {
@@ -328,6 +365,48 @@ void TestDialogues::ouiNonAnnulerEnFrancais()
     QCOMPARE(boite->defaultButton(), boite->button(QMessageBox::Yes));
     QCOMPARE(boite->escapeButton(), boite->button(QMessageBox::Cancel));
     QCOMPARE(boite->text(), u"Le texte a été modifié. Enregistrer les modifications ?"_s);
+}
+
+// A question answered by buttons of its own: Enter gives the first, Escape the last.
+void TestDialogues::choixEntreBoutons()
+{
+    const auto boite = DialoguesQt::boiteChoix(nullptr, u"Ajouter ces questions ?\r<b>3</b>"_s, u"Orvalis: questionnaire"_s,
+                                               {u"Ajouter"_s, u"Remplacer"_s, u"Annuler"_s});
+    QStringList textes;
+    for (QAbstractButton *bouton : boite->buttons())
+        textes << bouton->text();
+    QCOMPARE(textes, (QStringList{u"Ajouter"_s, u"Remplacer"_s, u"Annuler"_s}));
+    QCOMPARE(boite->defaultButton()->text(), u"Ajouter"_s);
+    QCOMPARE(boite->escapeButton()->text(), u"Annuler"_s);
+    QCOMPARE(boite->textFormat(), Qt::PlainText);
+    QCOMPARE(boite->text(), u"Ajouter ces questions ?\n<b>3</b>"_s);
+    QCOMPARE(boite->windowTitle(), u"Orvalis: questionnaire"_s);
+}
+
+void TestDialogues::dialogueFichier_data()
+{
+    QTest::addColumn<bool>("enregistrer");
+    QTest::addRow("a file to read") << false;
+    QTest::addRow("a file to write") << true;
+}
+
+// Qt's own file dialog, read-only, on the folder or file proposed; a file
+// to write is not asked about, the caller asks.
+void TestDialogues::dialogueFichier()
+{
+    QFETCH(bool, enregistrer);
+    QTemporaryDir dossier;
+    QFileDialog dialogue;
+    const QStringList filtres{u"GIFT (*.gift *.txt)"_s, u"Moodle XML (*.xml)"_s};
+    preparerDialogueFichier(dialogue, u"Importer"_s, filtres, enregistrer ? dossier.filePath(u"q.gift"_s) : dossier.path(),
+                            enregistrer);
+    QCOMPARE(dialogue.acceptMode(), enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    QCOMPARE(dialogue.fileMode(), enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QCOMPARE(dialogue.nameFilters(), filtres);
+    QVERIFY(dialogue.testOption(QFileDialog::DontUseNativeDialog));
+    QVERIFY(dialogue.testOption(QFileDialog::ReadOnly));
+    QVERIFY(dialogue.testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(QDir(dialogue.directory()).canonicalPath(), QDir(dossier.path()).canonicalPath());
 }
 
 void TestDialogues::motDePasseMasque_data()

@@ -202,6 +202,8 @@ void TestFenetreDisposition::menus_data()
     QTest::addRow("open, F1") << u"open"_s << u"&Fichier"_s << u"&Ouvrir"_s << QKeySequence(Qt::Key_F1);
     QTest::addRow("edite") << u"edite"_s << u"&Fichier"_s << u"&Parcourir, éditer"_s << QKeySequence();
     QTest::addRow("save") << u"save"_s << u"&Fichier"_s << u"&Sauver"_s << QKeySequence();
+    QTest::addRow("questionnaire") << u"questionnaire"_s << u"&Fichier"_s << u"É&diter le questionnaire..."_s
+                                   << QKeySequence();
     QTest::addRow("quit, F12") << u"quit"_s << u"&Fichier"_s << u"&Quitter"_s << QKeySequence(Qt::Key_F12);
     QTest::addRow("results") << u"imprésultats"_s << u"&Imprimer"_s << u"Résultats"_s << QKeySequence();
     QTest::addRow("Aide") << u"Aide"_s << u"?"_s << u"&Aide"_s << QKeySequence();

@@ -1,5 +1,6 @@
 #include "EnvironnementFenetre.h"
 #include "FenetreDeTest.h"
+#include "ListeFichiers.h"
 #include "Polices.h"
 #include "VoixNotee.h"
 #include "aides/AidesLecture.h"
@@ -37,6 +38,8 @@ private slots:
 private:
     // The window that this menu item opens, shown over the main window.
     QDialog *ouvrir(ElementMenu element);
+    // A text chosen in the file list, whose questionnaire the editor opens.
+    void choisirAlpha(Form1 &form);
 
     QStringList m_dits;
 };
@@ -53,6 +56,7 @@ void TestFenetresEnseignant::ouverture_data()
     QTest::addColumn<QString>("titre");
     QTest::addRow("the record book") << ElementMenu::carnet << u"Orvalis: carnet de la classe"_s;
     QTest::addRow("the reading aids") << ElementMenu::adaptations << u"Orvalis: adaptations des élèves"_s;
+    QTest::addRow("the questionnaire editor") << ElementMenu::questionnaire << u"Questionnaire: alpha.qst"_s;
 }
 
 // Over the main window, which waits behind it; the handler returns at once,
@@ -66,6 +70,7 @@ void TestFenetresEnseignant::ouverture()
     // No speech server is reached: the reading aids' window only asks whether it could speak.
     form.aides().placerFabriqueVoix([this] { return std::make_unique<VoixNotee>(m_dits); });
     signer(u"Tuteur"_s);
+    choisirAlpha(form);
     form.montrerAuCentre();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -105,12 +110,23 @@ void TestFenetresEnseignant::ouverture()
     QTRY_VERIFY(fenetre.isNull());
 }
 
+void TestFenetresEnseignant::choisirAlpha(Form1 &form)
+{
+    ecrireAlpha();
+    form.controles().File1->relire();
+    const QList<QListWidgetItem *> alpha = form.controles().File1->findItems(u"alpha.txt"_s, Qt::MatchExactly);
+    QCOMPARE(alpha.size(), 1);
+    form.controles().File1->setCurrentItem(alpha.first());
+    form.File1_Click();
+}
+
 QDialog *TestFenetresEnseignant::ouvrir(ElementMenu element)
 {
     Form1 &form = nouvelle();
     form.aides().placerFichierIni(m_c.filePath(u"orvalis.conf"_s));
     form.aides().placerFabriqueVoix([this] { return std::make_unique<VoixNotee>(m_dits); });
     signer(u"Tuteur"_s);
+    choisirAlpha(form);
     form.montrerAuCentre();
     if (!QTest::qWaitForWindowExposed(&form))
         return nullptr;
@@ -146,6 +162,18 @@ void TestFenetresEnseignant::clavier_data()
         << QStringList{u"eleves"_s, u"nom"_s, u"police"_s, u"taille"_s, u"interligne"_s, u"espaceMots"_s,
                        u"lectureVoix"_s, u"ajouter"_s, u"modifier"_s, u"ecouter"_s, u"apercu"_s, u"&Fermer"_s,
                        u"eleves"_s};
+    QTest::addRow("the questionnaire editor")
+        << ElementMenu::questionnaire
+        << QStringList{u"&Le texte :"_s, u"&Questions :"_s, u"&Ajouter"_s, u"S&upprimer"_s, u"&Monter"_s,
+                       u"&Descendre"_s, u"&Texte de la question :"_s, u"&1"_s, u"&2"_s, u"Ajouter une &réponse"_s,
+                       u"Supprimer la ré&ponse"_s, u"Réponse plus &haut"_s, u"Réponse plus &bas"_s,
+                       u"&Importer..."_s, u"E&xporter..."_s, u"&Essayer"_s, u"Enre&gistrer"_s, u"&Fermer"_s}
+        // One stop for the right answer's buttons, the arrows among them; the
+        // commands that cannot be used (up from the first question) passed.
+        << QStringList{u"texte"_s, u"questions"_s, u"ajouterQuestion"_s, u"supprimerQuestion"_s,
+                       u"descendreQuestion"_s, u"texteQuestion"_s, u"bonne1"_s, u"reponse1"_s, u"reponse2"_s,
+                       u"ajouterReponse"_s, u"supprimerReponse"_s, u"monterReponse"_s, u"importer"_s,
+                       u"exporter"_s, u"essayer"_s, u"enregistrer"_s, u"fermer"_s, u"texte"_s};
 }
 
 // From the keyboard alone: every button and every field has an access key,

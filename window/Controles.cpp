@@ -30,7 +30,10 @@ QWidget *Controles::controle(Controle controle) const
 
 void Controles::nommer() const
 {
+    // A window that shows only the questionnaire's controls has no lists.
     auto nom = [](QWidget *controle, const QString &texte, const QString &description = QString()) {
+        if (!controle)
+            return;
         controle->setAccessibleName(texte);
         controle->setAccessibleDescription(description);
     };

@@ -29,11 +29,13 @@ struct Controles
     QLabel *Picture2 = nullptr;
     QTimer *Timer1 = nullptr;
 
-    // The control that the questionnaire logic names.
+    // The control that the questionnaire logic names; null for one that the
+    // window does not have.
     QWidget *controle(Controle controle) const;
 
     // Names and descriptions for a screen reader, where a caption does not
-    // say it or there is none; nothing shown changes.
+    // say it or there is none; nothing shown changes. Those of the controls
+    // it has.
     void nommer() const;
     // What the surface has just shown, for a screen reader: the surface and
     // both buttons of the questionnaire describe it, so that whichever the

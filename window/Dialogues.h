@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -16,6 +17,14 @@ struct AidesDialogue
     QFont police;               // of the question, its answers and the reply
     double interligne = 1.0;    // 1, 1.5 or 2 lines
     std::function<void()> lire; // reads the question aloud; empty when silent
+};
+
+// A file chosen in a file dialog, and which of its filters (from 0) was
+// chosen; the path is "" when the dialog was cancelled.
+struct FichierChoisi
+{
+    QString chemin;
+    int filtre = 0;
 };
 
 // The modal dialogs of the window, kept apart so that tests can script them.
@@ -55,6 +64,24 @@ public:
                                                       qint64 attente) = 0;
     // A PDF file name to save to, or "" when cancelled.
     virtual QString choisirFichierPdf(const QString &nomPropose) = 0;
+    // A file to read, or with `enregistrer` a file to write; `filtres` as Qt
+    // writes them ("GIFT (*.gift *.txt)"), the first one chosen at first. A
+    // file chosen to write is not asked about: the caller asks before it
+    // replaces one.
+    virtual FichierChoisi choisirFichier(const QString &titre, const QStringList &filtres, const QString &propose,
+                                         bool enregistrer)
+    {
+        Q_UNUSED(titre) Q_UNUSED(filtres) Q_UNUSED(propose) Q_UNUSED(enregistrer)
+        return {};
+    }
+    // A question answered by one of `boutons` ("Ajouter", "Remplacer",
+    // "Annuler"): the index of the one pressed. Enter gives the first,
+    // Escape or closing the box the last.
+    virtual int choisir(const QString &question, const QString &titre, const QStringList &boutons)
+    {
+        Q_UNUSED(question) Q_UNUSED(titre)
+        return int(boutons.size()) - 1;
+    }
 };
 
 // The field of a question's reply, as a screen reader names it.

@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -363,7 +364,17 @@ DialoguesQt::DialoguesQt(QWidget *fenetre) : m_fenetre(fenetre)
 QWidget *DialoguesQt::parent() const
 {
     // A hidden parent would place the dialog at its own unshown corner.
-    return m_fenetre && m_fenetre->isVisible() ? m_fenetre.data() : nullptr;
+    if (!m_fenetre || !m_fenetre->isVisible())
+        return nullptr;
+    // A teacher's window over the main one (the editor, a trial) asks over
+    // itself, not from behind.
+    m_dessous = m_fenetre;
+    if (QWidget *active = QApplication::activeWindow(); active && active->isVisible()) {
+        for (QWidget *w = active->parentWidget(); w; w = w->parentWidget())
+            if (w == m_fenetre)
+                m_dessous = active;
+    }
+    return m_dessous.data();
 }
 
 void DialoguesQt::rendreLeClavier() const
@@ -371,7 +382,8 @@ void DialoguesQt::rendreLeClavier() const
     oublierRequetesX11();
     // Without a window manager nobody gives the keyboard back once a dialog
     // closes; F1 and F12 must keep working.
-    if (QWidget *fenetre = parent())
+    QWidget *fenetre = m_dessous && m_dessous->isVisible() ? m_dessous.data() : parent();
+    if (fenetre)
         fenetre->activateWindow();
 }
 
@@ -476,6 +488,64 @@ QString DialoguesQt::choisirFichierPdf(const QString &nomPropose)
     const bool choisi = dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty();
     rendreLeClavier();
     return choisi ? dialogue.selectedFiles().constFirst() : QString();
+}
+
+void preparerDialogueFichier(QFileDialog &dialogue, const QString &titre, const QStringList &filtres,
+                             const QString &propose, bool enregistrer)
+{
+    dialogue.setWindowTitle(ligneAffichable(titre));
+    dialogue.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogue.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogue.setNameFilters(filtres);
+    // Qt's own dialog, read-only as the PDF's; the caller asks before a file is replaced.
+    dialogue.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly | QFileDialog::DontConfirmOverwrite);
+    if (QFileInfo(propose).isDir())
+        dialogue.setDirectory(propose);
+    else if (!propose.isEmpty())
+        dialogue.selectFile(propose);
+}
+
+FichierChoisi DialoguesQt::choisirFichier(const QString &titre, const QStringList &filtres, const QString &propose,
+                                          bool enregistrer)
+{
+    QFileDialog dialogue(parent());
+    preparerDialogueFichier(dialogue, titre, filtres, propose, enregistrer);
+    sansAgrandir(dialogue);
+    const bool choisi = dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty();
+    rendreLeClavier();
+    if (!choisi)
+        return {};
+    return {dialogue.selectedFiles().constFirst(), std::max(0, int(filtres.indexOf(dialogue.selectedNameFilter())))};
+}
+
+std::unique_ptr<QMessageBox> DialoguesQt::boiteChoix(QWidget *parent, const QString &question, const QString &titre,
+                                                    const QStringList &boutons)
+{
+    auto boite = std::make_unique<QMessageBox>(QMessageBox::Question, ligneAffichable(titre), lignesAffichees(question),
+                                               QMessageBox::NoButton, parent);
+    boite->setTextFormat(Qt::PlainText);
+    QAbstractButton *dernier = nullptr;
+    for (qsizetype n = 0; n < boutons.size(); ++n) {
+        const bool fin = n + 1 == boutons.size();
+        QPushButton *bouton = boite->addButton(boutons.at(n), fin ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        if (n == 0)
+            boite->setDefaultButton(bouton);
+        dernier = bouton;
+    }
+    if (dernier)
+        boite->setEscapeButton(dernier);
+    sansAgrandir(*boite);
+    return boite;
+}
+
+int DialoguesQt::choisir(const QString &question, const QString &titre, const QStringList &boutons)
+{
+    const auto boite = boiteChoix(parent(), question, titre, boutons);
+    boite->exec();
+    rendreLeClavier();
+    // Known by its text: the box orders its buttons by their roles.
+    const qsizetype choisi = boite->clickedButton() ? boutons.indexOf(boite->clickedButton()->text()) : -1;
+    return choisi < 0 ? int(boutons.size()) - 1 : int(choisi);
 }
 
 std::unique_ptr<QInputDialog> DialoguesQt::dialogueMotDePasse(QWidget *parent, const QString &invite,

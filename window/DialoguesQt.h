@@ -27,6 +27,11 @@ int largeurTitre(const QString &titre);
 // but the file it returns.
 void preparerDialoguePdf(QFileDialog &dialogue, const QString &nomPropose);
 
+// The file dialog of choisirFichier(): Qt's own, read-only, on the file or
+// the folder proposed; it asks nothing before a file is replaced.
+void preparerDialogueFichier(QFileDialog &dialogue, const QString &titre, const QStringList &filtres,
+                             const QString &propose, bool enregistrer);
+
 // The real dialogs: modal, over the window once it is shown, on their own
 // before (the name dialog at start-up comes before the window).
 class DialoguesQt : public Dialogues
@@ -41,6 +46,9 @@ public:
     bool confirmer(const QString &question, const QString &titre, bool nonParDefaut) override;
     Choix ouiNonAnnuler(const QString &question, const QString &titre) override;
     QString choisirFichierPdf(const QString &nomPropose) override;
+    FichierChoisi choisirFichier(const QString &titre, const QStringList &filtres, const QString &propose,
+                                 bool enregistrer) override;
+    int choisir(const QString &question, const QString &titre, const QStringList &boutons) override;
     std::optional<QString> demanderMotDePasse(const QString &invite, const QString &titre, qint64 attente) override;
     QString demanderReponse(const QString &invite, const QString &titre, const QString &defaut,
                             const AidesDialogue &aides) override;
@@ -48,6 +56,9 @@ public:
     // The question of Oui / Non / Annuler, built but not yet shown.
     static std::unique_ptr<QMessageBox> boiteOuiNonAnnuler(QWidget *parent, const QString &question,
                                                            const QString &titre);
+    // The question of choisir(), its buttons in order, built but not yet shown.
+    static std::unique_ptr<QMessageBox> boiteChoix(QWidget *parent, const QString &question, const QString &titre,
+                                                   const QStringList &boutons);
     // The teacher's password dialog, built but not yet shown.
     static std::unique_ptr<QInputDialog> dialogueMotDePasse(QWidget *parent, const QString &invite,
                                                             const QString &titre, qint64 attente);
@@ -60,6 +71,8 @@ private:
     void rendreLeClavier() const;
 
     QPointer<QWidget> m_fenetre;
+    // The window the last dialog stood over, which gets the keyboard back.
+    mutable QPointer<QWidget> m_dessous;
 };
 
 } // namespace orvalis

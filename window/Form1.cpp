@@ -3,9 +3,9 @@
 #include "Accueil.h"
 #include "aides/AidesLecture.h"
 #include "Aide.h"
-#include "BoutonQuestionnaire.h"
 #include "carnet/CarnetClasse.h"
 #include "carnet/CarnetFenetre.h"
+#include "CheminsEdition.h"
 #include "ChargeurVoix.h"
 #include "DialoguesQt.h"
 #include "IndicationsFenetre.h"
@@ -23,12 +23,14 @@
 #include "OperationsQt.h"
 #include "OuvertureTexte.h"
 #include "PlaceCadre.h"
+#include "questionnaires/OuvertureEditeur.h"
 #include "Releve.h"
 #include "Resultats.h"
 #include "SurfaceImpression.h"
 #include "TexteAffichable.h"
 #include "TitreHorloge.h"
 #include "Twips.h"
+#include "ZoneQuestionnaire.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,20 +54,12 @@ namespace orvalis {
 
 namespace {
 
-// Client area: 11916 x 8388 twips.
-constexpr QSize tailleClient(pixels(11916), pixels(8388));
-
 QFont policeListes()
 {
     QFont f(u"MS Sans Serif"_s);
     f.setPointSizeF(7.8);
     f.setBold(false); // said outright, or the window's bold would be inherited
     return f;
-}
-
-QFont policeComic()
-{
-    return QFont(u"Comic Sans MS"_s, 12, QFont::Normal);
 }
 
 template<typename W>
@@ -82,6 +76,7 @@ constexpr std::array<std::pair<ElementMenu, Gestion>, elementsMenu.size()> gesti
     {ElementMenu::open, &Form1::open_Click},
     {ElementMenu::edite, &Form1::edite_Click},
     {ElementMenu::save, &Form1::save_Click},
+    {ElementMenu::questionnaire, &Form1::questionnaire_Click},
     {ElementMenu::carnet, &Form1::carnet_Click},
     {ElementMenu::quit, &Form1::quit_Click},
     {ElementMenu::imprésultats, &Form1::imprésultats_Click},
@@ -132,56 +127,31 @@ void Form1::creerControles()
 {
     auto *surface = new SurfaceImpression(this);
     surface->setObjectName(u"surface"_s);
-    surface->setFixedSize(tailleClient);
+    surface->setFixedSize(ZoneQuestionnaire::tailleClient);
     setCentralWidget(surface);
     m_controles.surface = surface;
 
     auto *drive1 = placer(new ListeLecteurs(m_reglages.driveC, surface), u"Drive1"_s,
                           rectangleTwips(0, 6120, 2410, 280));
 
-    auto *text1 = placer(new QPlainTextEdit(surface), u"Text1"_s, rectangleTwips(4680, 720, 7215, 7450));
-    QPalette couleurs = text1->palette();
-    couleurs.setColor(QPalette::Base, Qt::black);
-    couleurs.setColor(QPalette::Text, Qt::white);
-    text1->setPalette(couleurs);
-    text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A box with only a vertical bar wraps long lines at its width.
-    text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text1->setTabChangesFocus(true);
+    QPlainTextEdit *text1 = ZoneQuestionnaire::creerTexte(surface);
 
     auto *file1 = placer(new ListeFichiers(surface), u"File1"_s, rectangleTwips(0, 720, 4695, 5060));
 
     auto *dir1 = placer(new ListeDossiers([drive1](const QString &d) { return drive1->lecteurDe(d); }, surface),
                         u"Dir1"_s, rectangleTwips(2520, 6120, 2052, 2115));
 
-    auto *fin = placer(new BoutonQuestionnaire(u"Fin"_s, surface), u"fin"_s, rectangleTwips(720, 4440, 2652, 492));
-    auto *question = placer(new BoutonQuestionnaire(u"Questions"_s, surface), u"Question"_s,
-                            rectangleTwips(840, 4440, 2412, 492));
-
-    // Each picture box is sized to its picture and its sunken border.
-    auto image = [surface](const QString &nom, const QPixmap &dessin) {
-        auto *boite = new QLabel(surface);
-        boite->setObjectName(nom);
-        boite->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        boite->setLineWidth(2);
-        boite->setPixmap(dessin);
-        boite->setFocusPolicy(Qt::TabFocus);
-        const int bord = boite->frameWidth();
-        const QSize taille = dessin.deviceIndependentSize().toSize();
-        boite->setGeometry(pixels(1920), pixels(3600), taille.width() + 2 * bord, taille.height() + 2 * bord);
-        boite->hide();
-        return boite;
-    };
-    auto *picture1 = image(u"Picture1"_s, Images::content());
-    auto *picture2 = image(u"Picture2"_s, Images::mecontent());
+    QPushButton *fin = ZoneQuestionnaire::creerFin(surface);
+    QPushButton *question = ZoneQuestionnaire::creerQuestion(surface);
+    QLabel *picture1 = ZoneQuestionnaire::creerImage(surface, u"Picture1"_s, Images::content());
+    QLabel *picture2 = ZoneQuestionnaire::creerImage(surface, u"Picture2"_s, Images::mecontent());
 
     m_horloge = new Horloge(this);
     QTimer *timer1 = m_horloge->minuterie();
 
     m_controles = {surface, drive1, text1, file1, dir1, fin, question, picture1, picture2, timer1};
     m_controles.nommer();
-    m_aides = new AidesLecture(*text1, policeComic(), m_reglages.fichierDesAdaptations(),
+    m_aides = new AidesLecture(*text1, ZoneQuestionnaire::policeComic(), m_reglages.fichierDesAdaptations(),
                                [] { return ChargeurVoix::creer(); });
 
     const QList<QWidget *> ordre = {drive1, text1, file1, dir1, fin, question, picture1, picture2};
@@ -205,9 +175,9 @@ void Form1::habiller()
     police(c.Drive1, policeListes());
     police(c.File1, policeListes());
     police(c.Dir1, policeListes());
-    police(c.Text1, policeComic());
-    police(c.fin, policeComic());
-    police(c.Question, policeComic());
+    police(c.Text1, ZoneQuestionnaire::policeComic());
+    police(c.fin, ZoneQuestionnaire::policeComic());
+    police(c.Question, ZoneQuestionnaire::policeComic());
 }
 
 bool Form1::event(QEvent *evenement)
@@ -317,6 +287,15 @@ void Form1::open_Click()
 void Form1::edite_Click() { editer(m_etat, *m_operations); }
 void Form1::save_Click() { sauver(m_etat, *m_operations); }
 // The menu items are the teacher's only; each door checks again.
+void Form1::questionnaire_Click()
+{
+    // The text box and its edit mode stay as they are: the editor has a window of its own.
+    if (m_etat.tuteur)
+        editerQuestionnaire(
+            cheminsPourEditer(dossierPourEditer(m_operations->dossierFichiers(), m_etat.chemin, m_etat.fichier),
+                              m_etat.fichier),
+            m_etat.nom, *m_operations, *m_dialogues, this);
+}
 void Form1::carnet_Click()
 {
     if (m_etat.tuteur)

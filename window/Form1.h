@@ -40,6 +40,7 @@ public:
     void open_Click();
     void edite_Click();
     void save_Click();
+    void questionnaire_Click();
     void carnet_Click();
     void quit_Click();
     void imprésultats_Click();

@@ -13,7 +13,6 @@
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
 #include "Reglages.h"
-#include "SurfaceImpression.h"
 #include "TexteAffichable.h"
 
 #include <QAction>
@@ -21,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -42,7 +40,7 @@ QString titreOuApplication(const QString &titre)
 
 OperationsQt::OperationsQt(QWidget &fenetre, const Controles &controles, const ActionsMenu &menus,
                            AidesLecture &aides, CarnetClasse &carnet, const Reglages &reglages, Dialogues &dialogues)
-    : m_fenetre(fenetre), m_controles(controles), m_menus(menus), m_aides(aides), m_carnet(carnet),
+    : OperationsControles(fenetre, controles), m_menus(menus), m_aides(aides), m_carnet(carnet),
       m_reglages(reglages), m_dialogues(dialogues)
 {
     QTextDocument *document = m_controles.Text1->document();
@@ -51,31 +49,6 @@ OperationsQt::OperationsQt(QWidget &fenetre, const Controles &controles, const A
 }
 
 OperationsQt::~OperationsQt() { QObject::disconnect(m_suiviTexte); }
-
-void OperationsQt::effacer()
-{
-    m_controles.surface->effacer();
-    m_controles.annoncer(QString());
-}
-void OperationsQt::couleurFond(int index) { m_controles.surface->couleurFond(index); }
-void OperationsQt::couleurTexte(int index) { m_controles.surface->couleurTexte(index); }
-void OperationsQt::police(const QString &face) { m_controles.surface->police(face); }
-
-void OperationsQt::imprimer(const Instruction &instruction)
-{
-    m_controles.surface->imprimer(instruction);
-}
-
-void OperationsQt::montrer(Controle controle, bool visible)
-{
-    m_controles.controle(controle)->setVisible(visible);
-}
-
-void OperationsQt::legende(Controle bouton, const QString &texte)
-{
-    if (auto *poussoir = qobject_cast<QPushButton *>(m_controles.controle(bouton)))
-        poussoir->setText(texte);
-}
 
 namespace {
 
@@ -156,8 +129,6 @@ void OperationsQt::montrerMenu(ElementMenu element, bool visible)
 {
     m_menus.action(element)->setVisible(visible);
 }
-
-void OperationsQt::titre(const QString &texte) { m_fenetre.setWindowTitle(ligneAffichable(texte)); }
 
 QString OperationsQt::dossierFichiers() const { return m_controles.File1->dossier(); }
 

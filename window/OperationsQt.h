@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OperationsFenetre.h"
+#include "OperationsControles.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -18,27 +18,19 @@ struct Reglages;
 
 // The window operations of the questionnaire logic, done on the main
 // window's widgets: `fenetre` takes the titles, the others are its own.
-class OperationsQt : public OperationsFenetre
+class OperationsQt : public OperationsControles
 {
 public:
     OperationsQt(QWidget &fenetre, const Controles &controles, const ActionsMenu &menus, AidesLecture &aides,
                  CarnetClasse &carnet, const Reglages &reglages, Dialogues &dialogues);
     ~OperationsQt() override;
 
-    void effacer() override;
-    void couleurFond(int index) override;
-    void couleurTexte(int index) override;
-    void police(const QString &face) override;
-    void imprimer(const Instruction &instruction) override;
-    void montrer(Controle controle, bool visible) override;
-    void legende(Controle bouton, const QString &texte) override;
     void afficherTexte(const QString &texte) override;
     QString texteAffiche() const override;
     bool texteModifie() const override;
     void texteEnregistre() override;
     void activerMenu(ElementMenu element, bool actif) override;
     void montrerMenu(ElementMenu element, bool visible) override;
-    void titre(const QString &texte) override;
     QString dossierFichiers() const override;
     void placerDossierFichiers(const QString &dossier) override;
     void placerDossierDossiers(const QString &dossier) override;
@@ -67,8 +59,6 @@ public:
     QString exemplesDuTuteur() override;
 
 private:
-    QWidget &m_fenetre;
-    const Controles &m_controles;
     const ActionsMenu &m_menus;
     AidesLecture &m_aides;
     CarnetClasse &m_carnet;
