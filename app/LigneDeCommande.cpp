@@ -2,6 +2,9 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace orvalis {
@@ -50,14 +53,23 @@ QStringView nomOption(QStringView argument)
     return egal < 0 ? argument : argument.first(egal);
 }
 
+// The options that name a file or a folder, which may follow them after "=".
+// They are also the commands, two of which never go together: in this order
+// a clash is named.
+constexpr QLatin1StringView commandes[] = {
+    "exporter-carnet"_L1, "definir-mot-de-passe"_L1, "importer"_L1,
+    "exporter-gift"_L1,   "exporter-moodle"_L1,      "verifier"_L1,
+};
+
 bool optionAFichier(QStringView nom)
 {
-    return nom == u"exporter-carnet" || nom == u"definir-mot-de-passe";
+    return std::find(std::begin(commandes), std::end(commandes), nom) != std::end(commandes);
 }
 
 bool notreOption(QStringView nom)
 {
-    return optionAFichier(nom) || nom == u"h" || nom == u"help" || nom == u"v" || nom == u"version";
+    return optionAFichier(nom) || nom == u"remplacer" || nom == u"h" || nom == u"help" || nom == u"v"
+           || nom == u"version";
 }
 
 LigneDeCommande erreur(const QString &message)
@@ -131,9 +143,10 @@ LigneDeCommande lireLigneDeCommande(const QStringList &arguments)
     lecteur.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption aide(QStringList{u"h"_s, u"help"_s});
     const QCommandLineOption versionDemandee(QStringList{u"v"_s, u"version"_s});
-    const QCommandLineOption exporter(u"exporter-carnet"_s);
-    const QCommandLineOption motDePasse(u"definir-mot-de-passe"_s);
-    lecteur.addOptions({aide, versionDemandee, exporter, motDePasse});
+    const QCommandLineOption remplacer(u"remplacer"_s);
+    lecteur.addOptions({aide, versionDemandee, remplacer});
+    for (QLatin1StringView commande : commandes)
+        lecteur.addOption(QCommandLineOption(QString(commande)));
     if (!lecteur.parse(restants))
         return refus(restants);
 
@@ -145,10 +158,19 @@ LigneDeCommande lireLigneDeCommande(const QStringList &arguments)
         ligne.demande = Demande::Version;
         return ligne;
     }
-    const QStringList fichiers = lecteur.positionalArguments() + fichiersEgal;
-    if (lecteur.isSet(exporter) && lecteur.isSet(motDePasse))
-        return erreur(u"les options « --exporter-carnet » et « --definir-mot-de-passe » ne vont pas ensemble."_s);
-    if (lecteur.isSet(exporter)) {
+    // A file given after "=" is its option's first one.
+    const QStringList fichiers = fichiersEgal + lecteur.positionalArguments();
+    QStringList donnees;
+    for (QLatin1StringView commande : commandes)
+        if (lecteur.isSet(QString(commande)))
+            donnees << QString(commande);
+    if (donnees.size() > 1)
+        return erreur(u"les options « --%1 » et « --%2 » ne vont pas ensemble."_s.arg(donnees.at(0), donnees.at(1)));
+    const QString commande = donnees.value(0);
+    if (lecteur.isSet(remplacer) && commande != u"importer"_s)
+        return erreur(u"l'option « --remplacer » ne va qu'avec « --importer »."_s);
+
+    if (commande == u"exporter-carnet"_s) {
         if (fichiers.size() > 1)
             return erreur(u"un seul fichier après « --exporter-carnet » : « %1 » est de trop."_s.arg(fichiers.at(1)));
         // No file at all is the export's own message (ExportCsv).
@@ -156,7 +178,7 @@ LigneDeCommande lireLigneDeCommande(const QStringList &arguments)
         ligne.fichier = fichiers.value(0);
         return ligne;
     }
-    if (lecteur.isSet(motDePasse)) {
+    if (commande == u"definir-mot-de-passe"_s) {
         if (fichiers.size() > 1) {
             ligne.demande = Demande::Erreur;
             ligne.message = u"usage : orvalis --definir-mot-de-passe [FICHIER]\n"_s;
@@ -164,6 +186,41 @@ LigneDeCommande lireLigneDeCommande(const QStringList &arguments)
         }
         ligne.demande = Demande::DefinirMotDePasse;
         ligne.fichier = fichiers.value(0);
+        return ligne;
+    }
+    // The questionnaire commands: a source and what is written from it, or a folder.
+    struct DeuxFichiers
+    {
+        QLatin1StringView option;
+        Demande demande;
+        QString attendus;
+    };
+    const DeuxFichiers deuxFichiers[] = {
+        {"importer"_L1, Demande::Importer, u"la source (GIFT ou Moodle XML), puis le questionnaire à écrire"_s},
+        {"exporter-gift"_L1, Demande::ExporterGift, u"le questionnaire (.qst), puis le fichier GIFT à écrire"_s},
+        {"exporter-moodle"_L1, Demande::ExporterMoodle,
+         u"le questionnaire (.qst), puis le fichier Moodle XML à écrire"_s},
+    };
+    for (const DeuxFichiers &d : deuxFichiers) {
+        if (commande != d.option)
+            continue;
+        if (fichiers.size() < 2)
+            return erreur(u"« --%1 » attend deux fichiers : %2."_s.arg(d.option, d.attendus));
+        if (fichiers.size() > 2)
+            return erreur(u"deux fichiers après « --%1 » : « %2 » est de trop."_s.arg(d.option, fichiers.at(2)));
+        ligne.demande = d.demande;
+        ligne.fichier = fichiers.at(0);
+        ligne.destination = fichiers.at(1);
+        ligne.remplacer = lecteur.isSet(remplacer);
+        return ligne;
+    }
+    if (commande == u"verifier"_s) {
+        if (fichiers.isEmpty())
+            return erreur(u"« --verifier » attend le dossier des textes à vérifier."_s);
+        if (fichiers.size() > 1)
+            return erreur(u"un seul dossier après « --verifier » : « %1 » est de trop."_s.arg(fichiers.at(1)));
+        ligne.demande = Demande::Verifier;
+        ligne.fichier = fichiers.first();
         return ligne;
     }
     if (!fichiers.isEmpty())
@@ -188,12 +245,31 @@ QString usage()
            u"                                    fichier de réglages FICHIER, ou sans FICHIER\n"
            u"                                    dans celui de l'utilisateur ; un mot de\n"
            u"                                    passe vide le retire. Sans affichage.\n"
+           u"  --importer SOURCE DESTINATION.qst écrit le questionnaire DESTINATION.qst à\n"
+           u"                                    partir d'un fichier GIFT ou Moodle XML (en\n"
+           u"                                    UTF-8) ; ce qui n'a pas pu venir est dit sur\n"
+           u"                                    la sortie d'erreur. Sans affichage.\n"
+           u"  --remplacer                       avec --importer : remplace DESTINATION.qst\n"
+           u"                                    s'il existe déjà (sinon, rien n'est écrit)\n"
+           u"  --exporter-gift SOURCE.qst DESTINATION\n"
+           u"                                    écrit le questionnaire SOURCE.qst au format\n"
+           u"                                    GIFT de Moodle. Sans affichage.\n"
+           u"  --exporter-moodle SOURCE.qst DESTINATION.xml\n"
+           u"                                    écrit le questionnaire SOURCE.qst au format\n"
+           u"                                    Moodle XML. Sans affichage.\n"
+           u"  --verifier DOSSIER                vérifie chaque texte (.txt) de DOSSIER et\n"
+           u"                                    chaque questionnaire de DOSSIER/qcm : une\n"
+           u"                                    ligne « FICHIER:LIGNE: message » par\n"
+           u"                                    problème, rien si tout va bien. Sans\n"
+           u"                                    affichage.\n"
            u"\n"
            u"Les options standard de Qt (-platform, -display, -style, -reverse...)\n"
            u"sont laissées à Qt.\n"
            u"\n"
            u"Code de retour : 0 si tout s'est bien passé, 1 en cas d'échec (ou sans\n"
-           u"session graphique pour la fenêtre), 2 si la ligne de commande est incorrecte.\n"_s;
+           u"session graphique pour la fenêtre ; pour --importer, aucune question écrite ;\n"
+           u"pour --verifier, un problème trouvé), 2 si la ligne de commande est\n"
+           u"incorrecte.\n"_s;
 }
 
 QString version()

@@ -12,14 +12,23 @@ enum class Demande {
     Version,           // -v, --version
     ExporterCarnet,    // --exporter-carnet FICHIER.csv
     DefinirMotDePasse, // --definir-mot-de-passe [FICHIER]
+    Importer,          // --importer SOURCE DESTINATION.qst [--remplacer]
+    ExporterGift,      // --exporter-gift SOURCE.qst DESTINATION
+    ExporterMoodle,    // --exporter-moodle SOURCE.qst DESTINATION.xml
+    Verifier,          // --verifier DOSSIER
     Erreur,            // anything else: `message` says what, exit status 2
 };
 
 struct LigneDeCommande
 {
     Demande demande = Demande::Fenetre;
-    // The file given to --exporter-carnet or --definir-mot-de-passe; empty when none.
+    // The file given to --exporter-carnet or --definir-mot-de-passe, the
+    // source of an import or an export, the folder of --verifier; empty when none.
     QString fichier;
+    // The file an import or an export writes.
+    QString destination;
+    // --remplacer: an import may replace an existing destination.
+    bool remplacer = false;
     // Erreur: what goes to standard error, whole (usage included when it helps).
     QString message;
     // Qt's own options, left in place for QApplication, which removes them:

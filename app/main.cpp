@@ -1,4 +1,5 @@
 #include "CommandeMotDePasse.h"
+#include "CommandesQuestionnaire.h"
 #include "ExportCsv.h"
 #include "Exemples.h"
 #include "Form1.h"
@@ -55,6 +56,27 @@ int main(int argc, char *argv[])
         const QString fichier = fichierUtilisateur ? orvalis::Reglages::fichierParDefaut()
                                                    : QFileInfo(ligne.fichier).absoluteFilePath();
         return orvalis::definirMotDePasse(fichier, fichierUtilisateur, STDIN_FILENO, stderr);
+    }
+    case orvalis::Demande::Importer:
+    case orvalis::Demande::ExporterGift:
+    case orvalis::Demande::ExporterMoodle:
+    case orvalis::Demande::Verifier: {
+        // A school converts and checks its questionnaires over ssh or in a
+        // scheduled task: no display, and never a window.
+        QCoreApplication application(argc, argv);
+        QString sortie, erreurs;
+        int statut = 1;
+        if (ligne.demande == orvalis::Demande::Importer)
+            statut = orvalis::commandeImporter(ligne.fichier, ligne.destination, ligne.remplacer, erreurs);
+        else if (ligne.demande == orvalis::Demande::ExporterGift)
+            statut = orvalis::commandeExporterGift(ligne.fichier, ligne.destination, erreurs);
+        else if (ligne.demande == orvalis::Demande::ExporterMoodle)
+            statut = orvalis::commandeExporterMoodle(ligne.fichier, ligne.destination, erreurs);
+        else
+            statut = orvalis::commandeVerifier(ligne.fichier, sortie, erreurs);
+        std::fputs(sortie.toLocal8Bit().constData(), stdout);
+        std::fputs(erreurs.toLocal8Bit().constData(), stderr);
+        return statut;
     }
     case orvalis::Demande::Fenetre:
         break;

@@ -20,12 +20,18 @@ private slots:
     void initTestCase();
     void lire_data();
     void lire();
+    void lireQuestionnaires_data();
+    void lireQuestionnaires();
     void session_data();
     void session();
     void serveurX11();
     void aide();
     void programme_data();
     void programme();
+    void commandesSansAffichage_data();
+    void commandesSansAffichage();
+    // Right once the import (GIFT) and the .qst writer are there.
+    void importerSansAffichageBoutABout();
 
 private:
     QTemporaryDir m_dossier;
@@ -167,6 +173,96 @@ void TestLigneDeCommande::lire()
         return;
     }
     QCOMPARE(ligne.message, message.startsWith(u"usage"_s) ? message + u'\n' : message + u"\n\n"_s + usage());
+}
+
+// The questionnaire commands: a source and what is written from it, or a folder.
+void TestLigneDeCommande::lireQuestionnaires_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program's name
+    QTest::addColumn<Demande>("demande");
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<bool>("remplacer");
+    QTest::addColumn<QString>("message"); // Erreur: its first line, then the usage
+    using D = Demande;
+    const QString rien;
+
+    QTest::addRow("import") << QStringList{u"--importer"_s, u"cours.gift"_s, u"cours.qst"_s} << D::Importer
+                            << u"cours.gift"_s << u"cours.qst"_s << false << rien;
+    QTest::addRow("import, replacing, the option first")
+        << QStringList{u"--remplacer"_s, u"--importer"_s, u"cours.xml"_s, u"cours.qst"_s} << D::Importer
+        << u"cours.xml"_s << u"cours.qst"_s << true << rien;
+    QTest::addRow("import, the source after =")
+        << QStringList{u"--importer=cours.gift"_s, u"cours.qst"_s, u"--remplacer"_s} << D::Importer << u"cours.gift"_s
+        << u"cours.qst"_s << true << rien;
+    QTest::addRow("import, names starting with - after --")
+        << QStringList{u"--importer"_s, u"--"_s, u"-a.gift"_s, u"-a.qst"_s} << D::Importer << u"-a.gift"_s
+        << u"-a.qst"_s << false << rien;
+    QTest::addRow("GIFT export") << QStringList{u"--exporter-gift"_s, u"loup.qst"_s, u"loup.gift"_s}
+                                 << D::ExporterGift << u"loup.qst"_s << u"loup.gift"_s << false << rien;
+    QTest::addRow("Moodle XML export") << QStringList{u"--exporter-moodle"_s, u"loup.qst"_s, u"loup.xml"_s}
+                                       << D::ExporterMoodle << u"loup.qst"_s << u"loup.xml"_s << false << rien;
+    QTest::addRow("check") << QStringList{u"--verifier"_s, u"textes"_s} << D::Verifier << u"textes"_s << rien
+                           << false << rien;
+    QTest::addRow("check, the folder after =") << QStringList{u"--verifier=/srv/textes"_s} << D::Verifier
+                                               << u"/srv/textes"_s << rien << false << rien;
+    QTest::addRow("--help wins over an import")
+        << QStringList{u"--importer"_s, u"a.gift"_s, u"--help"_s} << D::Aide << rien << rien << false << rien;
+
+    QTest::addRow("import, one file")
+        << QStringList{u"--importer"_s, u"cours.gift"_s} << D::Erreur << rien << rien << false
+        << u"orvalis : « --importer » attend deux fichiers : la source (GIFT ou Moodle XML), "
+           u"puis le questionnaire à écrire."_s;
+    QTest::addRow("import, three files")
+        << QStringList{u"--importer"_s, u"a.gift"_s, u"a.qst"_s, u"b.qst"_s} << D::Erreur << rien << rien << false
+        << u"orvalis : deux fichiers après « --importer » : « b.qst » est de trop."_s;
+    QTest::addRow("GIFT export, no file")
+        << QStringList{u"--exporter-gift"_s} << D::Erreur << rien << rien << false
+        << u"orvalis : « --exporter-gift » attend deux fichiers : le questionnaire (.qst), "
+           u"puis le fichier GIFT à écrire."_s;
+    QTest::addRow("Moodle XML export, one file")
+        << QStringList{u"--exporter-moodle"_s, u"loup.qst"_s} << D::Erreur << rien << rien << false
+        << u"orvalis : « --exporter-moodle » attend deux fichiers : le questionnaire (.qst), "
+           u"puis le fichier Moodle XML à écrire."_s;
+    QTest::addRow("check, no folder") << QStringList{u"--verifier"_s} << D::Erreur << rien << rien << false
+                                      << u"orvalis : « --verifier » attend le dossier des textes à vérifier."_s;
+    QTest::addRow("check, two folders")
+        << QStringList{u"--verifier"_s, u"a"_s, u"b"_s} << D::Erreur << rien << rien << false
+        << u"orvalis : un seul dossier après « --verifier » : « b » est de trop."_s;
+    QTest::addRow("import and check")
+        << QStringList{u"--verifier"_s, u"textes"_s, u"--importer"_s, u"a.gift"_s} << D::Erreur << rien << rien
+        << false << u"orvalis : les options « --importer » et « --verifier » ne vont pas ensemble."_s;
+    QTest::addRow("the two exports")
+        << QStringList{u"--exporter-gift"_s, u"--exporter-moodle"_s, u"a.qst"_s, u"a.x"_s} << D::Erreur << rien
+        << rien << false << u"orvalis : les options « --exporter-gift » et « --exporter-moodle » ne vont pas ensemble."_s;
+    QTest::addRow("the record book's export and a check")
+        << QStringList{u"--exporter-carnet"_s, u"c.csv"_s, u"--verifier"_s} << D::Erreur << rien << rien << false
+        << u"orvalis : les options « --exporter-carnet » et « --verifier » ne vont pas ensemble."_s;
+    QTest::addRow("--remplacer alone") << QStringList{u"--remplacer"_s} << D::Erreur << rien << rien << false
+                                       << u"orvalis : l'option « --remplacer » ne va qu'avec « --importer »."_s;
+    QTest::addRow("--remplacer with an export")
+        << QStringList{u"--exporter-gift"_s, u"a.qst"_s, u"a.gift"_s, u"--remplacer"_s} << D::Erreur << rien << rien
+        << false << u"orvalis : l'option « --remplacer » ne va qu'avec « --importer »."_s;
+    QTest::addRow("--remplacer takes no value")
+        << QStringList{u"--importer"_s, u"a.gift"_s, u"a.qst"_s, u"--remplacer=oui"_s} << D::Erreur << rien << rien
+        << false << u"orvalis : l'option « --remplacer » ne prend pas de valeur."_s;
+}
+
+void TestLigneDeCommande::lireQuestionnaires()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Demande, demande);
+    QFETCH(QString, fichier);
+    QFETCH(QString, destination);
+    QFETCH(bool, remplacer);
+    QFETCH(QString, message);
+
+    const LigneDeCommande ligne = lireLigneDeCommande(QStringList{u"orvalis"_s} + arguments);
+    QCOMPARE(ligne.message, message.isEmpty() ? QString() : message + u"\n\n"_s + usage());
+    QCOMPARE(ligne.demande, demande);
+    QCOMPARE(ligne.fichier, fichier);
+    QCOMPARE(ligne.destination, destination);
+    QCOMPARE(ligne.remplacer, remplacer);
 }
 
 void TestLigneDeCommande::session_data()
@@ -312,7 +408,10 @@ void TestLigneDeCommande::aide()
         QCOMPARE(texte, usage());
         QVERIFY2(texte.startsWith(u"Utilisation : orvalis [OPTION]\n"_s), qPrintable(texte));
         for (const QString &option : {u"-h, --help"_s, u"-v, --version"_s, u"--exporter-carnet FICHIER.csv"_s,
-                                      u"--definir-mot-de-passe [FICHIER]"_s, u"Options :"_s})
+                                      u"--definir-mot-de-passe [FICHIER]"_s, u"Options :"_s,
+                                      u"--importer SOURCE DESTINATION.qst"_s, u"--remplacer"_s,
+                                      u"--exporter-gift SOURCE.qst DESTINATION"_s,
+                                      u"--exporter-moodle SOURCE.qst DESTINATION.xml"_s, u"--verifier DOSSIER"_s})
             QVERIFY2(texte.contains(option), qPrintable(option));
         // Nothing of Qt's English usage.
         for (const QString &anglais : {u"Usage:"_s, u"Options:"_s, u"Displays"_s, u"Arguments:"_s})
@@ -374,6 +473,94 @@ void TestLigneDeCommande::programme()
     QCOMPARE(s.sortie, sortie);
     // Nothing written for a window that never opened.
     QVERIFY(!QDir(m_dossier.path() + u"/data"_s).exists());
+}
+
+namespace {
+
+// Two questions, as a teacher writes them; and the same cut short, which the reader refuses at line 3.
+const QByteArray questionnaireSain = "2\r\nQui ?\r\n2\r\nUn\r\nDeux\r\n1\r\nQuoi ?\r\n2\r\nA\r\nB\r\n2\r\n";
+const QByteArray questionnaireCoupe = "1\r\nQui ?\r\ndeux\r\n";
+
+bool ecrireFichier(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    return QDir().mkpath(QFileInfo(chemin).absolutePath()) && f.open(QIODevice::WriteOnly)
+           && f.write(octets) == octets.size();
+}
+
+QByteArray contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
+}
+
+} // namespace
+
+// The questionnaire commands on a machine with no display at all: they
+// answer, and never open the window (which would wait for a name).
+void TestLigneDeCommande::commandesSansAffichage_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@": the row's folder
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<QString>("sortie");
+    QTest::addColumn<QString>("erreurs");
+
+    QTest::addRow("check, a sound folder") << QStringList{u"--verifier"_s, u"@/sain"_s} << 0 << QString() << QString();
+    QTest::addRow("check, a text without its questionnaire and a refused one")
+        << QStringList{u"--verifier"_s, u"@/fautes"_s} << 1
+        << u"@/fautes/qcm/coupe.qst:3: un nombre de réponses était attendu, trouvé « deux »\n"
+           u"@/fautes/seul.txt: pas de questionnaire : « @/fautes/qcm/seul.qst » n'existe pas\n"_s
+        << QString();
+    QTest::addRow("check, no such folder") << QStringList{u"--verifier"_s, u"@/absent"_s} << 1 << QString()
+                                           << u"orvalis : le dossier « @/absent » n'existe pas.\n"_s;
+    QTest::addRow("import over an existing questionnaire")
+        << QStringList{u"--importer"_s, u"@/cours.gift"_s, u"@/sain/qcm/texte.qst"_s} << 1 << QString()
+        << u"orvalis : « @/sain/qcm/texte.qst » existe déjà : il n'est remplacé qu'avec --remplacer ; "
+           u"rien n'est écrit.\n"_s;
+    QTest::addRow("export of a refused questionnaire")
+        << QStringList{u"--exporter-moodle"_s, u"@/fautes/qcm/coupe.qst"_s, u"@/coupe.xml"_s} << 1 << QString()
+        << u"@/fautes/qcm/coupe.qst:3: un nombre de réponses était attendu, trouvé « deux »\n"_s;
+}
+
+void TestLigneDeCommande::commandesSansAffichage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, statut);
+    QFETCH(QString, sortie);
+    QFETCH(QString, erreurs);
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString d = dossier.path();
+    QVERIFY(ecrireFichier(d + u"/sain/texte.txt"_s, "Un texte.\r\n"));
+    QVERIFY(ecrireFichier(d + u"/sain/qcm/texte.qst"_s, questionnaireSain));
+    QVERIFY(ecrireFichier(d + u"/fautes/seul.txt"_s, "Un texte.\r\n"));
+    QVERIFY(ecrireFichier(d + u"/fautes/coupe.txt"_s, "Un texte.\r\n"));
+    QVERIFY(ecrireFichier(d + u"/fautes/qcm/coupe.qst"_s, questionnaireCoupe));
+    QVERIFY(ecrireFichier(d + u"/cours.gift"_s, "Qui ? {=Un ~Deux}\n"));
+    arguments.replaceInStrings(u"@"_s, d);
+
+    const Sortie s = lancer(arguments, sansEcran, m_dossier.path());
+    QVERIFY2(s.fini, "the program is still running: it opened its window");
+    QCOMPARE(QString::fromUtf8(s.erreurs), erreurs.replace(u"@"_s, d));
+    QCOMPARE(QString::fromUtf8(s.sortie), sortie.replace(u"@"_s, d));
+    QCOMPARE(s.statut, statut);
+    QCOMPARE(contenu(d + u"/sain/qcm/texte.qst"_s), questionnaireSain);
+    QVERIFY(!QFileInfo::exists(d + u"/coupe.xml"_s));
+    QVERIFY(!QDir(m_dossier.path() + u"/data"_s).exists());
+}
+
+void TestLigneDeCommande::importerSansAffichageBoutABout()
+{
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString source = dossier.filePath(u"cours.gift"_s), destination = dossier.filePath(u"qcm/cours.qst"_s);
+    QVERIFY(ecrireFichier(source, "Qui ? {=Un ~Deux}\n\nQuoi ? {~A =B}\n"));
+    QVERIFY(QDir().mkpath(dossier.filePath(u"qcm"_s)));
+    const Sortie s = lancer({u"--importer"_s, source, destination}, sansEcran, m_dossier.path());
+    QVERIFY(s.fini);
+    QCOMPARE(QString::fromUtf8(s.erreurs), u"orvalis : 2 questions écrites dans « %1 ».\n"_s.arg(destination));
+    QCOMPARE(s.statut, 0);
+    QCOMPARE(contenu(destination), questionnaireSain);
 }
 
 QTEST_GUILESS_MAIN(TestLigneDeCommande)
