@@ -3,11 +3,13 @@
 # of several runs against a reference measured in the same run.
 # Usage: bench.sh [--repetitions N] [--repos SECONDS] [--travail FOLDER]
 #                 [--programme ORVALIS --outils FOLDER_OF_BENCH_PROGRAMS]
-#                 [--carnet ecole|petit]
+#                 [--carnet ecole|petit] [--seulement questionnaires]
 # Without --programme it builds everything in Release in build-bench/.
 # --carnet: the record book at a school's scale (2 700 to 100 000 records,
 # the targets' sizes) or a small one (270 to 1 000, to see that it works);
 # small by default with --repetitions 1, at a school's scale otherwise.
+# --seulement questionnaires: only the rows of the teacher's questionnaire
+# commands (import, export, the folder checker), which need no display.
 # It runs on an X server of its own (Xvfb, no window manager), so that a
 # desktop's window manager does not change what is timed.
 set -euo pipefail
@@ -20,6 +22,7 @@ travail=""
 programme=""
 outils=""
 taille_carnet=""
+seulement=""
 while (($#)); do
     case $1 in
     --repetitions) repetitions=$2 ;;
@@ -28,12 +31,18 @@ while (($#)); do
     --programme) programme=$2 ;;
     --outils) outils=$2 ;;
     --carnet) taille_carnet=$2 ;;
+    --seulement) seulement=$2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift 2
 done
 
-for outil in Xvfb xdotool; do
+case $seulement in
+"" | questionnaires) ;;
+*) echo "unknown --seulement $seulement (questionnaires)" >&2; exit 2 ;;
+esac
+
+[[ -n "$seulement" ]] || for outil in Xvfb xdotool; do
     command -v $outil >/dev/null || { echo "SKIP: $outil is missing (scripts/installer-dependances.sh)"; exit 77; }
 done
 
@@ -56,6 +65,102 @@ printf '[General]\nteacherName=Tuteur\ndriveC=%s\n' "$travail/c" >"$travail/conf
 export XDG_CONFIG_HOME="$travail/config" XDG_DATA_HOME="$travail/data" XDG_RUNTIME_DIR="$travail/run"
 export XDG_CACHE_HOME="$travail/cache" # the record book's cache, the benchmark's own
 unset QT_QPA_PLATFORM
+
+echec=0
+mediane() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# Largest minus smallest, as a share of the median.
+ecart() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.0f %%", m ? 100 * (v[NR] - v[1]) / m : 0 }'; }
+# The table's rows.
+ligne() { printf '| %-38s | %12s | %12s | %8s | %9s | %-7s | %7s |\n' "$@"; }
+verdict() { # VALUE OPERATOR LIMIT
+    awk -v v="$1" -v l="$3" -v o="$2" 'BEGIN { ok = (o == "<=") ? v <= l : v < l; print ok ? "OK" : "NOT MET" }'
+}
+rapportee() { # NAME PROGRAM_VALUES REFERENCE_VALUES UNIT SCALE TARGET [DECIMALS]
+    local nom=$1 p=$2 r=$3 unite=$4 echelle=$5 cible=$6 d=${7:-1}
+    if [[ -z "${p// /}" || -z "${r// /}" ]]; then
+        ligne "$nom" n/a n/a n/a "<= $cible x" FAILED -
+        echec=1
+        return
+    fi
+    local mp mr q
+    mp=$(mediane <<<"$p") mr=$(mediane <<<"$r")
+    q=$(awk -v a="$mp" -v b="$mr" 'BEGIN { printf "%.2f", a / b }')
+    ligne "$nom" "$(awk -v a="$mp" -v e="$echelle" -v d="$d" 'BEGIN { printf "%.*f", d, a * e }') $unite" \
+        "$(awk -v a="$mr" -v e="$echelle" -v d="$d" 'BEGIN { printf "%.*f", d, a * e }') $unite" "$q x" "<= $cible x" \
+        "$(verdict "$q" "<=" "$cible")" "$(ecart <<<"$p")"
+}
+absolue() { # NAME VALUES UNIT DECIMALS OPERATOR TARGET
+    local nom=$1 v=$2 unite=$3 decimales=$4 op=$5 cible=$6
+    if [[ -z "${v// /}" || "$v" == *n/a* ]]; then
+        ligne "$nom" n/a - - "$op $cible $unite" FAILED -
+        echec=1
+        return
+    fi
+    local m
+    m=$(mediane <<<"$v")
+    ligne "$nom" "$(printf "%.${decimales}f" "$m") $unite" - - "$op $cible $unite" "$(verdict "$m" "$op" "$cible")" \
+        "$(ecart <<<"$v")"
+}
+# A figure with a target of its own, beside the reference measured in the same run.
+contre() { # NAME VALUES REFERENCE_VALUES UNIT SCALE DECIMALS OPERATOR TARGET
+    local nom=$1 v=$2 r=$3 unite=$4 echelle=$5 d=$6 op=$7 cible=$8
+    if [[ -z "${v// /}" || "$v" == *n/a* ]]; then
+        ligne "$nom" n/a - - "$op $cible $unite" FAILED -
+        echec=1
+        return
+    fi
+    local m mr="" q="-" ref="-"
+    m=$(awk -v a="$(mediane <<<"$v")" -v e="$echelle" 'BEGIN { print a * e }')
+    if [[ -n "${r// /}" && "$r" != *n/a* ]]; then
+        mr=$(awk -v a="$(mediane <<<"$r")" -v e="$echelle" 'BEGIN { print a * e }')
+        ref="$(printf "%.${d}f" "$mr") $unite"
+        q="$(awk -v a="$m" -v b="$mr" 'BEGIN { printf "%.2f", b ? a / b : 0 }') x"
+    fi
+    ligne "$nom" "$(printf "%.${d}f" "$m") $unite" "$ref" "$q" "$op $cible $unite" "$(verdict "$m" "$op" "$cible")" \
+        "$(ecart <<<"$v")"
+}
+# The same, with no target: a figure to read.
+aLire() { # NAME VALUES UNIT SCALE DECIMALS
+    local v=$2
+    if [[ -z "${v// /}" || "$v" == *n/a* ]]; then
+        ligne "$1" n/a - - - - -
+        return
+    fi
+    ligne "$1" "$(awk -v a="$(mediane <<<"$v")" -v e="$4" -v d="$5" 'BEGIN { printf "%.*f", d, a * e }') $3" - - - - \
+        "$(ecart <<<"$v")"
+}
+nombre() { sed -E ':a; s/([0-9])([0-9]{3})($| )/\1 \2\3/; ta' <<<"$1"; }
+
+# --- the teacher's questionnaires: import, export, a folder checked; no display ---
+echo "questionnaires: import, export, a folder of 1 000..." >&2
+"$outils/orvalis_bench_questionnaires" "$travail/questionnaires" "$repetitions" "$programme" \
+    >"$travail/questionnaires.txt" 2>"$travail/questionnaires.log" || true
+questionnaires() { awk -v n="$1" '$1 == n { $1 = ""; print }' "$travail/questionnaires.txt"; }
+lignesQuestionnaires() {
+    absolue "18. Import, 20 questions, GIFT" "$(questionnaires import-gift)" ms 2 "<" 20
+    absolue "    the same, Moodle XML" "$(questionnaires import-xml)" ms 2 "<" 20
+    absolue "19. Export, 20 x 10, GIFT" "$(questionnaires export-gift)" ms 2 "<" 20
+    absolue "    the same, Moodle XML" "$(questionnaires export-moodle)" ms 2 "<" 20
+    absolue "20. --verifier, 1 000 questionnaires" "$(questionnaires verifier)" s 3 "<" 1
+    aLire "    the same, in-process" "$(questionnaires verifier-dedans)" s 1 3
+}
+notesQuestionnaires() {
+    echo "18 and 19 the commands as --importer (--remplacer) and --exporter-gift/-moodle run them, in-process,"
+    echo "the file written each time; 20 the real program on 1 000 texts and their 20 x 10 questionnaires."
+}
+if [[ "$seulement" == questionnaires ]]; then
+    echo
+    echo "Orvalis benchmark, $(date +%F), $(nproc) cores, $repetitions repetitions, questionnaires only"
+    echo
+    ligne "Figure" "Orvalis" "Reference" "Ratio" "Target" "Result" "Spread"
+    ligne "--------------------------------------" "------------" "------------" "--------" "---------" "-------" "-------"
+    lignesQuestionnaires
+    echo
+    notesQuestionnaires
+    grep -h 'n/a' "$travail/questionnaires.txt" >&2 || true
+    echo "(work folder: $travail)" >&2
+    exit $echec
+fi
 
 # Our own X servers (scripts/xvfb.sh picks free displays): one for the
 # program, and one for the idle floor, so that both have the keyboard focus.
@@ -107,10 +212,6 @@ xvfb2=$XVFB_PID affichage2=$DISPLAY
 XVFB_PID=""
 xvfb_demarrer "$travail" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 
-echec=0
-mediane() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# Largest minus smallest, as a share of the median.
-ecart() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.0f %%", m ? 100 * (v[NR] - v[1]) / m : 0 }'; }
 
 # --- in-process figures (this also writes the texts the other steps open) ---
 echo "in-process measurements..." >&2
@@ -325,66 +426,6 @@ carnetValeurs() { awk -v n="$1" '$1 == n { $1 = ""; printf "%s", $0 } END { prin
 # "e-memoire PEAK RESIDENT" with the records, "v-memoire ..." with none.
 memoireCarnet() { awk -v n="$1-memoire" -v c="$2" '$1 == n { printf " %s", ($2 == "n/a") ? "n/a" : $c }' "$carnet/mesures.txt"; }
 
-# --- the table ---
-ligne() { printf '| %-38s | %12s | %12s | %8s | %9s | %-7s | %7s |\n' "$@"; }
-verdict() { # VALUE OPERATOR LIMIT
-    awk -v v="$1" -v l="$3" -v o="$2" 'BEGIN { ok = (o == "<=") ? v <= l : v < l; print ok ? "OK" : "NOT MET" }'
-}
-rapportee() { # NAME PROGRAM_VALUES REFERENCE_VALUES UNIT SCALE TARGET [DECIMALS]
-    local nom=$1 p=$2 r=$3 unite=$4 echelle=$5 cible=$6 d=${7:-1}
-    if [[ -z "${p// /}" || -z "${r// /}" ]]; then
-        ligne "$nom" n/a n/a n/a "<= $cible x" FAILED -
-        echec=1
-        return
-    fi
-    local mp mr q
-    mp=$(mediane <<<"$p") mr=$(mediane <<<"$r")
-    q=$(awk -v a="$mp" -v b="$mr" 'BEGIN { printf "%.2f", a / b }')
-    ligne "$nom" "$(awk -v a="$mp" -v e="$echelle" -v d="$d" 'BEGIN { printf "%.*f", d, a * e }') $unite" \
-        "$(awk -v a="$mr" -v e="$echelle" -v d="$d" 'BEGIN { printf "%.*f", d, a * e }') $unite" "$q x" "<= $cible x" \
-        "$(verdict "$q" "<=" "$cible")" "$(ecart <<<"$p")"
-}
-absolue() { # NAME VALUES UNIT DECIMALS OPERATOR TARGET
-    local nom=$1 v=$2 unite=$3 decimales=$4 op=$5 cible=$6
-    if [[ -z "${v// /}" || "$v" == *n/a* ]]; then
-        ligne "$nom" n/a - - "$op $cible $unite" FAILED -
-        echec=1
-        return
-    fi
-    local m
-    m=$(mediane <<<"$v")
-    ligne "$nom" "$(printf "%.${decimales}f" "$m") $unite" - - "$op $cible $unite" "$(verdict "$m" "$op" "$cible")" \
-        "$(ecart <<<"$v")"
-}
-# A figure with a target of its own, beside the reference measured in the same run.
-contre() { # NAME VALUES REFERENCE_VALUES UNIT SCALE DECIMALS OPERATOR TARGET
-    local nom=$1 v=$2 r=$3 unite=$4 echelle=$5 d=$6 op=$7 cible=$8
-    if [[ -z "${v// /}" || "$v" == *n/a* ]]; then
-        ligne "$nom" n/a - - "$op $cible $unite" FAILED -
-        echec=1
-        return
-    fi
-    local m mr="" q="-" ref="-"
-    m=$(awk -v a="$(mediane <<<"$v")" -v e="$echelle" 'BEGIN { print a * e }')
-    if [[ -n "${r// /}" && "$r" != *n/a* ]]; then
-        mr=$(awk -v a="$(mediane <<<"$r")" -v e="$echelle" 'BEGIN { print a * e }')
-        ref="$(printf "%.${d}f" "$mr") $unite"
-        q="$(awk -v a="$m" -v b="$mr" 'BEGIN { printf "%.2f", b ? a / b : 0 }') x"
-    fi
-    ligne "$nom" "$(printf "%.${d}f" "$m") $unite" "$ref" "$q" "$op $cible $unite" "$(verdict "$m" "$op" "$cible")" \
-        "$(ecart <<<"$v")"
-}
-# The same, with no target: a figure to read.
-aLire() { # NAME VALUES UNIT SCALE DECIMALS
-    local v=$2
-    if [[ -z "${v// /}" || "$v" == *n/a* ]]; then
-        ligne "$1" n/a - - - - -
-        return
-    fi
-    ligne "$1" "$(awk -v a="$(mediane <<<"$v")" -v e="$4" -v d="$5" 'BEGIN { printf "%.*f", d, a * e }') $3" - - - - \
-        "$(ecart <<<"$v")"
-}
-nombre() { sed -E ':a; s/([0-9])([0-9]{3})($| )/\1 \2\3/; ta' <<<"$1"; }
 
 echo
 echo "Orvalis benchmark, $(date +%F), $(nproc) cores, $repetitions repetitions, idle windows of $repos s"
@@ -416,6 +457,7 @@ contre "15. Window, $(nombre $n_local) records, peak" "$(memoireCarnet e 2)" "$(
 contre "    the same, resident" "$(memoireCarnet e 3)" "$(memoireCarnet v 3)" MB 0.001024 0 "<" 200
 contre "16. Sort, $(nombre $n_tri) rows, slowest column" "$(carnetValeurs f-tri)" "$(carnetValeurs f-tri-nu)" ms 1 1 "<" 100
 contre "17. Filter, $(nombre $n_tri) rows, pupil or text" "$(carnetValeurs f-filtre)" "" ms 1 1 "<" 100
+lignesQuestionnaires
 echo
 echo "Reference: 1 and 3 a bare Qt 6 program showing a QInputDialog, built alongside;"
 echo "2 a bare program showing a window with the same controls and fonts after the same dialog;"
@@ -436,10 +478,12 @@ echo "against the same window on an empty record book; MB of 10^6 bytes."
 echo "16 sorting the window's table on each column both ways, drawn, the slowest, against a bare"
 echo "QSortFilterProxyModel on DisplayRole over the same model; 17 a pupil, then a text, chosen and"
 echo "cleared in the window's lists, the slowest."
+notesQuestionnaires
 echo "Each pair is timed turn about, each program first in turn."
 echo "Spread: largest minus smallest run of the program, as a share of its median."
 grep -h 'n/a' "$travail/fenetre.txt" >&2 || true
 grep -h 'n/a' "$travail/carnet/mesures.txt" >&2 || true
+grep -h 'n/a' "$travail/questionnaires.txt" >&2 || true
 [[ -z "$sans_fuse" ]] || echo "record book: measured on the local disk, $sans_fuse" >&2
 [[ -z "$repos_erreur" ]] || echo "idle: $repos_erreur" >&2
 [[ -s "$travail/guetteur.log" ]] && { echo "watcher:" >&2; sort -u "$travail/guetteur.log" >&2; }
