@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-# The pupil's road as a screen reader follows it, through AT-SPI: the program
-# (its process id given) is driven by its accessible actions and one
-# double-click, and what the screen reader would read is checked on the way,
+# The pupil's road as a screen reader follows it, through AT-SPI: the program,
+# started here once the listener is in place, is driven by its accessible
+# actions and one double-click, and what the screen reader would read is checked on the way,
 # the names of the controls, the text of the print surface, and each verdict
 # and the end's summary as they are announced.
-# Usage: arbre.py PID [DUMP-FILE]   (exit 1 with the reason on failure)
+# Usage: arbre.py PROGRAM LOG-FILE [DUMP-FILE]   (exit 1 with the reason on failure)
+import atexit
 import sys
 import subprocess
 import time
@@ -16,8 +17,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
 
-pid = int(sys.argv[1])
-sortie = sys.argv[2] if len(sys.argv) > 2 else None
+programme = sys.argv[1]
+journal = sys.argv[2]
+sortie = sys.argv[3] if len(sys.argv) > 3 else None
 DELAI = 30  # seconds for anything to appear, however loaded the machine
 # The dump, in the order the road meets it.
 recit = [
@@ -78,10 +80,20 @@ def sur_evenement(evenement):
         pass
 
 
-# Before the program speaks: a listener that comes late misses the event.
+# Before the program starts: its bridge asks which events have listeners when
+# it starts, and one registered while it starts may never be sent a thing.
 pyatspi.Registry.registerEventListener(
     sur_evenement, "object:text-changed:insert", "object:property-change:accessible-description"
 )
+with open(journal, "wb") as j:
+    processus = subprocess.Popen([programme], stdout=j, stderr=subprocess.STDOUT)
+pid = processus.pid
+
+
+@atexit.register
+def arreter():
+    processus.kill()
+    processus.wait()
 
 
 def application():

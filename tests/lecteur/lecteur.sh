@@ -64,12 +64,9 @@ for ((i = 0; i < 300; i++)); do
     sleep 0.1
 done
 
-"$programme" >"$travail/orvalis.log" 2>&1 &
-pid=$!
-pids+=($pid)
-
+# arbre.py starts the program itself, once it listens.
 statut=0
-/usr/bin/python3 "$ici/arbre.py" "$pid" "$arbre" || statut=$?
+/usr/bin/python3 "$ici/arbre.py" "$programme" "$travail/orvalis.log" "$arbre" || statut=$?
 if ((statut != 0)); then
     echo "--- the program's output:" >&2
     cat "$travail/orvalis.log" >&2
