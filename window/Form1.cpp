@@ -23,6 +23,7 @@
 #include "OperationsQt.h"
 #include "OuvertureTexte.h"
 #include "PlaceCadre.h"
+#include "Placement.h"
 #include "questionnaires/OuvertureEditeur.h"
 #include "Releve.h"
 #include "Resultats.h"
@@ -60,14 +61,6 @@ QFont policeListes()
     f.setPointSizeF(7.8);
     f.setBold(false); // said outright, or the window's bold would be inherited
     return f;
-}
-
-template<typename W>
-W *placer(W *widget, const QString &nom, const QRect &geometrie)
-{
-    widget->setObjectName(nom);
-    widget->setGeometry(geometrie);
-    return widget;
 }
 
 // Each menu item's handler, in the order of elementsMenu.
@@ -290,11 +283,10 @@ void Form1::save_Click() { sauver(m_etat, *m_operations); }
 void Form1::questionnaire_Click()
 {
     // The text box and its edit mode stay as they are: the editor has a window of its own.
-    if (m_etat.tuteur)
-        editerQuestionnaire(
-            cheminsPourEditer(dossierPourEditer(m_operations->dossierFichiers(), m_etat.chemin, m_etat.fichier),
-                              m_etat.fichier),
-            m_etat.nom, *m_operations, *m_dialogues, this);
+    if (!m_etat.tuteur)
+        return;
+    const QString dossier = dossierPourEditer(m_operations->dossierFichiers(), m_etat.chemin, m_etat.fichier);
+    editerQuestionnaire(cheminsPourEditer(dossier, m_etat.fichier), m_etat.nom, *m_operations, *m_dialogues, this);
 }
 void Form1::carnet_Click()
 {

@@ -1,6 +1,7 @@
 #include "ZoneQuestionnaire.h"
 
 #include "BoutonQuestionnaire.h"
+#include "Placement.h"
 
 #include <QFont>
 #include <QLabel>
@@ -11,18 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace orvalis::ZoneQuestionnaire {
-
-namespace {
-
-template<typename W>
-W *placer(W *widget, const QString &nom, const QRect &geometrie)
-{
-    widget->setObjectName(nom);
-    widget->setGeometry(geometrie);
-    return widget;
-}
-
-} // namespace
 
 QPlainTextEdit *creerTexte(QWidget *surface)
 {

@@ -23,10 +23,9 @@ void OperationsEssai::afficherTexte(const QString &texte)
 {
     // Every question puts the same text back: filled again, the box would
     // lose the reader's place in it.
-    if (m_rempli && texte == m_texte)
+    if (texte == m_texte)
         return;
     m_texte = texte;
-    m_rempli = true;
     m_controles.Text1->setPlainText(texte);
 }
 

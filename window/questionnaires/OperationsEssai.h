@@ -59,9 +59,9 @@ public:
 
 private:
     OperationsFenetre &m_principale;
-    // The text as last put in the box, which the trial never edits.
+    // The text as last put in the box, which the trial never edits; the box
+    // starts empty.
     QString m_texte;
-    bool m_rempli = false;
 };
 
 } // namespace orvalis
