@@ -1,5 +1,6 @@
 #include "FenetreQuestionnaire.h"
 
+#include "CommandesListe.h"
 #include "Dialogues.h"
 #include "Etat.h"
 #include "FenetreEssai.h"
@@ -31,15 +32,6 @@ using namespace Qt::StringLiterals;
 namespace orvalis {
 
 namespace {
-
-QString nombreDeQuestions(qsizetype n)
-{
-    if (n >= maxQuestions)
-        return u"%1 questions : un questionnaire n'en a pas davantage."_s.arg(maxQuestions);
-    if (n == 0)
-        return u"Aucune question, %1 au plus."_s.arg(maxQuestions);
-    return n == 1 ? u"1 question, %1 au plus."_s.arg(maxQuestions) : u"%1 questions, %2 au plus."_s.arg(n).arg(maxQuestions);
-}
 
 QString questionsImportees(qsizetype n)
 {
@@ -114,14 +106,13 @@ FenetreQuestionnaire::FenetreQuestionnaire(const CheminsEdition &chemins, Fichie
         connect(b, &QPushButton::clicked, this, action);
         return b;
     };
-    m_ajouter = bouton(u"ajouterQuestion"_s, u"&Ajouter"_s, u"Ajouter une question"_s,
-                       &FenetreQuestionnaire::ajouterQuestion);
-    m_supprimer = bouton(u"supprimerQuestion"_s, u"S&upprimer"_s, u"Supprimer la question"_s,
-                         &FenetreQuestionnaire::supprimerQuestion);
-    m_monter = bouton(u"monterQuestion"_s, u"&Monter"_s, u"Monter la question"_s,
-                      &FenetreQuestionnaire::monterQuestion);
-    m_descendre = bouton(u"descendreQuestion"_s, u"&Descendre"_s, u"Descendre la question"_s,
-                         &FenetreQuestionnaire::descendreQuestion);
+    m_commandes = std::make_unique<CommandesListe>(
+        this, NomsCommandes{u"Question"_s, u"&Ajouter"_s, u"S&upprimer"_s, u"&Monter"_s, u"&Descendre"_s,
+                            u"Ajouter une question"_s, u"la question"_s});
+    connect(m_commandes->ajouter, &QPushButton::clicked, this, &FenetreQuestionnaire::ajouterQuestion);
+    connect(m_commandes->supprimer, &QPushButton::clicked, this, &FenetreQuestionnaire::supprimerQuestion);
+    connect(m_commandes->monter, &QPushButton::clicked, this, &FenetreQuestionnaire::monterQuestion);
+    connect(m_commandes->descendre, &QPushButton::clicked, this, &FenetreQuestionnaire::descendreQuestion);
 
     m_panneau = new PanneauQuestion(m_edition, this);
     m_panneau->setObjectName(u"panneau"_s);
@@ -149,12 +140,7 @@ FenetreQuestionnaire::FenetreQuestionnaire(const CheminsEdition &chemins, Fichie
     colonneListe->addWidget(etiquetteListe);
     colonneListe->addWidget(m_liste, 1);
     colonneListe->addWidget(m_limite);
-    auto *commandesListe = new QGridLayout;
-    commandesListe->addWidget(m_ajouter, 0, 0);
-    commandesListe->addWidget(m_supprimer, 0, 1);
-    commandesListe->addWidget(m_monter, 1, 0);
-    commandesListe->addWidget(m_descendre, 1, 1);
-    colonneListe->addLayout(commandesListe);
+    colonneListe->addLayout(m_commandes->grille());
     auto *colonnes = new QHBoxLayout;
     colonnes->addLayout(colonneTexte, 5);
     colonnes->addLayout(colonneListe, 4);
@@ -173,11 +159,11 @@ FenetreQuestionnaire::FenetreQuestionnaire(const CheminsEdition &chemins, Fichie
     // Tab as the window is read: the text, the list and its commands, the
     // question, then the row at the bottom.
     setTabOrder(m_texte, m_liste);
-    setTabOrder(m_liste, m_ajouter);
-    setTabOrder(m_ajouter, m_supprimer);
-    setTabOrder(m_supprimer, m_monter);
-    setTabOrder(m_monter, m_descendre);
-    setTabOrder(m_descendre, m_panneau->champTexte());
+    setTabOrder(m_liste, m_commandes->ajouter);
+    setTabOrder(m_commandes->ajouter, m_commandes->supprimer);
+    setTabOrder(m_commandes->supprimer, m_commandes->monter);
+    setTabOrder(m_commandes->monter, m_commandes->descendre);
+    setTabOrder(m_commandes->descendre, m_panneau->champTexte());
     QWidget *dernier = m_panneau->findChild<QPushButton *>(u"descendreReponse"_s);
     for (QWidget *w : {static_cast<QWidget *>(importer), static_cast<QWidget *>(exporter),
                        static_cast<QWidget *>(essayer), static_cast<QWidget *>(boutonEnregistrer),
@@ -234,15 +220,8 @@ void FenetreQuestionnaire::mettreAJour()
 {
     const int n = m_edition.nombre();
     const int courante = m_panneau->question();
-    m_limite->setText(nombreDeQuestions(n));
-    m_ajouter->setEnabled(m_edition.peutAjouterQuestion());
-    m_supprimer->setEnabled(courante >= 0);
-    m_monter->setEnabled(courante > 0);
-    m_descendre->setEnabled(courante >= 0 && courante < n - 1);
-    const QString laquelle = courante >= 0 ? u" %1"_s.arg(courante + 1) : QString();
-    m_supprimer->setAccessibleName(u"Supprimer la question"_s + laquelle);
-    m_monter->setAccessibleName(u"Monter la question"_s + laquelle);
-    m_descendre->setAccessibleName(u"Descendre la question"_s + laquelle);
+    m_limite->setText(nombreEtLimite(n, maxQuestions, u"question"_s, u"questions"_s, u"un questionnaire"_s));
+    m_commandes->mettreAJour(courante, n, m_edition.peutAjouterQuestion());
 }
 
 void FenetreQuestionnaire::ajouterQuestion()
@@ -263,7 +242,7 @@ void FenetreQuestionnaire::supprimerQuestion()
     m_edition.supprimerQuestion(courante);
     toutMontrer(std::min(courante, m_edition.nombre() - 1));
     if (m_edition.nombre() == 0)
-        m_ajouter->setFocus(Qt::OtherFocusReason);
+        m_commandes->ajouter->setFocus(Qt::OtherFocusReason);
 }
 
 void FenetreQuestionnaire::monterQuestion()

@@ -6,12 +6,15 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace orvalis {
 
+class CommandesListe;
 class Dialogues;
 class ListeQuestions;
 class OperationsFenetre;
@@ -84,10 +87,7 @@ private:
     PanneauQuestion *m_panneau = nullptr;
     QLabel *m_limite = nullptr;
     QLabel *m_etat = nullptr;
-    QPushButton *m_ajouter = nullptr;
-    QPushButton *m_supprimer = nullptr;
-    QPushButton *m_monter = nullptr;
-    QPushButton *m_descendre = nullptr;
+    std::unique_ptr<CommandesListe> m_commandes;
 };
 
 } // namespace orvalis

@@ -1,5 +1,6 @@
 #include "PanneauQuestion.h"
 
+#include "CommandesListe.h"
 #include "EditionQuestionnaire.h"
 #include "Etat.h"
 #include "VerificationQuestionnaire.h"
@@ -36,15 +37,6 @@ QLabel *ligneDeProblemes(const QString &nom, const QColor &couleur, QWidget *par
     ligne->setPalette(p);
     ligne->hide();
     return ligne;
-}
-
-QString nombreDeReponses(qsizetype n)
-{
-    if (n >= maxReponses)
-        return u"%1 réponses : une question n'en a pas davantage."_s.arg(maxReponses);
-    if (n == 0)
-        return u"Aucune réponse, %1 au plus."_s.arg(maxReponses);
-    return n == 1 ? u"1 réponse, %1 au plus."_s.arg(maxReponses) : u"%1 réponses, %2 au plus."_s.arg(n).arg(maxReponses);
 }
 
 } // namespace
@@ -97,22 +89,14 @@ PanneauQuestion::PanneauQuestion(EditionQuestionnaire &edition, QWidget *parent)
     m_limite = new QLabel(this);
     m_limite->setObjectName(u"limiteReponses"_s);
 
-    auto bouton = [this](const QString &nom, const QString &legende, void (PanneauQuestion::*action)()) {
-        auto *b = new QPushButton(legende, this);
-        b->setObjectName(nom);
-        b->setAutoDefault(false); // Enter in a line changes nothing
-        connect(b, &QPushButton::clicked, this, action);
-        return b;
-    };
-    m_ajouter = bouton(u"ajouterReponse"_s, u"Ajouter une &réponse"_s, &PanneauQuestion::ajouterReponse);
-    m_supprimer = bouton(u"supprimerReponse"_s, u"Supprimer la ré&ponse"_s, &PanneauQuestion::supprimerReponse);
-    m_monter = bouton(u"monterReponse"_s, u"Réponse plus &haut"_s, &PanneauQuestion::monterReponse);
-    m_descendre = bouton(u"descendreReponse"_s, u"Réponse plus &bas"_s, &PanneauQuestion::descendreReponse);
-    auto *commandes = new QGridLayout;
-    commandes->addWidget(m_ajouter, 0, 0);
-    commandes->addWidget(m_supprimer, 0, 1);
-    commandes->addWidget(m_monter, 1, 0);
-    commandes->addWidget(m_descendre, 1, 1);
+    m_commandes = std::make_unique<CommandesListe>(
+        this, NomsCommandes{u"Reponse"_s, u"Ajouter une &réponse"_s, u"Supprimer la ré&ponse"_s,
+                            u"Réponse plus &haut"_s, u"Réponse plus &bas"_s, u"Ajouter une réponse"_s,
+                            u"la réponse"_s});
+    connect(m_commandes->ajouter, &QPushButton::clicked, this, &PanneauQuestion::ajouterReponse);
+    connect(m_commandes->supprimer, &QPushButton::clicked, this, &PanneauQuestion::supprimerReponse);
+    connect(m_commandes->monter, &QPushButton::clicked, this, &PanneauQuestion::monterReponse);
+    connect(m_commandes->descendre, &QPushButton::clicked, this, &PanneauQuestion::descendreReponse);
 
     m_aCorriger = ligneDeProblemes(u"aCorriger"_s, rougeProbleme, this);
     m_aVerifier = ligneDeProblemes(u"aVerifier"_s, ambreAvertissement, this);
@@ -125,7 +109,7 @@ PanneauQuestion::PanneauQuestion(EditionQuestionnaire &edition, QWidget *parent)
     mise->addWidget(etiquetteReponses);
     mise->addLayout(grille);
     mise->addWidget(m_limite);
-    mise->addLayout(commandes);
+    mise->addLayout(m_commandes->grille());
     mise->addWidget(m_aCorriger);
     mise->addWidget(m_aVerifier);
     mise->addStretch(1);
@@ -138,13 +122,15 @@ PanneauQuestion::PanneauQuestion(EditionQuestionnaire &edition, QWidget *parent)
         setTabOrder(m_bonnes.at(n), m_champs.at(n));
         avant = m_champs.at(n);
     }
-    for (QWidget *b : {static_cast<QWidget *>(m_ajouter), static_cast<QWidget *>(m_supprimer),
-                       static_cast<QWidget *>(m_monter), static_cast<QWidget *>(m_descendre)}) {
+    for (QWidget *b : {static_cast<QWidget *>(m_commandes->ajouter), static_cast<QWidget *>(m_commandes->supprimer),
+                       static_cast<QWidget *>(m_commandes->monter), static_cast<QWidget *>(m_commandes->descendre)}) {
         setTabOrder(avant, b);
         avant = b;
     }
     montrer(-1);
 }
+
+PanneauQuestion::~PanneauQuestion() = default;
 
 void PanneauQuestion::montrer(int question)
 {
@@ -256,7 +242,7 @@ void PanneauQuestion::supprimerReponse()
     if (reste > 0)
         allerALaReponse(std::min(courante, reste - 1));
     else
-        m_ajouter->setFocus(Qt::OtherFocusReason);
+        m_commandes->ajouter->setFocus(Qt::OtherFocusReason);
     emit modifiee(m_question);
 }
 
@@ -294,18 +280,10 @@ void PanneauQuestion::mettreAJour()
     const QuestionLue &q = m_question >= 0 ? m_edition.questions().at(m_question) : vide;
     const int n = int(q.reponses.size());
     const int courante = reponseCourante();
-    m_limite->setText(m_question >= 0 ? nombreDeReponses(n) : QString());
-    // A command that cannot be done is greyed, the limit first of all.
-    m_ajouter->setEnabled(m_question >= 0 && m_edition.peutAjouterReponse(m_question));
-    m_supprimer->setEnabled(courante >= 0);
-    m_monter->setEnabled(courante > 0);
-    m_descendre->setEnabled(courante >= 0 && courante < n - 1);
-    // Heard with the answer each acts on.
-    const QString laquelle = courante >= 0 ? u" %1"_s.arg(courante + 1) : QString();
-    m_supprimer->setAccessibleName(u"Supprimer la réponse"_s + laquelle);
-    m_monter->setAccessibleName(u"Monter la réponse"_s + laquelle);
-    m_descendre->setAccessibleName(u"Descendre la réponse"_s + laquelle);
-    m_ajouter->setAccessibleName(u"Ajouter une réponse"_s);
+    m_limite->setText(m_question >= 0
+                          ? nombreEtLimite(n, maxReponses, u"réponse"_s, u"réponses"_s, u"une question"_s)
+                          : QString());
+    m_commandes->mettreAJour(courante, n, m_question >= 0 && m_edition.peutAjouterReponse(m_question));
 
     QStringList bloquants, avertissements;
     if (m_question >= 0) {

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -11,6 +13,7 @@ class QRadioButton;
 
 namespace orvalis {
 
+class CommandesListe;
 class EditionQuestionnaire;
 
 // The editor's panel of one question: its text, its answers, one line each,
@@ -23,6 +26,7 @@ class PanneauQuestion : public QWidget
 
 public:
     PanneauQuestion(EditionQuestionnaire &edition, QWidget *parent = nullptr);
+    ~PanneauQuestion() override;
 
     // Shows question `question` (from 0) as the questionnaire has it now;
     // -1 for none, when the questionnaire has no question.
@@ -72,10 +76,7 @@ private:
     QList<QLineEdit *> m_champs;
     QButtonGroup *m_groupe = nullptr;
     QLabel *m_limite = nullptr;
-    QPushButton *m_ajouter = nullptr;
-    QPushButton *m_supprimer = nullptr;
-    QPushButton *m_monter = nullptr;
-    QPushButton *m_descendre = nullptr;
+    std::unique_ptr<CommandesListe> m_commandes;
     QLabel *m_aCorriger = nullptr;
     QLabel *m_aVerifier = nullptr;
 };
