@@ -65,7 +65,7 @@ Importation lireGift(QStringView texte)
         if (ligneBloc == 0)
             return;
         const QString ou = u"ligne %1"_s.arg(ligneBloc);
-        QuestionGift lue = lireQuestionGift(bloc);
+        QuestionImportee lue = lireQuestionGift(bloc);
         if (lue.question) {
             importation.questions.append(std::move(*lue.question));
             importation.origines.append(ou);

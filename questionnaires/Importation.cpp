@@ -25,6 +25,11 @@ bool estMoodleXml(QByteArrayView octets)
     return debut.startsWith("<?xml") || debut.startsWith("<quiz") || debut.startsWith("<!--");
 }
 
+QString pourcentage(double valeur)
+{
+    return QString::number(valeur, 'g', 6).replace(u'.', u',') + u" %"_s;
+}
+
 } // namespace
 
 QString LigneRapport::texte() const
@@ -42,6 +47,39 @@ Importation importerQuestions(const QByteArray &octets)
     Importation importation = lireGift(decoderTexte(octets).texte);
     importation.format = FormatImporte::Gift;
     return importation;
+}
+
+QuestionImportee importerChoix(QString texte, const QList<ReponseAChoix> &reponses)
+{
+    const auto refus = [](const QString &raison) { return QuestionImportee{std::nullopt, {raison}}; };
+    if (reponses.size() > maxReponses)
+        return refus(u"plus de %1 réponses : non importée"_s.arg(maxReponses));
+    const auto justes = std::count_if(reponses.begin(), reponses.end(),
+                                      [](const ReponseAChoix &r) { return entierementJuste(r.credit); });
+    if (justes > 1)
+        return refus(u"choix multiple à plusieurs bonnes réponses : non importée"_s);
+    if (justes == 0)
+        return refus(u"choix multiple sans réponse entièrement juste : non importée"_s);
+    if (reponses.size() < 2)
+        return refus(u"choix multiple à une seule réponse : non importée"_s);
+
+    QuestionImportee importee;
+    QuestionLue question;
+    question.texte = std::move(texte);
+    for (qsizetype k = 0; k < reponses.size(); ++k) {
+        const ReponseAChoix &reponse = reponses[k];
+        question.reponses.append(reponse.texte);
+        if (entierementJuste(reponse.credit))
+            question.bonne = double(k + 1);
+        else if (reponse.credit > 0.0)
+            importee.remarques.append(u"réponse %1 : crédit partiel de %2 abandonné, comptée fausse"_s.arg(k + 1).arg(
+                pourcentage(reponse.credit)));
+        else if (reponse.credit < 0.0)
+            importee.remarques.append(u"réponse %1 : pénalité de %2 abandonnée"_s.arg(k + 1).arg(
+                pourcentage(-reponse.credit)));
+    }
+    importee.question = std::move(question);
+    return importee;
 }
 
 QuestionLue questionVraiFaux(QString texte, bool vrai)

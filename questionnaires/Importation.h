@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace orvalis {
 
 // One thing an import says: where in the source (its line in GIFT, its name
@@ -19,6 +21,38 @@ struct LigneRapport
     QString texte() const;
     bool operator==(const LigneRapport &) const = default;
 };
+
+// One question of the source as it comes in: the question when it does, and
+// what the report says of it, in French ("appariement : non importé",
+// "image retirée"...).
+struct QuestionImportee
+{
+    std::optional<QuestionLue> question;
+    QList<QString> remarques;
+};
+
+// One answer of a choice question as the source gives it: its text and its
+// share of the mark, in percent.
+struct ReponseAChoix
+{
+    QString texte;
+    double credit = 0;
+};
+
+// Whether a share of the mark makes the answer the right one (Moodle writes
+// "100" or "100.0000000").
+constexpr bool entierementJuste(double credit)
+{
+    return credit >= 100.0 - 1e-6;
+}
+
+// A choice question, read from GIFT or from Moodle XML, comes in when exactly
+// one of its 2 to 10 answers is fully right; the others count as wrong, and
+// each partial credit or penalty dropped is said. Otherwise, why it stays out.
+QuestionImportee importerChoix(QString texte, const QList<ReponseAChoix> &reponses);
+
+// What the report says of a question that came in without its pictures.
+inline const QString remarqueImagesOtees = QStringLiteral("image retirée");
 
 enum class FormatImporte { Gift, MoodleXml };
 

@@ -184,22 +184,16 @@ QString texteNet(const QString &brut, Format format, bool &imageOtee)
     return texte.trimmed();
 }
 
-QuestionGift refus(const QString &raison)
+QuestionImportee refus(const QString &raison)
 {
     return {std::nullopt, {raison}};
 }
 
-struct ReponseGift
-{
-    QString texte;
-    double credit = 0; // in percent
-};
-
 // The answers of a choice question, between the braces from `debut` to `fin`
 // (general feedback already left out): each starts at an unescaped = or ~ and
 // runs to the next; its feedback (#...) is dropped.
-std::optional<QList<ReponseGift>> lireReponses(const Signes &signes, qsizetype debut, qsizetype fin, Format format,
-                                               bool &imageOtee)
+std::optional<QList<ReponseAChoix>> lireReponses(const Signes &signes, qsizetype debut, qsizetype fin, Format format,
+                                                 bool &imageOtee)
 {
     QList<qsizetype> marques;
     for (qsizetype i = debut; i < fin; ++i) {
@@ -208,7 +202,7 @@ std::optional<QList<ReponseGift>> lireReponses(const Signes &signes, qsizetype d
     }
     if (marques.isEmpty() || !blanc(signes, debut, marques.front()))
         return std::nullopt;
-    QList<ReponseGift> reponses;
+    QList<ReponseAChoix> reponses;
     for (qsizetype k = 0; k < marques.size(); ++k) {
         const qsizetype depart = marques[k] + 1;
         const qsizetype arrivee = k + 1 < marques.size() ? marques[k + 1] : fin;
@@ -222,39 +216,17 @@ std::optional<QList<ReponseGift>> lireReponses(const Signes &signes, qsizetype d
     return reponses;
 }
 
-QuestionGift questionAChoix(QString texte, const QList<ReponseGift> &reponses, bool imageOtee)
+QuestionImportee questionAChoix(QString texte, const QList<ReponseAChoix> &reponses, bool imageOtee)
 {
-    const auto justes = std::count_if(reponses.begin(), reponses.end(),
-                                      [](const ReponseGift &r) { return r.credit == 100.0; });
-    if (justes > 1)
-        return refus(u"plusieurs bonnes réponses : non importée"_s);
-    if (justes == 0)
-        return refus(u"aucune bonne réponse : non importée"_s);
-    if (reponses.size() > maxReponses)
-        return refus(u"plus de %1 réponses : non importée"_s.arg(maxReponses));
-    if (reponses.size() < 2)
-        return refus(u"moins de deux réponses : non importée"_s);
-
-    QuestionGift lue;
-    QuestionLue question;
-    question.texte = std::move(texte);
-    for (qsizetype k = 0; k < reponses.size(); ++k) {
-        const ReponseGift &reponse = reponses[k];
-        question.reponses.append(reponse.texte);
-        if (reponse.credit == 100.0)
-            question.bonne = double(k + 1);
-        else if (reponse.credit != 0.0)
-            lue.remarques.append(u"crédit partiel de la réponse %1 retiré : elle compte comme fausse"_s.arg(k + 1));
-    }
-    if (imageOtee)
-        lue.remarques.append(u"image retirée"_s);
-    lue.question = std::move(question);
+    QuestionImportee lue = importerChoix(std::move(texte), reponses);
+    if (lue.question && imageOtee)
+        lue.remarques.append(remarqueImagesOtees);
     return lue;
 }
 
 } // namespace
 
-QuestionGift lireQuestionGift(QStringView bloc)
+QuestionImportee lireQuestionGift(QStringView bloc)
 {
     const Signes signes = signesDe(bloc);
     const qsizetype fin = signes.size();
@@ -325,10 +297,10 @@ QuestionGift lireQuestionGift(QStringView bloc)
     if (bonne == 0)
         return refus(u"question à réponse courte : non importée"_s);
 
-    QuestionGift lue;
+    QuestionImportee lue;
     lue.question = questionVraiFaux(std::move(texte), bonne == 1);
     if (imageOtee)
-        lue.remarques.append(u"image retirée"_s);
+        lue.remarques.append(remarqueImagesOtees);
     return lue;
 }
 

@@ -17,10 +17,6 @@ namespace orvalis {
 
 namespace {
 
-// A fraction of the mark from this value up is the right answer; Moodle
-// writes "100" or "100.0000000".
-constexpr double fractionJuste = 100.0 - 1e-6;
-
 // One text of a question as the file holds it, with its format attribute.
 struct TexteMoodle
 {
@@ -76,11 +72,6 @@ double lireFraction(const QString &fraction)
     bool ok = false;
     const double valeur = fraction.trimmed().toDouble(&ok);
     return ok && std::isfinite(valeur) ? valeur : 0.0;
-}
-
-QString pourcentage(double valeur)
-{
-    return QString::number(valeur, 'g', 6).replace(u'.', u',') + u" %"_s;
 }
 
 // Why a question of a kind the pupil's questionnaire cannot hold stays out.
@@ -191,44 +182,17 @@ private:
 
     void choixMultiple()
     {
-        const auto &reponses = m_question.reponses;
-        if (reponses.size() > maxReponses) {
-            signaler(u"plus de %1 réponses : non importée"_s.arg(maxReponses));
-            return;
-        }
-        QuestionLue lue;
-        int justes = 0;
-        QList<LigneRapport> credits;
-        for (qsizetype i = 0; i < reponses.size(); ++i) {
-            const double fraction = lireFraction(reponses[i].fraction);
-            if (fraction >= fractionJuste) {
-                ++justes;
-                lue.bonne = double(i + 1);
-            } else if (fraction > 0) {
-                credits.append({m_ou, u"réponse %1 : crédit partiel de %2 abandonné, comptée fausse"_s.arg(i + 1).arg(
-                                          pourcentage(fraction))});
-            }
-        }
-        if (justes > 1) {
-            signaler(u"choix multiple à plusieurs bonnes réponses : non importée"_s);
-            return;
-        }
-        if (justes == 0) {
-            signaler(u"choix multiple sans réponse entièrement juste : non importée"_s);
-            return;
-        }
-        if (reponses.size() < 2) {
-            signaler(u"choix multiple à une seule réponse : non importée"_s);
-            return;
-        }
-        lue.texte = enonce();
-        for (const ReponseMoodle &r : reponses) {
+        QList<ReponseAChoix> reponses;
+        for (const ReponseMoodle &r : m_question.reponses) {
             const TexteNettoye t = nettoyer(r.texte);
             m_images = m_images || t.images;
-            lue.reponses.append(t.texte);
+            reponses.append({t.texte, lireFraction(r.fraction)});
         }
-        garder(lue);
-        m_importation.rapport.append(credits);
+        QuestionImportee importee = importerChoix(enonce(), reponses);
+        if (importee.question)
+            garder(*importee.question);
+        for (const QString &remarque : importee.remarques)
+            signaler(remarque);
     }
 
     // Moodle names the two answers "true" and "false"; the one at 100 % is right.
@@ -237,7 +201,7 @@ private:
         int vraiJuste = 0;
         int fauxJuste = 0;
         for (const ReponseMoodle &r : m_question.reponses) {
-            if (lireFraction(r.fraction) < fractionJuste)
+            if (!entierementJuste(lireFraction(r.fraction)))
                 continue;
             const QString mot = nettoyer(r.texte).texte.toLower();
             if (mot == u"true" || mot == u"vrai")
@@ -257,7 +221,7 @@ private:
         m_importation.questions.append(lue);
         m_importation.origines.append(m_ou);
         if (m_images)
-            signaler(u"image ôtée"_s);
+            signaler(remarqueImagesOtees);
     }
 
     Importation &m_importation;

@@ -109,9 +109,9 @@ void TestGift::lecture_data()
             u"Quel animal aboie ?\n{~%50%le renard =le chien ~%-25%le poisson ~%33.3%le loup}"_s,
             {question(u"Quel animal aboie ?"_s, {u"le renard"_s, u"le chien"_s, u"le poisson"_s, u"le loup"_s}, 2)},
             {u"ligne 1"_s},
-            {u"ligne 1 : crédit partiel de la réponse 1 retiré : elle compte comme fausse"_s,
-             u"ligne 1 : crédit partiel de la réponse 3 retiré : elle compte comme fausse"_s,
-             u"ligne 1 : crédit partiel de la réponse 4 retiré : elle compte comme fausse"_s});
+            {u"ligne 1 : réponse 1 : crédit partiel de 50 % abandonné, comptée fausse"_s,
+             u"ligne 1 : réponse 3 : pénalité de 25 % abandonnée"_s,
+             u"ligne 1 : réponse 4 : crédit partiel de 33,3 % abandonné, comptée fausse"_s});
     ajouter("vrai ou faux, les quatre écritures (en minuscules aussi), avec rétroactions",
             u"Le soleil est une étoile.{T}\n\nLa lune est une planète.{F}\n\n"
             "L'eau gèle à zéro degré. {TRUE#Non, relis.#Oui !}\n\n"
@@ -195,10 +195,10 @@ void TestGift::lecture_data()
              u"ligne 5 : appariement : non importé"_s,
              u"ligne 10 : composition : non importée"_s,
              u"ligne 12 : description : non importée"_s,
-             u"ligne 15 : plusieurs bonnes réponses : non importée"_s,
-             u"ligne 17 : aucune bonne réponse : non importée"_s,
+             u"ligne 15 : choix multiple à plusieurs bonnes réponses : non importée"_s,
+             u"ligne 17 : choix multiple sans réponse entièrement juste : non importée"_s,
              u"ligne 19 : plus de 10 réponses : non importée"_s,
-             u"ligne 21 : moins de deux réponses : non importée"_s,
+             u"ligne 21 : choix multiple à une seule réponse : non importée"_s,
              u"ligne 23 : plus d'une paire d'accolades : non importée"_s,
              u"ligne 25 : « { » sans « } » : non importée"_s,
              u"ligne 27 : « } » sans « { » : non importée"_s,

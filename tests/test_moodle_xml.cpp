@@ -189,7 +189,8 @@ void TestMoodleXml::lecture_data()
     QTest::addRow("fractions with decimals")
         << quiz(choix(u"Décimales"_s, u"Où vit le renard ?"_s,
                       {{u"0.0000000"_s, u"Dans la mer"_s}, {u"100.0000000"_s, u"Dans la forêt"_s}, {u"-50"_s, u"Dans le ciel"_s}}))
-        << troisReponsesLues << QStringList{u"question « Décimales »"_s} << QStringList();
+        << troisReponsesLues << QStringList{u"question « Décimales »"_s}
+        << QStringList{u"question « Décimales » : réponse 3 : pénalité de 50 % abandonnée"_s};
     QTest::addRow("partial credit counts as wrong")
         << quiz(choix(u"Partiel"_s, u"Où vit le renard ?"_s,
                       {{u"50"_s, u"Dans la mer"_s}, {u"100"_s, u"Dans la forêt"_s}, {u"33.33333"_s, u"Dans le ciel"_s}}))
@@ -280,18 +281,18 @@ void TestMoodleXml::lecture_data()
         << quiz(choix(u"Image"_s, u"&lt;p&gt;Quel est cet oiseau ? &lt;img src=\"@@PLUGINFILE@@/oiseau.png\"&gt;&lt;/p&gt;"_s,
                       {{u"100"_s, u"Une pie"_s}, {u"0"_s, u"Un geai"_s}}))
         << QStringList{u"Quel est cet oiseau ?"_s, u"  - Une pie"_s, u"  - Un geai"_s, u"  = 1"_s}
-        << QStringList{u"question « Image »"_s} << QStringList{u"question « Image » : image ôtée"_s};
+        << QStringList{u"question « Image »"_s} << QStringList{u"question « Image » : image retirée"_s};
     QTest::addRow("picture as an embedded file")
         << quiz(question(u"multichoice"_s, u"Fichier"_s,
                          u"Quel est cet oiseau ?</text><file name=\"oiseau.png\" path=\"/\" encoding=\"base64\">iVBORw0KGgo=</file><text>"_s,
                          reponse(u"100"_s, u"Une pie"_s) + reponse(u"0"_s, u"Un geai"_s)))
         << QStringList{u"Quel est cet oiseau ?"_s, u"  - Une pie"_s, u"  - Un geai"_s, u"  = 1"_s}
-        << QStringList{u"question « Fichier »"_s} << QStringList{u"question « Fichier » : image ôtée"_s};
+        << QStringList{u"question « Fichier »"_s} << QStringList{u"question « Fichier » : image retirée"_s};
     QTest::addRow("picture in an answer")
         << quiz(choix(u"Réponse imagée"_s, u"Lequel est un chêne ?"_s,
                       {{u"100"_s, u"&lt;img src=\"chene.jpg\"&gt;Celui-ci"_s}, {u"0"_s, u"Celui-là"_s}}))
         << QStringList{u"Lequel est un chêne ?"_s, u"  - Celui-ci"_s, u"  - Celui-là"_s, u"  = 1"_s}
-        << QStringList{u"question « Réponse imagée »"_s} << QStringList{u"question « Réponse imagée » : image ôtée"_s};
+        << QStringList{u"question « Réponse imagée »"_s} << QStringList{u"question « Réponse imagée » : image retirée"_s};
     QTest::addRow("names cleaned, unknown elements skipped")
         << quiz(u"  <question type=\"multichoice\">\n    <name>\n      <text>  Le\n  renard  </text>\n    </name>\n"
                 "    <tags><tag><text>lecture</text></tag></tags>\n"
@@ -451,10 +452,10 @@ void TestMoodleXml::rapport()
     Importation importation;
     QCOMPARE(texteRapport(importation), QString());
     importation.rapport = {{u"ligne 12"_s, u"question à réponse courte : non importée"_s},
-                           {u"question « Le renard »"_s, u"image ôtée"_s},
+                           {u"question « Le renard »"_s, u"image retirée"_s},
                            {QString(), u"aucune question"_s}};
     QCOMPARE(texteRapport(importation), u"ligne 12 : question à réponse courte : non importée\n"
-                                        "question « Le renard » : image ôtée\n"
+                                        "question « Le renard » : image retirée\n"
                                         "aucune question\n"_s);
 }
 
