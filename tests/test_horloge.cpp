@@ -44,6 +44,8 @@ private slots:
     void geste_data();
     void geste();
     void gesteNeRetardePas();
+    void reveilDUnAutre_data();
+    void reveilDUnAutre();
 
 private:
     qint64 m_maintenant = 0;
@@ -67,12 +69,12 @@ void TestHorloge::rearmer_data()
 {
     QTest::addColumn<qint64>("maintenant");
     QTest::addColumn<int>("attente");
-    QTest::addRow("on the second") << qint64(1'766'563'200'000) << 1002;
-    QTest::addRow("300 ms into it") << qint64(1'766'563'200'300) << 702;
-    QTest::addRow("its last millisecond") << qint64(1'766'563'200'999) << 3;
+    QTest::addRow("on the second") << qint64(1'766'563'200'000) << 1040;
+    QTest::addRow("300 ms into it") << qint64(1'766'563'200'300) << 740;
+    QTest::addRow("its last millisecond") << qint64(1'766'563'200'999) << 41;
 }
 
-// The next tick comes 2 ms after the next second begins.
+// The next tick comes 40 ms after the next second begins.
 void TestHorloge::rearmer()
 {
     QFETCH(qint64, maintenant);
@@ -112,7 +114,7 @@ void TestHorloge::geste()
     const std::unique_ptr<QEvent> e = evenement(QEvent::Type(type));
     QCoreApplication::sendEvent(&cible, e.get());
     QVERIFY(horloge.minuterie()->isActive());
-    QCOMPARE(horloge.minuterie()->interval(), avance ? Horloge::apresUnGeste : 702);
+    QCOMPARE(horloge.minuterie()->interval(), avance ? Horloge::apresUnGeste : 740);
 }
 
 // A tick already nearer than that stays where it is; a stopped timer starts.
@@ -132,6 +134,46 @@ void TestHorloge::gesteNeRetardePas()
     QCoreApplication::sendEvent(&cible, &touche);
     QVERIFY(minuterie->isActive());
     QCOMPARE(minuterie->interval(), Horloge::apresUnGeste);
+}
+
+void TestHorloge::reveilDUnAutre_data()
+{
+    QTest::addColumn<bool>("premierTicPasse");
+    QTest::addColumn<qint64>("apres");
+    QTest::addColumn<bool>("sienne");
+    QTest::addColumn<bool>("tic");
+    QTest::addRow("later in the same second") << true << qint64(900) << false << false;
+    QTest::addRow("once the next second began") << true << qint64(1000) << false << true;
+    QTest::addRow("seconds later") << true << qint64(5300) << false << true;
+    QTest::addRow("the clock's own timer") << true << qint64(1000) << true << false;
+    QTest::addRow("before the first tick") << false << qint64(1000) << false << false;
+}
+
+// Once the second has begun, the wakeup of any other timer carries the tick,
+// at once and once; its own timer's ticks come by its timeout alone.
+void TestHorloge::reveilDUnAutre()
+{
+    QFETCH(bool, premierTicPasse);
+    QFETCH(qint64, apres);
+    QFETCH(bool, sienne);
+    QFETCH(bool, tic);
+    m_maintenant = 1'766'563'200'050;
+    Horloge horloge(nullptr, [this] { return m_maintenant; });
+    QSignalSpy tics(&horloge, &Horloge::tic);
+    horloge.demarrer();
+    if (premierTicPasse) {
+        QVERIFY(tics.wait(5000));
+        horloge.rearmer();
+    }
+    const qsizetype avant = tics.size();
+    m_maintenant += apres;
+    QObject autre;
+    QObject *cible = sienne ? static_cast<QObject *>(horloge.minuterie()) : &autre;
+    QTimerEvent reveil(12345);
+    QCoreApplication::sendEvent(cible, &reveil);
+    QCOMPARE(tics.size(), avant + (tic ? 1 : 0));
+    QCoreApplication::sendEvent(cible, &reveil);
+    QCOMPARE(tics.size(), avant + (tic ? 1 : 0));
 }
 
 QTEST_MAIN(TestHorloge)

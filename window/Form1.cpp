@@ -7,6 +7,7 @@
 #include "carnet/CarnetFenetre.h"
 #include "CheminsEdition.h"
 #include "ChargeurVoix.h"
+#include "Clignotement.h"
 #include "DialoguesQt.h"
 #include "IndicationsFenetre.h"
 #include "Edition.h"
@@ -140,6 +141,7 @@ void Form1::creerControles()
     QLabel *picture2 = ZoneQuestionnaire::creerImage(surface, u"Picture2"_s, Images::mecontent());
 
     m_horloge = new Horloge(this);
+    m_clignotement = std::make_unique<Clignotement>();
     QTimer *timer1 = m_horloge->minuterie();
 
     m_controles = {surface, drive1, text1, file1, dir1, fin, question, picture1, picture2, timer1};
@@ -219,7 +221,10 @@ void Form1::enchainer()
     connect(c.File1, &ListeFichiers::ouvertureAuClavier, this, &Form1::File1_DblClick);
     connect(c.Question, &QPushButton::clicked, this, &Form1::Question_Click);
     connect(c.fin, &QPushButton::clicked, this, &Form1::fin_Click);
-    connect(c.Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(m_horloge, &Horloge::tic, this, &Form1::Timer1_Timer);
+    // A tick that no other wakeup carried sets the cursor's blink going with
+    // it, so that the next second's tick rides the blink.
+    connect(c.Timer1, &QTimer::timeout, this, [this] { m_clignotement->relancer(); });
 }
 
 OperationsFenetre &Form1::operations()

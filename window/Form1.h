@@ -17,6 +17,7 @@ namespace orvalis {
 
 class AidesLecture;
 class CarnetClasse;
+class Clignotement;
 class Horloge;
 class OperationsQt;
 
@@ -89,6 +90,7 @@ private:
     AidesLecture *m_aides = nullptr;
     std::unique_ptr<CarnetClasse> m_carnet;
     Horloge *m_horloge = nullptr;
+    std::unique_ptr<Clignotement> m_clignotement;
 };
 
 } // namespace orvalis

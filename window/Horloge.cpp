@@ -18,6 +18,7 @@ Horloge::Horloge(QObject *parent, Source maintenant)
     m_minuterie->setInterval(100);
     // Re-armed for the start of each second: a coarse timer could wake just before it.
     m_minuterie->setTimerType(Qt::PreciseTimer);
+    connect(m_minuterie, &QTimer::timeout, this, &Horloge::tiquer);
 }
 
 Horloge::~Horloge() = default;
@@ -35,10 +36,16 @@ void Horloge::rearmer()
     m_minuterie->start(int(1000 - dansLaSeconde) + apresLaSeconde);
 }
 
+void Horloge::tiquer()
+{
+    m_seconde = m_maintenant() / 1000;
+    emit tic();
+}
+
 bool Horloge::eventFilter(QObject *objet, QEvent *evenement)
 {
-    // A key or a click may change the name, the file or the title itself.
     switch (evenement->type()) {
+    // A key or a click may change the name, the file or the title itself.
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:
@@ -49,6 +56,12 @@ bool Horloge::eventFilter(QObject *objet, QEvent *evenement)
             m_minuterie->start(apresUnGeste);
         break;
     }
+    // Before the event is delivered, so that the title goes to the X server
+    // with what that timer draws, and the echoes come back with its answers.
+    case QEvent::Timer:
+        if (objet != m_minuterie && m_seconde >= 0 && m_maintenant() / 1000 != m_seconde)
+            tiquer();
+        break;
     default:
         break;
     }
