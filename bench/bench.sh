@@ -162,12 +162,11 @@ if [[ "$seulement" == questionnaires ]]; then
     exit $echec
 fi
 
-# Our own X servers (scripts/xvfb.sh picks free displays): one for the
-# program, and one for the idle floor, so that both have the keyboard focus.
+# Our own X server (scripts/xvfb.sh picks a free display). The program and
+# the idle floor take turns on it, so that each has the keyboard focus.
 . "$racine/scripts/xvfb.sh"
 orvalis=""
 plancher=""
-xvfb2=""
 # The school's file server: a FUSE passthrough of a local folder that waits
 # 0.5 ms before each lookup, read, flush and directory read (one round trip
 # each, as on SMB2/3 or NFSv4); mounted afresh for each cold measurement, the
@@ -202,14 +201,9 @@ finir() {
     demonter
     [[ -n "$orvalis" ]] && kill "$orvalis" 2>/dev/null || true
     [[ -n "$plancher" ]] && kill "$plancher" 2>/dev/null || true
-    [[ -n "$xvfb2" ]] && kill "$xvfb2" 2>/dev/null || true
     xvfb_arreter
 }
 trap finir EXIT
-mkdir -p "$travail/ecran2"
-xvfb_demarrer "$travail/ecran2" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-xvfb2=$XVFB_PID affichage2=$DISPLAY
-XVFB_PID=""
 xvfb_demarrer "$travail" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 
 
@@ -242,59 +236,84 @@ for r in $(seq "$repetitions"); do
     if ((r % 2)); then entreeNu; entreeProg; else entreeProg; entreeNu; fi
 done
 
-# --- idle cost, the real program driven as a pupil does, beside its floor ---
-echo "idle cost ($repetitions x $repos s)..." >&2
-# CPU time (ns) and times run, of every thread: finer than the ticks of /proc/PID/stat.
-compteurs() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ c += $1; w += $3 } END { printf "%d %d\n", c, w }'; }
+# --- idle cost: the real program driven as a pupil does, and its floor ---
+# Each on the same X server, turn about, each first in turn, and each alone:
+# the other is not running while it is measured.
+echo "idle cost ($repetitions x 2 x $repos s)..." >&2
+# Each thread's CPU time (ns) and times run, "TID CPU RUNS": finer than the
+# ticks of /proc/PID/stat.
+compteurs() {
+    local fil
+    for fil in /proc/"$1"/task/*; do
+        echo "${fil##*/} $(cut -d' ' -f1,3 "$fil/schedstat" 2>/dev/null)"
+    done
+}
 horloge() { date +%s%N; }
+mesurerRepos() { # PID: "CPU_PERCENT WAKEUPS_PER_SECOND" over $repos seconds
+    local avant apres t0 t1
+    avant=$(compteurs "$1")
+    t0=$(horloge)
+    sleep "$repos"
+    apres=$(compteurs "$1")
+    t1=$(horloge)
+    # Thread by thread: a thread that ends meanwhile (Qt's idle pool threads
+    # end 30 s after their last task) must not take its earlier counts away;
+    # one that starts counts from nothing.
+    awk -v t=$((t1 - t0)) 'NR == FNR { c[$1] = $2; w[$1] = $3; next }
+        NF == 3 { dc += $2 - c[$1]; dw += $3 - w[$1] }
+        END { printf "%.4f %.3f\n", 100 * dc / t, dw * 1e9 / t }' <(echo "$avant") <(echo "$apres")
+}
 repos_v="" repos_n="" reveils_v="" reveils_n=""
 repos_erreur=""
-"$programme" >"$travail/orvalis.log" 2>&1 &
-orvalis=$!
 attendre() { timeout 15 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
-if [[ -n "$(attendre '^Orvalis 3\.0$')" ]]; then
-    xdotool type --delay 20 "Julie"
-    xdotool key Return
-    fenetre=$(attendre '^Orvalis: ')
-fi
-if [[ -n "${fenetre:-}" ]]; then
-    eval "$(xdotool getwindowgeometry --shell "$fenetre" | sed 's/^/f/')"
-    barre=$((fHEIGHT - 559)) # the menu bar above the 794 x 559 client area
-    xdotool mousemove --sync $((fX + 40)) $((fY + barre + 56)) click --repeat 2 --delay 80 1
-    for _ in $(seq 100); do
-        xdotool getwindowname "$fenetre" | grep -q '^Orvalis: court\.txt' && break
-        sleep 0.05
-    done
-    if xdotool getwindowname "$fenetre" | grep -q '^Orvalis: court\.txt'; then
-        xdotool mousemove 0 0
-        # The floor: a focused text box with the same text, a title once a second.
-        DISPLAY=$affichage2 "$outils/orvalis_bench_repos" "$travail/c/velmo.zk/orvalis/textes/court.txt" \
-            >"$travail/repos.log" 2>&1 &
-        plancher=$!
-        sleep 1
-        for _ in $(seq "$repetitions"); do
-            read -r c0 w0 < <(compteurs "$orvalis")
-            read -r d0 x0 < <(compteurs "$plancher")
-            t0=$(horloge)
-            sleep "$repos"
-            read -r c1 w1 < <(compteurs "$orvalis")
-            read -r d1 x1 < <(compteurs "$plancher")
-            t1=$(horloge)
-            part() { awk -v c="$1" -v t=$((t1 - t0)) 'BEGIN { printf "%.4f", 100 * c / t }'; }
-            parSeconde() { awk -v n="$1" -v t=$((t1 - t0)) 'BEGIN { printf "%.3f", n * 1e9 / t }'; }
-            repos_v+=" $(part $((c1 - c0)))" repos_n+=" $(part $((d1 - d0)))"
-            reveils_v+=" $(parSeconde $((w1 - w0)))" reveils_n+=" $(parSeconde $((x1 - x0)))"
-        done
-    else
-        repos_erreur="the text did not open (title: $(xdotool getwindowname "$fenetre"))"
+# The program as a pupil leaves it reading: signed in, court.txt open, the mouse away.
+reposProgramme() {
+    "$programme" >>"$travail/orvalis.log" 2>&1 &
+    orvalis=$!
+    local fenetre="" r
+    if [[ -n "$(attendre '^Orvalis 3\.0$')" ]]; then
+        xdotool type --delay 20 "Julie"
+        xdotool key Return
+        fenetre=$(attendre '^Orvalis: ')
     fi
-else
-    repos_erreur="the program's window did not show"
-fi
-kill "$orvalis" 2>/dev/null || true
-orvalis=""
-[[ -n "$plancher" ]] && kill "$plancher" 2>/dev/null || true
-plancher=""
+    if [[ -z "$fenetre" ]]; then
+        repos_erreur="the program's window did not show"
+    else
+        eval "$(xdotool getwindowgeometry --shell "$fenetre" | sed 's/^/f/')"
+        local barre=$((fHEIGHT - 559)) # the menu bar above the 794 x 559 client area
+        xdotool mousemove --sync $((fX + 40)) $((fY + barre + 56)) click --repeat 2 --delay 80 1
+        for _ in $(seq 100); do
+            xdotool getwindowname "$fenetre" | grep -q '^Orvalis: court\.txt' && break
+            sleep 0.05
+        done
+        if xdotool getwindowname "$fenetre" | grep -q '^Orvalis: court\.txt'; then
+            xdotool mousemove 0 0
+            sleep 3 # the clock's first ticks set the cursor's blink going with them
+            r=$(mesurerRepos "$orvalis")
+            repos_v+=" ${r% *}" reveils_v+=" ${r#* }"
+        else
+            repos_erreur="the text did not open (title: $(xdotool getwindowname "$fenetre"))"
+        fi
+    fi
+    kill "$orvalis" 2>/dev/null || true
+    wait "$orvalis" 2>/dev/null || true
+    orvalis=""
+}
+# The floor: a focused text box with the same text, a title once a second.
+reposPlancher() {
+    "$outils/orvalis_bench_repos" "$travail/c/velmo.zk/orvalis/textes/court.txt" >>"$travail/repos.log" 2>&1 &
+    plancher=$!
+    local r
+    sleep 6 # Qt's coarse timers take up to five seconds to bring its title onto the blink
+    r=$(mesurerRepos "$plancher")
+    repos_n+=" ${r% *}" reveils_n+=" ${r#* }"
+    kill "$plancher" 2>/dev/null || true
+    wait "$plancher" 2>/dev/null || true
+    plancher=""
+}
+for r in $(seq "$repetitions"); do
+    if ((r % 2)); then reposPlancher; reposProgramme; else reposProgramme; reposPlancher; fi
+done
 
 
 # --- the class record book at a school's scale ---
@@ -461,8 +480,8 @@ lignesQuestionnaires
 echo
 echo "Reference: 1 and 3 a bare Qt 6 program showing a QInputDialog, built alongside;"
 echo "2 a bare program showing a window with the same controls and fonts after the same dialog;"
-echo "4 and 5 a bare window on a second X server, a focused text box with the same text and"
-echo "a title changed once a second, measured over the same seconds;"
+echo "4 and 5 a bare window, a focused text box with the same text and a title changed once a"
+echo "second by Qt's coarse timer, on the same X server as the program, turn about, each alone;"
 echo "6 a bare QPlainTextEdit::setPlainText of the same decoded text, in the same process."
 echo "11 to 14 (record book: $taille_carnet sizes; 11 to 13 $sur_partage) the teacher's window, from"
 echo "its construction to the end of its reading, then lireCarnet alone, each in a process of its own,"

@@ -1,6 +1,11 @@
-// The floor of the idle cost: a window with a focused text box holding a
-// text (its cursor blinks) and a title that changes once a second, when the
-// second changes, as the program's clock does.
+// The floor of the idle cost: the least a Qt program showing what a pupil
+// sees while reading can do. A window with a focused text box holding the
+// text (its cursor blinks) and a title that changes once a second.
+// The title's timer is Qt's default coarse one: within a few seconds Qt
+// draws it onto the half-second grid where it keeps the cursor's blink, and
+// each title change then comes in a wakeup the blink makes anyway. (A precise
+// timer at each second, as the floor once had, wakes the program on its own
+// and doubles the count: that floor hid what it was there to show.)
 // Usage: orvalis_bench_repos TEXT_FILE (Windows-1252)
 #include <QApplication>
 #include <QDateTime>
@@ -30,18 +35,20 @@ int main(int argc, char *argv[])
     fenetre.setCentralWidget(boite);
     fenetre.resize(794, 580);
     const qint64 debut = QDateTime::currentSecsSinceEpoch();
-    QTimer horloge;
-    horloge.setTimerType(Qt::PreciseTimer);
-    horloge.setSingleShot(true);
     auto titre = [&] {
         fenetre.setWindowTitle(u"Repos: court.txt       %1 s          Utilisateur: Julie"_s.arg(
             QDateTime::currentSecsSinceEpoch() - debut));
-        horloge.start(int(1000 - QDateTime::currentMSecsSinceEpoch() % 1000) + 2);
     };
+    QTimer horloge;
     QObject::connect(&horloge, &QTimer::timeout, &fenetre, titre);
     titre();
+    // From the next second on, once a second.
+    QTimer::singleShot(int(1000 - QDateTime::currentMSecsSinceEpoch() % 1000), Qt::PreciseTimer, &fenetre, [&] {
+        titre();
+        horloge.start(1000);
+    });
     fenetre.show();
-    fenetre.activateWindow();
+    fenetre.activateWindow(); // without a window manager the window takes the keyboard itself
     boite->setFocus();
     return application.exec();
 }
