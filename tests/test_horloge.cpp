@@ -46,6 +46,8 @@ private slots:
     void gesteNeRetardePas();
     void reveilDUnAutre_data();
     void reveilDUnAutre();
+    void apresUnTic_data();
+    void apresUnTic();
 
 private:
     qint64 m_maintenant = 0;
@@ -174,6 +176,38 @@ void TestHorloge::reveilDUnAutre()
     QCOMPARE(tics.size(), avant + (tic ? 1 : 0));
     QCoreApplication::sendEvent(cible, &reveil);
     QCOMPARE(tics.size(), avant + (tic ? 1 : 0));
+}
+
+void TestHorloge::apresUnTic_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("apres");
+    QTest::addRow("its own, 40 ms in") << 40 << 65;
+    QTest::addRow("carried 50 ms in") << 50 << 75;
+    QTest::addRow("carried early, 5 ms in") << 5 << Horloge::apresLaSeconde;
+    QTest::addRow("65 ms in, the last that waits") << 65 << Horloge::auPlusTard;
+    QTest::addRow("later than that") << 70 << Horloge::apresLaSeconde;
+    QTest::addRow("a key's, mid-second") << 530 << Horloge::apresLaSeconde;
+}
+
+// After a tick some milliseconds into its second, the next one waits 25 ms
+// longer into the next second, within 90 ms, and 40 at least.
+void TestHorloge::apresUnTic()
+{
+    QFETCH(int, phase);
+    QFETCH(int, apres);
+    m_maintenant = 1'766'563'200'050;
+    Horloge horloge(nullptr, [this] { return m_maintenant; });
+    QSignalSpy tics(&horloge, &Horloge::tic);
+    horloge.demarrer();
+    QVERIFY(tics.wait(5000));
+    m_maintenant = 1'766'563'201'000 + phase;
+    QObject autre;
+    QTimerEvent reveil(12345);
+    QCoreApplication::sendEvent(&autre, &reveil);
+    QCOMPARE(tics.size(), 2);
+    horloge.rearmer();
+    QCOMPARE(horloge.minuterie()->interval(), 1000 - phase + apres);
 }
 
 QTEST_MAIN(TestHorloge)

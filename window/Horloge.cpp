@@ -33,12 +33,16 @@ void Horloge::demarrer()
 void Horloge::rearmer()
 {
     const qint64 dansLaSeconde = m_maintenant() % 1000;
-    m_minuterie->start(int(1000 - dansLaSeconde) + apresLaSeconde);
+    const int apresLeTic = m_phase + laisserPasser;
+    const int apres = m_phase >= 0 && apresLeTic > apresLaSeconde && apresLeTic <= auPlusTard ? apresLeTic : apresLaSeconde;
+    m_minuterie->start(int(1000 - dansLaSeconde) + apres);
 }
 
 void Horloge::tiquer()
 {
-    m_seconde = m_maintenant() / 1000;
+    const qint64 maintenant = m_maintenant();
+    m_seconde = maintenant / 1000;
+    m_phase = int(maintenant % 1000);
     emit tic();
 }
 

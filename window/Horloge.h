@@ -49,6 +49,12 @@ public:
     // did: a cursor blink set going by the last tick may come up to 25 ms
     // early, and must still find the new second to carry the tick.
     static constexpr int apresLaSeconde = 40;
+    // After a tick φ ms into its second, the next one waits until φ + 25 ms
+    // into the next: the blink that tick set going comes back within 13 ms
+    // of it, and then carries the tick instead of meeting it a hair late in
+    // a wakeup of its own. Never past 90 ms, for a title within 100.
+    static constexpr int laisserPasser = 25;
+    static constexpr int auPlusTard = 90;
 
 signals:
     // The title is due: on the timer's tick, or carried by another wakeup.
@@ -63,6 +69,7 @@ private:
     QTimer *m_minuterie;
     Source m_maintenant;
     qint64 m_seconde = -1; // of the last tick; none yet
+    int m_phase = -1;      // its milliseconds into that second
 };
 
 } // namespace orvalis
